@@ -1,0 +1,61 @@
+# Shared build rules: warnings, sanitizers, and fd_module(), which turns one
+# source folder into one library so each folder owns its own files.
+
+set(FD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+                -Wno-missing-field-initializers)
+if(FD_WERROR)
+  list(APPEND FD_WARNINGS -Werror)
+endif()
+
+if(FD_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_package(PkgConfig REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(glm REQUIRED)
+find_package(Bullet REQUIRED)
+find_package(CLI11 CONFIG REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark QUIET)
+find_package(Threads REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+
+# Recast/Detour ship without a CMake package on Debian 12.
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation recast)
+find_library(RECAST_LIB Recast)
+find_library(DETOUR_LIB Detour)
+if(NOT RECAST_INCLUDE_DIR OR NOT RECAST_LIB OR NOT DETOUR_LIB)
+  message(FATAL_ERROR "Recast/Detour not found: run scripts/setup")
+endif()
+add_library(recast_detour INTERFACE)
+target_include_directories(recast_detour SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+target_link_libraries(recast_detour INTERFACE ${DETOUR_LIB} ${RECAST_LIB})
+
+add_library(bullet_libs INTERFACE)
+target_include_directories(bullet_libs SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
+target_link_libraries(bullet_libs INTERFACE ${BULLET_LIBRARIES})
+
+# fd_module(NAME DIR dir [DEPS ...]): a static library of every .cpp under dir.
+function(fd_module name)
+  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_compile_options(${name} PRIVATE ${FD_WARNINGS})
+  else()
+    add_library(${name} INTERFACE)
+  endif()
+  get_target_property(type ${name} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${M_DEPS})
+  else()
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${M_DEPS})
+  endif()
+endfunction()

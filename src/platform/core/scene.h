@@ -1,0 +1,108 @@
+// A loaded scene: its objects, the lifecycle of their components, their timed
+// sequences and delayed calls, and the scene's own systems.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/core/service.h"
+
+namespace engine {
+
+class Scene {
+ public:
+  Scene(Engine& engine, std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  const std::string& name() const { return name_; }
+  Engine& engine() const { return engine_; }
+  ServiceSet& systems() { return systems_; }
+  template <class T>
+  T* system() const { return systems_.find<T>(); }
+
+  GameObject& create_object(std::string name, GameObject* parent = nullptr);
+  // First object active in the hierarchy with this name, in scene order.
+  GameObject* find(std::string_view name) const;
+  // First object with this name, active or not.
+  GameObject* find_any(std::string_view name) const;
+  GameObject* find_with_tag(std::string_view tag) const;
+  std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  // Destroys at the end of the frame, with its children.
+  void destroy(GameObject& object);
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+  std::vector<GameObject*> roots() const;
+  template <class T>
+  std::vector<T*> find_components() const {
+    std::vector<T*> out;
+    for (auto* c : live_)
+      if (auto* t = dynamic_cast<T*>(c); t && !c->removed()) out.push_back(t);
+    return out;
+  }
+
+  // ---- lifecycle, called by the engine's frame loop and the loader ----
+  // awake() for every component of an active object, in scene order.
+  void awaken();
+  void run_starts();
+  void run_updates();
+  void run_sequences(double dt);
+  void run_delayed_calls(double dt);
+  void run_late_updates();
+  void flush_destroyed();
+  // Tears everything down: on_disable and on_destroy for every live component.
+  void unload();
+
+  // ---- used by GameObject and Component ----
+  void component_added(Component& c);
+  void activation_changed(GameObject& root, bool was_active);
+  void enabled_changed(Component& c, bool was_enabled);
+  void remove_component(Component& c);
+  void start_sequence(Component& owner, Sequence s);
+  void stop_sequences(Component& owner);
+  void invoke(Component& owner, std::string_view method, double delay, double interval);
+  void cancel_invoke(Component& owner, std::string_view method);
+  bool is_invoking(const Component& owner, std::string_view method) const;
+
+  size_t sequence_count() const { return sequences_.size(); }
+
+ private:
+  struct RunningSequence {
+    Component* owner;
+    Sequence sequence;
+    uint64_t started_frame;
+    bool cancelled = false;
+  };
+  struct DelayedCall {
+    Component* owner;
+    std::string method;
+    double remaining;
+    double interval;  // < 0: once
+    uint64_t made_frame;
+    bool cancelled = false;
+  };
+  void wake(Component& c);
+  void notify_enable(Component& c);
+  void notify_disable(Component& c);
+  void end_component(Component& c);
+
+  Engine& engine_;
+  std::string name_;
+  uint32_t next_id_ = 1;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation (scene) order
+  std::vector<Component*> live_;                      // every component, in order added
+  std::vector<Component*> pending_start_;
+  std::vector<RunningSequence> sequences_;
+  std::vector<DelayedCall> calls_;
+  std::vector<GameObject*> to_destroy_;
+  std::vector<Component*> to_remove_;
+  std::vector<std::unique_ptr<Component>> graveyard_;  // removed components, kept valid
+  ServiceSet systems_;
+  bool awakened_ = false;
+  bool unloaded_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,271 @@
+#include "platform/core/scene_file.h"
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "platform/core/math.h"
+#include "platform/core/scene.h"
+#include "platform/core/type_registry.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw SceneError(path + ": cannot open scene file");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// "file:line:column: message" for a JSON syntax error at a byte offset.
+std::string where(const std::string& path, const std::string& text, size_t offset) {
+  size_t line = 1, col = 1;
+  for (size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      col = 1;
+    } else {
+      ++col;
+    }
+  }
+  return path + ":" + std::to_string(line) + ":" + std::to_string(col);
+}
+
+json parse_json(const std::string& text, const std::string& path) {
+  try {
+    return json::parse(text);
+  } catch (const json::parse_error& e) {
+    std::string msg = e.what();
+    if (auto p = msg.find("syntax error"); p != std::string::npos) msg = msg.substr(p);
+    throw SceneError(where(path, text, e.byte == 0 ? 0 : e.byte - 1) + ": " + msg);
+  }
+}
+
+const std::set<std::string> kObjectKeys = {"name", "use", "tag", "layer", "active", "position",
+                                           "rotation", "scale", "components", "children", "$file"};
+
+// Expands includes and templates into one list of objects.
+class Expander {
+ public:
+  json file_objects(const std::string& path, const json& root, int depth) {
+    if (depth > 16) throw SceneError(path + ": includes nested too deeply (a loop?)");
+    if (!root.is_object()) throw SceneError(path + ": a scene file must be a JSON object");
+    for (auto& [key, value] : root.items())
+      if (key != "include" && key != "templates" && key != "objects")
+        throw SceneError(path + ": unknown key '" + key + "' (expected include, templates, objects)");
+    const fs::path folder = fs::path(path).parent_path();
+    if (root.contains("templates")) {
+      if (!root["templates"].is_object()) throw SceneError(path + ": 'templates' must be an object");
+      for (auto& [name, t] : root["templates"].items()) {
+        if (!t.is_object()) throw SceneError(path + ": template '" + name + "' must be an object");
+        json copy = t;
+        copy["$file"] = path;
+        templates_[name] = copy;
+      }
+    }
+    json out = json::array();
+    if (root.contains("include")) {
+      if (!root["include"].is_array()) throw SceneError(path + ": 'include' must be a list of file names");
+      for (const auto& inc : root["include"]) {
+        if (!inc.is_string()) throw SceneError(path + ": 'include' entries must be file names");
+        const std::string inc_path = (folder / inc.get<std::string>()).lexically_normal().string();
+        const std::string text = read_file(inc_path);
+        json sub = file_objects(inc_path, parse_json(text, inc_path), depth + 1);
+        for (auto& o : sub) out.push_back(std::move(o));
+      }
+    }
+    if (root.contains("objects")) {
+      if (!root["objects"].is_array()) throw SceneError(path + ": 'objects' must be a list");
+      for (const auto& o : root["objects"]) out.push_back(expand(o, path, folder, 0));
+    }
+    return out;
+  }
+
+ private:
+  json expand(const json& o, const std::string& path, const fs::path& folder, int depth) {
+    if (!o.is_object()) throw SceneError(path + ": every object must be a JSON object, got " + o.dump());
+    if (depth > 32) throw SceneError(path + ": objects or templates nested too deeply (a loop?)");
+    json result = json::object();
+    if (o.contains("use")) {
+      if (!o["use"].is_string()) throw SceneError(path + ": 'use' must be a template name");
+      result = find_template(o["use"].get<std::string>(), path, folder, o.value("name", "?"));
+      result = expand(result, result.value("$file", path), folder, depth + 1);
+    }
+    for (auto& [key, value] : o.items()) {
+      if (key == "use") continue;
+      if (!kObjectKeys.count(key))
+        throw SceneError(path + ": object '" + o.value("name", "?") + "': unknown key '" + key + "'");
+      if (key == "components") result["components"] = merge_components(result.value("components", json::array()), value, path, o);
+      else if (key == "children") {
+        if (!value.is_array()) throw SceneError(path + ": object '" + o.value("name", "?") + "': 'children' must be a list");
+        json kids = result.value("children", json::array());
+        for (const auto& c : value) kids.push_back(expand(c, path, folder, depth + 1));
+        result["children"] = kids;
+      } else {
+        result[key] = value;
+      }
+    }
+    result["$file"] = path;
+    return result;
+  }
+
+  json find_template(const std::string& name, const std::string& path, const fs::path& folder,
+                     const std::string& object_name) {
+    if (auto it = templates_.find(name); it != templates_.end()) return it->second;
+    if (name.size() > 5 && name.ends_with(".json")) {
+      const std::string tpath = (folder / name).lexically_normal().string();
+      json t = parse_json(read_file(tpath), tpath);
+      if (!t.is_object()) throw SceneError(tpath + ": a template file must hold one object");
+      t["$file"] = tpath;
+      return t;
+    }
+    throw SceneError(path + ": object '" + object_name + "': unknown template '" + name + "'");
+  }
+
+  static json merge_components(json base, const json& extra, const std::string& path, const json& o) {
+    if (!extra.is_array())
+      throw SceneError(path + ": object '" + o.value("name", "?") + "': 'components' must be a list");
+    for (const auto& c : extra) {
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        throw SceneError(path + ": object '" + o.value("name", "?") + "': every component needs a \"type\"");
+      bool merged = false;
+      for (auto& b : base)
+        if (b["type"] == c["type"]) {
+          for (auto& [k, v] : c.items()) b[k] = v;
+          merged = true;
+          break;
+        }
+      if (!merged) base.push_back(c);
+    }
+    return base;
+  }
+
+  std::map<std::string, json> templates_;
+};
+
+// Resolves object references once every object exists.
+class Builder final : public FieldContext {
+ public:
+  Builder(Scene& scene, AssetLibrary& assets) : scene_(scene), assets_(assets) {}
+
+  void make(const json& o, GameObject* parent, const std::string& parent_path) {
+    const std::string file = o.value("$file", std::string("?"));
+    if (!o.contains("name") || !o["name"].is_string())
+      throw SceneError(file + ": an object under '" + parent_path + "' has no \"name\"");
+    const std::string name = o["name"].get<std::string>();
+    const std::string path = parent_path.empty() ? name : parent_path + "/" + name;
+    auto fail = [&](const std::string& msg) { throw SceneError(file + ": object '" + path + "': " + msg); };
+    GameObject& obj = scene_.create_object(name, parent);
+    by_name_.emplace(name, &obj);
+    try {
+      if (o.contains("tag")) obj.set_tag(FieldValue<std::string>::read(o["tag"], *this));
+      if (o.contains("layer")) {
+        const int layer = FieldValue<int>::read(o["layer"], *this);
+        if (layer < 0 || layer > 31) fail("field 'layer': must be 0 to 31, got " + std::to_string(layer));
+        obj.set_layer(layer);
+      }
+      if (o.contains("active")) obj.set_active(FieldValue<bool>::read(o["active"], *this));
+      if (o.contains("position")) obj.transform().set_local_position(FieldValue<Vec3>::read(o["position"], *this));
+      if (o.contains("rotation")) obj.transform().set_local_euler_angles(FieldValue<Vec3>::read(o["rotation"], *this));
+      if (o.contains("scale")) obj.transform().set_local_scale(FieldValue<Vec3>::read(o["scale"], *this));
+    } catch (const FieldError& e) {
+      fail(e.what());
+    }
+    for (const auto& c : o.value("components", json::array())) {
+      const std::string type = c["type"].get<std::string>();
+      const ComponentType* t = component_registry().find(type);
+      if (!t) fail("unknown component '" + type + "'");
+      Component& comp = obj.add(t->create(), t);
+      if (c.contains("enabled")) {
+        if (!c["enabled"].is_boolean()) fail("component '" + type + "': field 'enabled': expected true or false");
+        comp.set_enabled(c["enabled"].get<bool>());
+      }
+      pending_.push_back({&comp, &c, file, path});
+    }
+    for (const auto& child : o.value("children", json::array())) make(child, &obj, path);
+  }
+
+  void set_fields() {
+    for (const auto& p : pending_) {
+      const ComponentType& t = *p.component->type();
+      for (auto& [key, value] : p.spec->items()) {
+        if (key == "type" || key == "enabled") continue;
+        const FieldInfo* f = t.field(key);
+        const std::string at = p.file + ": object '" + p.path + "': component '" + t.name + "': field '" + key + "': ";
+        if (!f) throw SceneError(at + "unknown field");
+        try {
+          f->set(*p.component, value, *this);
+        } catch (const FieldError& e) {
+          throw SceneError(at + e.what());
+        }
+      }
+    }
+  }
+
+  GameObject* find_object(const std::string& ref) override {
+    const size_t slash = ref.find('/');
+    const std::string head = ref.substr(0, slash);
+    auto [lo, hi] = by_name_.equal_range(head);
+    if (lo == hi) throw FieldError("no object named '" + head + "'");
+    if (slash == std::string::npos) {
+      if (std::next(lo) != hi)
+        throw FieldError("more than one object is named '" + head + "'; use a path such as 'parent/" + head + "'");
+      return lo->second;
+    }
+    // A path: the first named object whose children follow it.
+    const std::string rest = ref.substr(slash + 1);
+    GameObject* found = nullptr;
+    for (auto it = lo; it != hi; ++it)
+      if (GameObject* g = it->second->find_child(rest)) {
+        if (found) throw FieldError("the path '" + ref + "' names more than one object");
+        found = g;
+      }
+    if (!found) throw FieldError("no object at path '" + ref + "'");
+    return found;
+  }
+  AssetLibrary& assets() override { return assets_; }
+
+ private:
+  struct Pending {
+    Component* component;
+    const json* spec;
+    std::string file;
+    std::string path;
+  };
+  Scene& scene_;
+  AssetLibrary& assets_;
+  std::multimap<std::string, GameObject*> by_name_;
+  std::vector<Pending> pending_;
+};
+
+}  // namespace
+
+std::shared_ptr<SceneDocument> parse_scene_text(const std::string& text, const std::string& path,
+                                                const std::string& scene_name) {
+  auto doc = std::make_shared<SceneDocument>();
+  doc->name = scene_name;
+  doc->path = path;
+  Expander expander;
+  doc->objects = expander.file_objects(path, parse_json(text, path), 0);
+  return doc;
+}
+
+std::shared_ptr<SceneDocument> read_scene_file(const std::string& path, const std::string& scene_name) {
+  return parse_scene_text(read_file(path), path, scene_name);
+}
+
+void build_scene(const SceneDocument& document, Scene& scene, AssetLibrary& assets) {
+  Builder builder(scene, assets);
+  for (const auto& o : document.objects) builder.make(o, nullptr, "");
+  builder.set_fields();
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#include "platform/core/transcript.h"
+
+#include <cstdio>
+
+namespace engine {
+
+void Transcript::emit(std::string_view kind, std::string_view text) {
+  TranscriptEvent e{clock_ ? clock_() : 0.0, std::string(kind), std::string(text)};
+  for (auto& sink : sinks_) sink(e);
+  events_.push_back(std::move(e));
+}
+
+bool Transcript::contains(std::string_view text) const {
+  for (const auto& e : events_)
+    if (e.text.find(text) != std::string::npos || format(e).find(text) != std::string::npos)
+      return true;
+  return false;
+}
+
+std::string Transcript::format(const TranscriptEvent& e) {
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "%.2f", e.seconds);
+  return std::string(stamp) + " " + e.kind + " " + e.text;
+}
+
+}  // namespace engine
