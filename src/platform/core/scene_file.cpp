@@ -179,7 +179,10 @@ class Builder final : public FieldContext {
     } catch (const FieldError& e) {
       fail(e.what());
     }
-    for (const auto& c : o.value("components", json::array())) {
+    static const json kNone = json::array();
+    const json& components = o.contains("components") ? o["components"] : kNone;
+    const json& children = o.contains("children") ? o["children"] : kNone;
+    for (const auto& c : components) {
       const std::string type = c["type"].get<std::string>();
       const ComponentType* t = component_registry().find(type);
       if (!t) fail("unknown component '" + type + "'");
@@ -190,7 +193,7 @@ class Builder final : public FieldContext {
       }
       pending_.push_back({&comp, &c, file, path});
     }
-    for (const auto& child : o.value("children", json::array())) make(child, &obj, path);
+    for (const auto& child : children) make(child, &obj, path);
   }
 
   void set_fields() {

@@ -1,0 +1,65 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <iostream>
+
+namespace app {
+
+ParseResult parse_options(int argc, char** argv) {
+  CLI::App cli{"First Day: a first-person horror adventure.", "first-day"};
+  Options o;
+  std::vector<std::string> shots;
+  std::string seed_text;
+  cli.add_option("--edition", o.edition, "Game edition")->check(CLI::IsMember({"desktop", "touch"}));
+  cli.add_option("--lang", o.lang, "Store this language before the first scene")->check(CLI::IsMember({"en", "id"}));
+  auto* store = cli.add_option("--store", o.store_path, "Saved progress file");
+  cli.add_flag("--memory-store", o.memory_store, "Keep progress in memory only")->excludes(store);
+  cli.add_option("--seed", o.seed, "Random seed (same seed and input: same run)");
+  cli.add_flag("--headless", o.headless, "No window or sound card; fixed 60 frames per second, as fast as possible");
+  cli.add_option("--scene", o.scene, "Start at this scene instead of the edition's splash scene");
+  auto* script = cli.add_option("--script", o.script, "Input script to play");
+  cli.add_option("--autoplay", o.autoplay, "Playtest bot route")
+      ->check(CLI::IsMember({"ending1", "ending2", "ending3", "death"}))
+      ->excludes(script);
+  cli.add_option("--max-seconds", o.max_seconds, "Stop after this much game time")->check(CLI::PositiveNumber);
+  cli.add_flag("--transcript", o.transcript, "Print one line per story event");
+  cli.add_option("--screenshot", shots, "Write a PNG of the frame at a time: FILE@SECONDS");
+  cli.add_option("--record-audio", o.record_audio, "Record what is heard to a WAV file");
+  cli.add_flag("--dump-store", o.dump_store, "Print every stored key as key=value at exit");
+  cli.add_option("--assets", o.assets, "Asset folder");
+  try {
+    cli.parse(argc, argv);
+    for (const auto& s : shots) {
+      const auto at = s.rfind('@');
+      if (at == std::string::npos || at == 0) throw CLI::ValidationError("--screenshot", "expected FILE@SECONDS, got '" + s + "'");
+      ScreenshotRequest r{s.substr(0, at), 0};
+      try {
+        size_t used = 0;
+        r.seconds = std::stod(s.substr(at + 1), &used);
+        if (used != s.size() - at - 1 || r.seconds < 0) throw std::invalid_argument("bad");
+      } catch (const std::exception&) {
+        throw CLI::ValidationError("--screenshot", "expected FILE@SECONDS, got '" + s + "'");
+      }
+      o.screenshots.push_back(r);
+    }
+  } catch (const CLI::CallForHelp&) {
+    std::cout << cli.help();
+    return {std::nullopt, 0};
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "first-day: " << e.what() << "\n\n" << cli.help();
+    return {std::nullopt, 2};
+  }
+  return {o, 0};
+}
+
+std::string default_store_path() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  std::string base;
+  if (xdg && *xdg) base = xdg;
+  else if (const char* home = std::getenv("HOME"); home && *home) base = std::string(home) + "/.local/share";
+  else base = ".";
+  return base + "/first-day/progress.sqlite";
+}
+
+}  // namespace app

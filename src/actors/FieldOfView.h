@@ -1,0 +1,62 @@
+// The monster's vision cone: after movement it casts a flat fan of rays, draws
+// the fan as a mesh and sets the monster hunting while any ray meets the
+// player; after losing sight for the waiting time it ends the hunt.
+//
+// Desktop twin "FieldOfView_PC" (desktop = true): waits 7 s instead of 5 s.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/forward.h"
+#include "platform/core/math.h"
+#include "platform/core/sequence.h"
+
+namespace game {
+class sc_gerakan_monster;
+
+class FieldOfView : public engine::Component {
+ public:
+  bool desktop = false;
+
+  engine::Mesh* mesh = nullptr;  // made at creation, rebuilt every frame
+  engine::Vec3 origin{0.f, 0.f, 0.f};
+  float startAngle = 0.f;
+  engine::MeshRenderer* meshFilter = nullptr;  // shows `mesh`
+  int rayCount = 2;
+  float fieldOfView = 90.f;
+  float distance = 50.f;
+  engine::Vec3 offset{0.f, 0.f, 0.f};
+  int targetMask = 0;  // layer mask: layers that count as the player
+  int layerMask = 0;   // layer mask: layers the rays collide with
+  game::sc_gerakan_monster* sc_Gerakan_Monster = nullptr;
+  int jml_yg_kena = 0;
+  bool sekali = false;
+  bool melihat = false;
+
+  // Engine hooks.
+  void awake() override;
+  void late_update() override;
+
+  void SetOrigin(engine::Vec3 origin_point);
+  void SetDirection(engine::Vec3 direction);
+  static bool CompareLayer(int layer, int mask);
+  engine::Sequence cek_keberadaan_player_yang_ketemu();
+
+  template <class Table>
+  static void describe(Table& t) {
+    t.field("meshFilter", &FieldOfView::meshFilter);
+    t.field("origin", &FieldOfView::origin);
+    t.field("startAngle", &FieldOfView::startAngle);
+    t.field("rayCount", &FieldOfView::rayCount);
+    t.field("fieldOfView", &FieldOfView::fieldOfView);
+    t.field("distance", &FieldOfView::distance);
+    t.field("offset", &FieldOfView::offset);
+    t.field("targetMask", &FieldOfView::targetMask);
+    t.field("layerMask", &FieldOfView::layerMask);
+    t.field("sc_Gerakan_Monster", &FieldOfView::sc_Gerakan_Monster);
+    t.field("jml_yg_kena", &FieldOfView::jml_yg_kena);
+    t.field("sekali", &FieldOfView::sekali);
+    t.field("melihat", &FieldOfView::melihat);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,122 @@
+// The monster: stands, walks, runs at the player while it hunts, walks home,
+// is lured to bait positions, catches the player with its trigger volume and
+// plays the eat sequence that reloads the game scene at the last checkpoint.
+//
+// Desktop twin "sc_gerakan_monster_PC" (desktop = true): no advertisement in the
+// eat sequence, reloads "scene_gamePC", fade-in only while active, other log lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/forward.h"
+#include "platform/core/sequence.h"
+
+namespace game {
+class sc_aksi_player;
+class EnemyAI;
+class inter_iklan;
+
+class sc_gerakan_monster : public engine::Component {
+ public:
+  bool desktop = false;
+
+  // Editor-set references.
+  engine::Animator* anim_cc_monster = nullptr;
+  engine::NavAgent* navMeshAgent = nullptr;
+  engine::GameObject* target = nullptr;
+  engine::GameObject* main_camera = nullptr;
+  engine::GameObject* camera_makan = nullptr;
+  engine::GameObject* target_kejar = nullptr;
+  engine::GameObject* player = nullptr;
+  engine::GameObject* lokasi_lokasi_monster = nullptr;
+  engine::GameObject* Panel_efek_darah = nullptr;
+  engine::GameObject* panel_tombol2x_item_cekpoint_progress = nullptr;
+  engine::GameObject* panel_dialog = nullptr;
+  engine::Material* material_muka_monster_2 = nullptr;
+  engine::MeshRenderer* mesh_render_monster = nullptr;  // skinned; slot 1 is the face
+  game::sc_aksi_player* sc_Aksi_Player = nullptr;
+  game::EnemyAI* enemyAI1 = nullptr;
+  game::inter_iklan* inter_Iklan = nullptr;  // touch edition only
+  engine::AudioSource* audio_ketawa_monster = nullptr;
+  engine::AudioSource* audio_langkah_monster = nullptr;
+  engine::AudioSource* audio_napas_monster = nullptr;
+  engine::AudioSource* audio_player = nullptr;
+  engine::AudioSource* audio_player_2 = nullptr;
+  engine::AudioClip* suara_player_teriak = nullptr;
+  engine::AudioClip* suara_efek_darah = nullptr;
+
+  // Runtime state.
+  std::vector<engine::Material*> mats;
+  bool player_hidup = false;
+  bool menemukan_player = false;
+  bool balik = false;
+  std::string posisi_awal;  // editor-set: name of the home point
+  float kec_awal = 0.f;
+  bool habis_kejar = false;
+  bool sekali = false;
+
+  // Engine hooks.
+  void awake() override;
+  void update() override;
+  void on_trigger_enter(engine::Collider& other) override;
+
+  // Movement modes: 0 stand, 1 walk, 2 run, 3 eat; `y` picks the laugh fade.
+  void gerakan_monster_idle(int id, int y);
+  void ganggu_player_interak();
+  void invoke_balik_ke_true();
+  void kembali_ke_posisi_awal();
+  void pause_gerakan_monster();
+  void lanjutkan_gerakan_monster();
+  void monster_makan_temen(engine::GameObject* targetnya);
+  void monster_bersuara();
+  void invoke_fade_in();
+  void monster_menghilang_the_end(float durasi);
+  void tempatkan_monster_di_lokasi_pemancing(int id);
+  void monster_navnya_jalan();
+
+  // Timed sequences.
+  engine::Sequence ubah_wajah_monster();
+  engine::Sequence FadeOut(engine::AudioSource* audioSource, float FadeTime, float target_vol);
+  engine::Sequence FadeIn(engine::AudioSource* audioSource, float FadeTime);
+
+  template <class Table>
+  static void describe(Table& t) {
+    t.field("anim_cc_monster", &sc_gerakan_monster::anim_cc_monster);
+    t.field("navMeshAgent", &sc_gerakan_monster::navMeshAgent);
+    t.field("target", &sc_gerakan_monster::target);
+    t.field("main_camera", &sc_gerakan_monster::main_camera);
+    t.field("camera_makan", &sc_gerakan_monster::camera_makan);
+    t.field("target_kejar", &sc_gerakan_monster::target_kejar);
+    t.field("player", &sc_gerakan_monster::player);
+    t.field("lokasi_lokasi_monster", &sc_gerakan_monster::lokasi_lokasi_monster);
+    t.field("Panel_efek_darah", &sc_gerakan_monster::Panel_efek_darah);
+    t.field("panel_tombol2x_item_cekpoint_progress", &sc_gerakan_monster::panel_tombol2x_item_cekpoint_progress);
+    t.field("panel_dialog", &sc_gerakan_monster::panel_dialog);
+    t.field("material_muka_monster_2", &sc_gerakan_monster::material_muka_monster_2);
+    t.field("mesh_render_monster", &sc_gerakan_monster::mesh_render_monster);
+    t.field("sc_Aksi_Player", &sc_gerakan_monster::sc_Aksi_Player);
+    t.field("enemyAI1", &sc_gerakan_monster::enemyAI1);
+    t.field("inter_Iklan", &sc_gerakan_monster::inter_Iklan);
+    t.field("audio_ketawa_monster", &sc_gerakan_monster::audio_ketawa_monster);
+    t.field("audio_langkah_monster", &sc_gerakan_monster::audio_langkah_monster);
+    t.field("audio_napas_monster", &sc_gerakan_monster::audio_napas_monster);
+    t.field("audio_player", &sc_gerakan_monster::audio_player);
+    t.field("audio_player_2", &sc_gerakan_monster::audio_player_2);
+    t.field("suara_player_teriak", &sc_gerakan_monster::suara_player_teriak);
+    t.field("suara_efek_darah", &sc_gerakan_monster::suara_efek_darah);
+    t.field("player_hidup", &sc_gerakan_monster::player_hidup);
+    t.field("menemukan_player", &sc_gerakan_monster::menemukan_player);
+    t.field("balik", &sc_gerakan_monster::balik);
+    t.field("posisi_awal", &sc_gerakan_monster::posisi_awal);
+    t.field("kec_awal", &sc_gerakan_monster::kec_awal);
+    t.field("habis_kejar", &sc_gerakan_monster::habis_kejar);
+    t.field("sekali", &sc_gerakan_monster::sekali);
+    t.method("invoke_balik_ke_true", &sc_gerakan_monster::invoke_balik_ke_true);
+    t.method("kembali_ke_posisi_awal", &sc_gerakan_monster::kembali_ke_posisi_awal);
+    t.method("invoke_fade_in", &sc_gerakan_monster::invoke_fade_in);
+  }
+};
+
+}  // namespace game

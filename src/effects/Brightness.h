@@ -1,0 +1,35 @@
+// Brightness for a slider: sets the exposure compensation of the post-processing
+// profile's automatic exposure (0 from the slider means 0.5).
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/forward.h"
+#include "platform/core/sequence.h"
+
+namespace engine {
+class PostProcessProfile;  // a post-processing stack's settings
+class PostProcessLayer;    // the camera's post-processing layer
+class AutoExposure;        // a profile's automatic-exposure settings
+}
+
+namespace game {
+
+class Brightness : public engine::Component {
+ public:
+  engine::PostProcessProfile* brightness = nullptr;
+  engine::PostProcessLayer* layer = nullptr;  // not used
+  engine::AutoExposure* exposure = nullptr;   // found in the profile at creation
+
+  void awake() override;
+
+  void adjust_brigtness(float value);
+
+  template <class Table>
+  static void describe(Table& t) {
+    t.field("brightness", &Brightness::brightness);
+    t.field("layer", &Brightness::layer);
+    t.method("adjust_brigtness", &Brightness::adjust_brigtness);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,36 @@
+// A glitch overlay that animates itself: shows a random picture from its list,
+// then another after a random pause of 0.15 to 0.35 s, endlessly.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/forward.h"
+#include "platform/core/sequence.h"
+
+namespace game {
+
+class sc_animasi_glitch_sendiri : public engine::Component {
+ public:
+  engine::Image* gambar_efek_glitch = nullptr;
+  std::vector<engine::Sprite*> glithnya;  // at least one
+  float durasi = 0.f;
+  int id_sprite = 0;
+  bool mulai_glith_1 = false;
+
+  void awake() override;
+  void update() override;
+
+  engine::Sequence mulai_glithnya_1();
+
+  template <class Table>
+  static void describe(Table& t) {
+    t.field("gambar_efek_glitch", &sc_animasi_glitch_sendiri::gambar_efek_glitch);
+    t.field("glithnya", &sc_animasi_glitch_sendiri::glithnya);
+    t.field("durasi", &sc_animasi_glitch_sendiri::durasi);
+    t.field("id_sprite", &sc_animasi_glitch_sendiri::id_sprite);
+    t.field("mulai_glith_1", &sc_animasi_glitch_sendiri::mulai_glith_1);
+  }
+};
+
+}  // namespace game

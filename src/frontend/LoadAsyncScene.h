@@ -1,0 +1,29 @@
+// A loading screen: loads the touch game scene in the background, shows the
+// progress in a label and lets the game scene take over at 90 %.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/forward.h"
+#include "platform/core/sequence.h"
+
+namespace game {
+
+class LoadAsyncScene : public engine::Component {
+ public:
+  engine::Label* m_Text = nullptr;
+  bool sapi = false;  // set by the continue button; nothing reads it
+
+  void awake() override;
+
+  engine::Sequence LoadScene();
+  void fungsi_tombol_lanjut();
+
+  template <class Table>
+  static void describe(Table& t) {
+    t.field("m_Text", &LoadAsyncScene::m_Text);
+    t.field("sapi", &LoadAsyncScene::sapi);
+    t.method("fungsi_tombol_lanjut", &LoadAsyncScene::fungsi_tombol_lanjut);
+  }
+};
+
+}  // namespace game

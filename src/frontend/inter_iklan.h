@@ -1,0 +1,36 @@
+// The interstitial advertisement controller of the touch edition: loads a
+// full-screen advertisement at every game-scene start and shows it after a
+// death and before the game-over panel. It never blocks the game.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/forward.h"
+#include "platform/core/sequence.h"
+
+namespace engine {
+class Interstitial;  // an advertising-service interstitial handle
+}
+
+namespace game {
+
+class inter_iklan : public engine::Component {
+ public:
+  // Shared by the whole program: it outlives scene changes.
+  static inline std::shared_ptr<engine::Interstitial> _interstitialAd;
+  std::string _adUnitId;  // a build setting
+
+  void awake() override;  // initialises the advertising service
+
+  void LoadInterstitialAd();
+  void ShowInterstitialAd();
+
+  template <class Table>
+  static void describe(Table& t) {
+    t.field("_adUnitId", &inter_iklan::_adUnitId);
+  }
+};
+
+}  // namespace game

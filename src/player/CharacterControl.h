@@ -1,0 +1,53 @@
+// Touch-edition first-person movement: turns a two-axis move input and a
+// two-axis look input into walking, running, gravity, turning and camera pitch
+// through the engine's character controller.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/forward.h"
+#include "platform/core/math.h"
+#include "platform/core/sequence.h"
+
+namespace game {
+class sc_JoyStick;
+
+class CharacterControl : public engine::Component {
+ public:
+  float walkingSpeed = 7.5f;
+  float runningSpeed = 11.5f;
+  float gravity = 20.f;
+  engine::Camera* playerCamera = nullptr;
+  float lookSpeed = 2.f;
+  float lookXLimit = 45.f;
+  engine::Vec2 RunAxis{0.f, 0.f};
+  engine::Vec2 LookAxis{0.f, 0.f};
+  engine::CharacterController* characterController = nullptr;  // taken at creation
+  engine::Vec3 moveDirection{0.f, 0.f, 0.f};
+  float rotationX = 0.f;
+  // Shared by every instance, as the stick's flag is.
+  static inline bool canMove = true;
+  game::sc_JoyStick* sc_JoyStick = nullptr;
+
+  // Engine hooks.
+  void awake() override;
+  void update() override;
+
+  void bisa_gerak(bool bisa);
+
+  template <class Table>
+  static void describe(Table& t) {
+    t.field("walkingSpeed", &CharacterControl::walkingSpeed);
+    t.field("runningSpeed", &CharacterControl::runningSpeed);
+    t.field("gravity", &CharacterControl::gravity);
+    t.field("playerCamera", &CharacterControl::playerCamera);
+    t.field("lookSpeed", &CharacterControl::lookSpeed);
+    t.field("lookXLimit", &CharacterControl::lookXLimit);
+    t.field("RunAxis", &CharacterControl::RunAxis);
+    t.field("LookAxis", &CharacterControl::LookAxis);
+    t.field("moveDirection", &CharacterControl::moveDirection);
+    t.field("rotationX", &CharacterControl::rotationX);
+    t.field("sc_JoyStick", &CharacterControl::sc_JoyStick);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// The touch-drag look area: measures how far the pressing finger (or the mouse)
+// has moved since the last frame, in screen pixels.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/forward.h"
+#include "platform/core/math.h"
+#include "platform/core/sequence.h"
+
+namespace engine {
+struct PointerEvent;  // pointer id, screen position and the camera that pressed
+}
+
+namespace game {
+
+class FixedTouchField : public engine::Component {
+ public:
+  engine::Vec2 TouchDist{0.f, 0.f};
+  engine::Vec2 PointerOld{0.f, 0.f};
+  int PointerId = 0;
+  bool Pressed = false;
+
+  void update() override;
+
+  void on_pointer_down(const engine::PointerEvent& event);
+  void on_pointer_up(const engine::PointerEvent& event);
+
+  template <class Table>
+  static void describe(Table& t) {
+    t.field("TouchDist", &FixedTouchField::TouchDist);
+    t.field("PointerOld", &FixedTouchField::PointerOld);
+    t.field("PointerId", &FixedTouchField::PointerId);
+    t.field("Pressed", &FixedTouchField::Pressed);
+  }
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+// The on-screen stick of the touch edition: a finger on the circular pad gives
+// a direction of length at most 1, moves the knob up to a third of the pad's
+// size from the centre and plays the footsteps while the stick is pushed.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/forward.h"
+#include "platform/core/math.h"
+#include "platform/core/sequence.h"
+
+namespace engine {
+struct PointerEvent;  // pointer id, screen position and the camera that pressed
+}
+
+namespace game {
+class CharacterControl;
+
+class sc_JoyStick : public engine::Component {
+ public:
+  engine::Image* jsContainer = nullptr;  // taken at creation from the own object
+  engine::Image* joystick = nullptr;     // taken at creation from the first child
+  engine::Image* bola_joystick = nullptr;
+  engine::Vec3 InputDirection{0.f, 0.f, 0.f};
+  // Shared by every instance.
+  static inline bool canMove = true;
+  game::CharacterControl* characterControl = nullptr;  // not used
+  engine::AudioSource* audio_suara_langkah = nullptr;
+
+  // Engine hooks.
+  void awake() override;
+  void update() override;
+
+  // Pointer events of the pad: down and drag run the drag step, up the release step.
+  void on_pointer_down(const engine::PointerEvent& event);
+  void on_drag(const engine::PointerEvent& event);
+  void on_pointer_up(const engine::PointerEvent& event);
+
+  void bisa_gerak(bool bisa);
+  void stop_tekan_analog();
+
+  template <class Table>
+  static void describe(Table& t) {
+    t.field("bola_joystick", &sc_JoyStick::bola_joystick);
+    t.field("InputDirection", &sc_JoyStick::InputDirection);
+    t.field("characterControl", &sc_JoyStick::characterControl);
+    t.field("audio_suara_langkah", &sc_JoyStick::audio_suara_langkah);
+  }
+};
+
+}  // namespace game
