@@ -77,7 +77,12 @@ class Expander {
       for (const auto& inc : root["include"]) {
         if (!inc.is_string()) throw SceneError(path + ": 'include' entries must be file names");
         const std::string inc_path = (folder / inc.get<std::string>()).lexically_normal().string();
-        const std::string text = read_file(inc_path);
+        std::string text;
+        try {
+          text = read_file(inc_path);
+        } catch (const SceneError& e) {
+          throw SceneError(path + ": include: " + e.what());
+        }
         json sub = file_objects(inc_path, parse_json(text, inc_path), depth + 1);
         for (auto& o : sub) out.push_back(std::move(o));
       }
@@ -133,15 +138,18 @@ class Expander {
   static json merge_components(json base, const json& extra, const std::string& path, const json& o) {
     if (!extra.is_array())
       throw SceneError(path + ": object '" + o.value("name", "?") + "': 'components' must be a list");
+    // An object's component of the same type as one of its template's
+    // overrides that one's fields; anything else is added.
+    const size_t from_template = base.size();
+    std::vector<bool> used(from_template, false);
     for (const auto& c : extra) {
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
         throw SceneError(path + ": object '" + o.value("name", "?") + "': every component needs a \"type\"");
       bool merged = false;
-      for (auto& b : base)
-        if (b["type"] == c["type"]) {
-          for (auto& [k, v] : c.items()) b[k] = v;
-          merged = true;
-          break;
+      for (size_t i = 0; i < from_template && !merged; ++i)
+        if (!used[i] && base[i]["type"] == c["type"]) {
+          for (auto& [k, v] : c.items()) base[i][k] = v;
+          used[i] = merged = true;
         }
       if (!merged) base.push_back(c);
     }

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/scene_file.h"
+#include "test_components.h"
+
+using test::calls;
+using test::Recorder;
+
+namespace {
+
+class Lifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::register_test_components();
+    calls().clear();
+  }
+  engine::Scene& load(const std::string& json) {
+    return e.load_scene_document(engine::parse_scene_text(json, "fixture.json", "fixture"));
+  }
+  engine::Engine e;
+};
+
+const char* kThreeObjects = R"({"objects": [
+  {"name": "a", "components": [{"type": "Recorder", "label": "a"}]},
+  {"name": "b", "active": false, "components": [{"type": "Recorder", "label": "b"}]},
+  {"name": "c", "components": [{"type": "Recorder", "label": "c1"}, {"type": "Recorder", "label": "c2"}]}
+]})";
+
+TEST_F(Lifecycle, EveryAwakeComesBeforeAnyStartAndInactiveObjectsWait) {
+  load(kThreeObjects);
+  e.step(1 / 60.f);
+  const std::vector<std::string> expected = {
+      "a.awake", "c1.awake", "c2.awake", "a.enable",  "c1.enable", "c2.enable",
+      "a.start", "c1.start", "c2.start", "a.update", "c1.update", "c2.update"};
+  EXPECT_EQ(calls(), expected);
+}
+
+TEST_F(Lifecycle, ObjectActivatedLaterGetsAwakeAndStartThen) {
+  auto& s = load(kThreeObjects);
+  e.step(1 / 60.f);
+  calls().clear();
+  s.find_any("b")->set_active(true);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"b.awake", "b.enable"}));
+  e.step(1 / 60.f);
+  EXPECT_EQ(test::calls_of("start"), (std::vector<std::string>{"b.start"}));
+  EXPECT_EQ(test::calls_of("update").size(), 4u);
+}
+
+TEST_F(Lifecycle, InactiveParentStopsChildUpdatesAndDisabledComponentsSkip) {
+  auto& s = load(R"({"objects": [{"name": "p", "children": [
+      {"name": "k", "components": [{"type": "Recorder", "label": "k"}]}]}]})");
+  e.step(1 / 60.f);
+  calls().clear();
+  s.find("p")->set_active(false);
+  e.step(1 / 60.f);
+  EXPECT_EQ(calls(), (std::vector<std::string>{"k.disable"}));
+  EXPECT_EQ(s.find("k"), nullptr) << "find() sees only active objects";
+  EXPECT_NE(s.find_any("k"), nullptr);
+  s.find_any("p")->set_active(true);
+  s.find("k")->get<Recorder>()->set_enabled(false);
+  calls().clear();
+  e.step(1 / 60.f);
+  EXPECT_TRUE(test::calls_of("update").empty());
+}
+
+TEST_F(Lifecycle, DestroyHappensAtEndOfFrameWithChildren) {
+  auto& s = load(R"({"objects": [{"name": "p", "components": [{"type": "Recorder", "label": "p"}],
+      "children": [{"name": "k", "components": [{"type": "Recorder", "label": "k"}]}]}]})");
+  e.step(1 / 60.f);
+  auto* p = s.find("p");
+  auto* k = s.find("k");
+  s.destroy(*p);
+  EXPECT_FALSE(p->destroyed()) << "still there until the frame ends";
+  calls().clear();
+  e.step(1 / 60.f);
+  EXPECT_TRUE(p->destroyed());
+  EXPECT_TRUE(k->destroyed());
+  EXPECT_EQ(s.find("k"), nullptr);
+  EXPECT_EQ(test::calls_of("destroy"), (std::vector<std::string>{"p.destroy", "k.destroy"}));
+}
+
+TEST_F(Lifecycle, ComponentsAddedAndRemovedAtRunTime) {
+  auto& s = e.load_empty_scene();
+  auto& o = s.create_object("o");
+  auto& r = o.add<Recorder>();
+  EXPECT_EQ(calls(), (std::vector<std::string>{"r.awake", "r.enable"})) << "awake at once on an active object";
+  e.step(1 / 60.f);
+  EXPECT_EQ(o.get<Recorder>(), &r);
+  o.remove(r);
+  e.step(1 / 60.f);
+  EXPECT_EQ(o.get<Recorder>(), nullptr);
+  EXPECT_TRUE(r.removed()) << "the pointer stays valid and says it is gone";
+}
+
+TEST_F(Lifecycle, MethodsCalledByNameWithArguments) {
+  auto& s = e.load_empty_scene();
+  auto& r = s.create_object("o").add<Recorder>();
+  calls().clear();
+  EXPECT_TRUE(r.call("pilih", 2));
+  EXPECT_FALSE(r.call("no_such_method"));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"r.pilih 2"}));
+}
+
+TEST_F(Lifecycle, TransformFollowsParentAndKeepsWorldPoseOnReparent) {
+  auto& s = e.load_empty_scene();
+  auto& parent = s.create_object("parent");
+  auto& child = s.create_object("child", &parent);
+  parent.transform().set_position({10, 0, 0});
+  parent.transform().set_euler_angles({0, 90, 0});
+  child.transform().set_local_position({0, 0, 1});
+  const engine::Vec3 world = child.transform().position();
+  EXPECT_NEAR(world.x, 11.f, 1e-4f) << "yaw 90 turns local forward (+z) to +x";
+  EXPECT_NEAR(world.z, 0.f, 1e-4f);
+  child.set_parent(nullptr);
+  EXPECT_NEAR(child.transform().position().x, 11.f, 1e-4f);
+}
+
+}  // namespace

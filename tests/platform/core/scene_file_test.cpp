@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/scene_file.h"
+#include "test_components.h"
+
+namespace {
+
+using test::Recorder;
+
+class SceneFile : public ::testing::Test {
+ protected:
+  void SetUp() override { test::register_test_components(); }
+  engine::Scene& load(const std::string& json) {
+    return e.load_scene_document(engine::parse_scene_text(json, "fixture.json", "fixture"));
+  }
+  engine::Engine e;
+};
+
+TEST_F(SceneFile, FieldsReferencesTemplatesAndTransforms) {
+  auto& s = load(R"({
+    "templates": {"rak": {"tag": "kabut", "scale": [2, 1, 1],
+                          "components": [{"type": "Recorder", "label": "tpl", "number": 1}]}},
+    "objects": [
+      {"name": "a", "use": "rak", "position": [1, 2, 3], "rotation": [0, 90, 0],
+       "components": [{"type": "Recorder", "number": 7, "other": "b", "peer": "b",
+                       "list": ["b", "a"], "speed": 2.5, "flag": true}]},
+      {"name": "b", "layer": 9, "components": [{"type": "Recorder", "label": "b"}],
+       "children": [{"name": "kid"}]}
+    ]})");
+  auto* a = s.find("a");
+  auto* b = s.find("b");
+  ASSERT_TRUE(a && b);
+  auto* r = a->get<Recorder>();
+  EXPECT_EQ(r->label, "tpl") << "template values stay unless overridden";
+  EXPECT_EQ(r->number, 7);
+  EXPECT_FLOAT_EQ(r->speed, 2.5f);
+  EXPECT_TRUE(r->flag);
+  EXPECT_EQ(r->other, b);
+  EXPECT_EQ(r->peer, b->get<Recorder>());
+  EXPECT_EQ(r->list, (std::vector<engine::GameObject*>{b, a}));
+  EXPECT_EQ(a->tag(), "kabut");
+  EXPECT_EQ(a->transform().local_scale(), engine::Vec3(2, 1, 1));
+  EXPECT_NEAR(a->transform().forward().x, 1.f, 1e-5f);
+  EXPECT_EQ(b->layer(), 9);
+  EXPECT_EQ(b->child(0)->name(), "kid");
+}
+
+TEST_F(SceneFile, IncludedFilesAddTheirObjects) {
+  const auto dir = std::filesystem::temp_directory_path() / "fd_scene_include";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "level.json") << R"({"objects": [{"name": "lantai"}]})";
+  std::ofstream(dir / "main.json") << R"({"include": ["level.json"], "objects": [{"name": "pemain"}]})";
+  auto& s = e.load_scene_document(engine::read_scene_file((dir / "main.json").string(), "main"));
+  EXPECT_NE(s.find("lantai"), nullptr);
+  EXPECT_NE(s.find("pemain"), nullptr);
+}
+
+struct BrokenCase {
+  const char* what;
+  const char* json;
+  const char* message;  // must appear in the error
+};
+
+class BrokenScene : public SceneFile, public ::testing::WithParamInterface<BrokenCase> {};
+
+TEST_P(BrokenScene, GivesAnErrorNamingFileObjectComponentAndField) {
+  const BrokenCase& c = GetParam();
+  try {
+    load(c.json);
+    FAIL() << "no error for " << c.what;
+  } catch (const engine::SceneError& err) {
+    EXPECT_NE(std::string(err.what()).find(c.message), std::string::npos) << err.what();
+    EXPECT_NE(std::string(err.what()).find("fixture.json"), std::string::npos) << err.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BrokenScene,
+    ::testing::Values(
+        BrokenCase{"syntax", "{\"objects\": [\n  {\"name\": \"a\",}\n]}", "fixture.json:2:"},
+        BrokenCase{"not an object", "[1, 2]", "must be a JSON object"},
+        BrokenCase{"unknown top key", R"({"objekts": []})", "unknown key 'objekts'"},
+        BrokenCase{"no name", R"({"objects": [{"tag": "x"}]})", "has no \"name\""},
+        BrokenCase{"unknown object key", R"({"objects": [{"name": "a", "colour": 1}]})",
+                   "object 'a': unknown key 'colour'"},
+        BrokenCase{"unknown component", R"({"objects": [{"name": "a", "components": [{"type": "Nope"}]}]})",
+                   "object 'a': unknown component 'Nope'"},
+        BrokenCase{"unknown field",
+                   R"({"objects": [{"name": "a", "children": [{"name": "b", "components": [{"type": "Recorder", "spede": 1}]}]}]})",
+                   "object 'a/b': component 'Recorder': field 'spede': unknown field"},
+        BrokenCase{"wrong type", R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "number": "x"}]}]})",
+                   "field 'number': expected an integer"},
+        BrokenCase{"missing reference",
+                   R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "other": "ghost"}]}]})",
+                   "field 'other': no object named 'ghost'"},
+        BrokenCase{"ambiguous reference",
+                   R"({"objects": [{"name": "x"}, {"name": "x"}, {"name": "a", "components": [{"type": "Recorder", "other": "x"}]}]})",
+                   "more than one object is named 'x'"},
+        BrokenCase{"reference without the component",
+                   R"({"objects": [{"name": "b"}, {"name": "a", "components": [{"type": "Recorder", "peer": "b"}]}]})",
+                   "field 'peer': object 'b' has no component"},
+        BrokenCase{"bad vector", R"({"objects": [{"name": "a", "position": [1, 2]}]})", "expected 3 numbers"},
+        BrokenCase{"bad layer", R"({"objects": [{"name": "a", "layer": 40}]})", "must be 0 to 31"},
+        BrokenCase{"unknown template", R"({"objects": [{"name": "a", "use": "nothing"}]})",
+                   "unknown template 'nothing'"},
+        BrokenCase{"missing include", R"({"include": ["no_such_file.json"]})", "cannot open scene file"}));
+
+}  // namespace
