@@ -4,6 +4,12 @@
 
 #include "app/demo_clock.h"
 #include "app/options.h"
+#include "actors/register.h"
+#include "dialogue/register.h"
+#include "effects/register.h"
+#include "frontend/register.h"
+#include "player/register.h"
+#include "progress/register.h"
 #include "platform/core/engine.h"
 #include "platform/core/type_registry.h"
 #include "platform/input/input.h"
@@ -16,6 +22,12 @@ void register_all_components() {
   done = true;
   auto& r = engine::component_registry();
   r.add<DemoClock>("DemoClock");
+  game::register_progress_components(r);
+  game::register_dialogue_components(r);
+  game::register_frontend_components(r);
+  game::register_actors_components(r);
+  game::register_player_components(r);
+  game::register_effects_components(r);
 }
 
 void install_services(engine::Engine& engine, const Options&, bool) {
