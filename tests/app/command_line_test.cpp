@@ -1,0 +1,129 @@
+// The first-day executable from the outside: options, scripts, the store and
+// the transcript, as players, tools and CI use them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Run {
+  int status = -1;
+  std::string out;  // stdout and stderr together
+};
+
+Run run(const std::string& args) {
+  const std::string cmd = std::string(FD_EXE) + " " + args + " 2>&1";
+  Run r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  const int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+fs::path temp_dir(const std::string& name) {
+  auto d = fs::temp_directory_path() / ("fd_cli_" + name + "_" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+std::string write(const fs::path& p, const std::string& text) {
+  std::ofstream(p) << text;
+  return p.string();
+}
+
+TEST(CommandLine, DemoSceneShowsItsEventsInTheTranscript) {
+  auto r = run("--headless --scene demo --max-seconds 3 --transcript --memory-store --dump-store");
+  EXPECT_EQ(r.status, 0) << r.out;
+  for (const char* line : {"0.00 scene demo", "notice tick 1", "notice tick 3", "store demo_ticks=3", "\ndemo_ticks=3\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+}
+
+TEST(CommandLine, SameSeedSameTranscript) {
+  const std::string args = "--headless --scene demo --max-seconds 2 --transcript --memory-store --seed 7";
+  EXPECT_EQ(run(args).out, run(args).out);
+}
+
+struct BadInput {
+  const char* what;
+  std::string args;
+  int status;
+  const char* message;
+};
+
+class BadInputs : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputs, GiveAClearErrorAndTheirStatus) {
+  const auto& c = GetParam();
+  auto r = run(c.args);
+  EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.out;
+  EXPECT_NE(r.out.find(c.message), std::string::npos) << c.what << "\n" << r.out;
+}
+
+const fs::path kDir = temp_dir("bad");
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadInputs,
+    ::testing::Values(
+        BadInput{"unknown option", "--bogus", 2, "--bogus"},
+        BadInput{"usage shown", "--bogus", 2, "Usage: first-day"},
+        BadInput{"bad edition", "--edition tablet", 2, "--edition"},
+        BadInput{"bad route", "--autoplay ending9", 2, "--autoplay"},
+        BadInput{"bad screenshot", "--headless --screenshot shot.png", 2, "FILE@SECONDS"},
+        BadInput{"unknown scene", "--headless --memory-store --scene nowhere", 2, "no scene named 'nowhere'"},
+        BadInput{"missing script", "--headless --memory-store --scene demo --script /no/such.txt", 2,
+                 "/no/such.txt: cannot open input script"},
+        BadInput{"unknown command",
+                 "--headless --memory-store --scene demo --script " + write(kDir / "a.txt", "0 key tap e\n1 jump\n"), 2,
+                 "a.txt:2: unknown command 'jump'"},
+        BadInput{"bad time",
+                 "--headless --memory-store --scene demo --script " + write(kDir / "b.txt", "soon key tap e\n"), 2,
+                 "b.txt:1: a command must start with its time"},
+        BadInput{"bad numbers",
+                 "--headless --memory-store --scene demo --script " + write(kDir / "c.txt", "1 pointer down 1 x 0.5\n"),
+                 2, "c.txt:1: 'x' is not a number"},
+        BadInput{"failed expectation",
+                 "--headless --memory-store --scene demo --script " +
+                     write(kDir / "d.txt", "2 expect tick 1\n2.1 expect never shown\n"),
+                 3, "expected \"never shown\" has not been shown"}));
+
+TEST(CommandLine, ExpectationsThatHoldPassAndQuitEndsTheRun) {
+  const auto dir = temp_dir("ok");
+  auto r = run("--headless --memory-store --scene demo --transcript --script " +
+               write(dir / "ok.txt", "# the demo ticks twice a second\n1.1 expect tick 2\n1.2 quit\n"));
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.find("tick 3"), std::string::npos) << "quit stops the run";
+}
+
+TEST(CommandLine, DamagedStoreIsMovedAsideAndPlayGoesOn) {
+  const auto dir = temp_dir("store");
+  const auto store = dir / "progress.sqlite";
+  write(store, "this is not a database");
+  auto r = run("--headless --scene demo --max-seconds 3 --store " + store.string() + " --dump-store");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(store.string()), std::string::npos) << "the message names the file\n" << r.out;
+  EXPECT_NE(r.out.find("demo_ticks=3"), std::string::npos) << r.out;
+  int moved = 0;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().find(".corrupt-") != std::string::npos) ++moved;
+  EXPECT_EQ(moved, 1);
+  auto again = run("--headless --scene demo --max-seconds 0.1 --store " + store.string() + " --dump-store");
+  EXPECT_NE(again.out.find("demo_ticks=3"), std::string::npos) << "the fresh store kept its writes\n" << again.out;
+}
+
+TEST(CommandLine, LanguageOptionIsStoredBeforeTheFirstScene) {
+  auto r = run("--headless --memory-store --scene demo --max-seconds 0.1 --lang id --dump-store");
+  EXPECT_NE(r.out.find("bahasa=1"), std::string::npos) << r.out;
+}
+
+}  // namespace
