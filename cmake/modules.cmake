@@ -1,10 +1,18 @@
 # Shared build rules: warnings, sanitizers, and fd_module(), which turns one
 # source folder into one library so each folder owns its own files.
 
-set(FD_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
-                -Wno-missing-field-initializers)
+set(FD_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND FD_WARNINGS -Wshadow=local)
+endif()
 if(FD_WERROR)
   list(APPEND FD_WARNINGS -Werror)
+endif()
+
+if(FD_FUZZ)
+  # Instrument the engine code the fuzz targets reach, for coverage guidance.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
 endif()
 
 if(FD_SANITIZE)

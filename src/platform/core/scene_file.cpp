@@ -46,6 +46,8 @@ json parse_json(const std::string& text, const std::string& path) {
     std::string msg = e.what();
     if (auto p = msg.find("syntax error"); p != std::string::npos) msg = msg.substr(p);
     throw SceneError(where(path, text, e.byte == 0 ? 0 : e.byte - 1) + ": " + msg);
+  } catch (const json::exception& e) {  // e.g. a number too large to hold
+    throw SceneError(path + ": " + e.what());
   }
 }
 

@@ -11,7 +11,10 @@
 //   registry.add<sc_dialog>("sc_dialog_PC", [](sc_dialog& d) { d.desktop = true; });
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -73,14 +76,21 @@ struct FieldValue<int> {
   static int read(const nlohmann::json& j, FieldContext&) {
     if (j.is_boolean()) return j.get<bool>() ? 1 : 0;
     if (!j.is_number_integer()) throw FieldError("expected an integer, got " + j.dump());
-    return j.get<int>();
+    const auto v = j.is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(j.get<unsigned long long>(), 1ULL << 40))
+                                          : j.get<long long>();
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+      throw FieldError("integer out of range: " + j.dump());
+    return static_cast<int>(v);
   }
 };
 template <>
 struct FieldValue<float> {
   static float read(const nlohmann::json& j, FieldContext&) {
     if (!j.is_number()) throw FieldError("expected a number, got " + j.dump());
-    return j.get<float>();
+    const double v = j.get<double>();
+    if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<float>::max())
+      throw FieldError("number out of range: " + j.dump());
+    return static_cast<float>(v);
   }
 };
 template <>
@@ -100,12 +110,12 @@ struct FieldValue<std::string> {
 };
 template <glm::length_t N>
 struct FieldValue<glm::vec<N, float, glm::defaultp>> {
-  static glm::vec<N, float, glm::defaultp> read(const nlohmann::json& j, FieldContext&) {
+  static glm::vec<N, float, glm::defaultp> read(const nlohmann::json& j, FieldContext& c) {
     if (!j.is_array() || j.size() != N) throw FieldError("expected " + std::to_string(N) + " numbers, got " + j.dump());
     glm::vec<N, float, glm::defaultp> v;
     for (glm::length_t i = 0; i < N; ++i) {
       if (!j[i].is_number()) throw FieldError("expected numbers, got " + j.dump());
-      v[i] = j[i].get<float>();
+      v[i] = FieldValue<float>::read(j[i], c);
     }
     return v;
   }

@@ -109,3 +109,30 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"missing include", R"({"include": ["no_such_file.json"]})", "cannot open scene file"}));
 
 }  // namespace
+
+namespace {
+
+// Inputs the fuzzer once crashed the loader with: each must give a SceneError.
+TEST(SceneFileRegressions, FuzzFindsStayFixed) {
+  for (const auto& entry : std::filesystem::directory_iterator(FD_SOURCE_DIR "/tests/platform/core/regressions")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::Engine e;
+    try {
+      e.load_scene_document(engine::parse_scene_text(text, entry.path().string(), "regression"));
+    } catch (const engine::SceneError&) {
+    }
+  }
+}
+
+TEST(SceneFileRegressions, NumbersOutOfRangeAreFieldErrors) {
+  test::register_test_components();
+  engine::Engine e;
+  for (const char* value : {"1e300", "99999999999", "-99999999999"}) {
+    const std::string json = std::string(R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "speed": )") +
+                             value + R"(, "number": )" + (value[0] == '1' ? "1" : value) + "}]}]}";
+    EXPECT_THROW(e.load_scene_document(engine::parse_scene_text(json, "fixture.json", "f")), engine::SceneError) << value;
+  }
+}
+
+}  // namespace

@@ -102,8 +102,11 @@ TEST_F(StoreDurability, EveryAcknowledgedWriteSurvivesKillsAtRandomMoments) {
         acknowledge(ack, n);
       }
     });
+    // Let the writer get going first (it is slow to start under sanitizers),
+    // so the kill lands among writes rather than before the first.
+    std::vector<int> acks{wait_for_ack(writer)};
     usleep(static_cast<useconds_t>(delay_us(random_)));
-    const auto acks = kill_writer(writer);
+    for (int n : kill_writer(writer)) acks.push_back(n);
     acknowledged += static_cast<int>(acks.size());
 
     auto store = Store::open_file(path_);
