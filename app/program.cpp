@@ -10,6 +10,7 @@
 
 #include "app/modules.h"
 #include "app/options.h"
+#include "app/script_driver.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_file.h"
 #include "platform/input/script.h"
@@ -121,7 +122,7 @@ int run_program(int argc, char** argv) {
     register_all_components();
     engine::ScriptRunner* script = nullptr;
     if (o.script) {
-      auto runner = std::make_unique<engine::ScriptRunner>(e, std::move(commands), nullptr);
+      auto runner = std::make_unique<engine::ScriptRunner>(e, std::move(commands), std::make_unique<ScriptDriver>(e));
       script = &e.services().add(std::move(runner));
     }
     install_services(e, o, windowed);
