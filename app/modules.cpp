@@ -13,6 +13,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/type_registry.h"
 #include "platform/input/input.h"
+#include "platform/ui/register.h"
 
 namespace app {
 
@@ -22,6 +23,7 @@ void register_all_components() {
   done = true;
   auto& r = engine::component_registry();
   r.add<DemoClock>("DemoClock");
+  engine::register_ui_components(r);
   game::register_progress_components(r);
   game::register_dialogue_components(r);
   game::register_frontend_components(r);
@@ -32,6 +34,7 @@ void register_all_components() {
 
 void install_services(engine::Engine& engine, const Options&, bool) {
   engine.services().add(std::make_unique<engine::Input>());
+  engine::install_ui(engine);
 }
 
 }  // namespace app

@@ -1,10 +1,29 @@
-// Placeholder bodies so the game links while sc_animasi_glitch_sendiri is being written.
 #include "effects/sc_animasi_glitch_sendiri.h"
+
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/ui/image.h"
 
 namespace game {
 
-void sc_animasi_glitch_sendiri::awake() {}
-void sc_animasi_glitch_sendiri::update() {}
-engine::Sequence sc_animasi_glitch_sendiri::mulai_glithnya_1() { co_return; }
-
+void sc_animasi_glitch_sendiri::awake() {
+  mulai_glith_1 = true;
+  if (glithnya.empty()) engine().log("sc_animasi_glitch_sendiri on " + object().name() + ": glithnya is empty");
 }
+
+void sc_animasi_glitch_sendiri::update() {
+  if (mulai_glith_1) start_sequence(mulai_glithnya_1());
+}
+
+engine::Sequence sc_animasi_glitch_sendiri::mulai_glithnya_1() {
+  mulai_glith_1 = false;  // one step at a time
+  durasi = engine().random().range(0.15f, 0.35f);
+  id_sprite = engine().random().range(0, static_cast<int>(glithnya.size()));
+  co_await engine::wait(durasi);
+  // An empty list is a fault of the scene; it only leaves the picture as it is.
+  if (gambar_efek_glitch && id_sprite < static_cast<int>(glithnya.size()))
+    gambar_efek_glitch->sprite = glithnya[id_sprite];
+  mulai_glith_1 = true;
+}
+
+}  // namespace game

@@ -1,8 +1,34 @@
-// Placeholder bodies so the game links while FirstPersonInput is being written.
 #include "player/FirstPersonInput.h"
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
 
 namespace game {
 
-void FirstPersonInput::update() {}
+namespace {
 
+float axis(const engine::Input& in, const char* negative, const char* positive, const char* negative_alt,
+           const char* positive_alt) {
+  const bool neg = in.key(negative) || in.key(negative_alt);
+  const bool pos = in.key(positive) || in.key(positive_alt);
+  return static_cast<float>(pos) - static_cast<float>(neg);
 }
+
+}  // namespace
+
+void FirstPersonInput::update() {
+  const engine::Input* in = engine().service<engine::Input>();
+  if (!in) return;
+  // W A S D or the arrows; diagonals are as fast as straight lines.
+  engine::Vec2 m{axis(*in, "a", "d", "left", "right"), axis(*in, "s", "w", "down", "up")};
+  if (glm::length(m) > 1.f) m = glm::normalize(m);
+  move = m;
+  // Mouse pixels to degrees; moving the mouse up looks up (a smaller pitch).
+  const float sensitivity = engine().settings().get_float("mouse_sensitivity", 0.12f);
+  const engine::Vec2 d = in->mouse_delta();
+  look = {d.x * sensitivity, -d.y * sensitivity};
+  jump = in->key("space");
+  sprint = in->key("left shift");
+}
+
+}  // namespace game

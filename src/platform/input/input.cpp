@@ -109,11 +109,11 @@ void Input::begin_frame() {
   mouse_down_ = std::exchange(mouse_pending_down_, {});
   mouse_up_ = std::exchange(mouse_pending_up_, {});
   mouse_delta_ = std::exchange(pending_delta_, Vec2(0.f));
-  mouse_touch_sync();
 
   // Touches that ended last frame are gone; the rest stand still unless moved.
   for (int id : ended_) live_touches_.erase(id);
   ended_.clear();
+  mouse_touch_sync();
   for (auto& [id, t] : live_touches_) {
     t.phase = Touch::Phase::stationary;
     t.delta = Vec2(0.f);

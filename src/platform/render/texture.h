@@ -1,0 +1,32 @@
+// A picture in memory (RGBA8), loaded from a PNG or made in code (font atlas,
+// procedural textures). The renderer uploads it when it first draws it and
+// again whenever `version` changes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/assets.h"
+
+namespace engine {
+
+class Texture : public Asset {
+ public:
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> rgba;  // width * height * 4, first row at the top
+  bool smooth = true;         // linear filtering; false for pixel art
+  bool repeat = true;         // wrap coordinates (tiling) or clamp
+  uint32_t version = 1;       // bump after changing pixels
+  mutable uint32_t gpu_handle = 0;   // renderer's, 0 until uploaded
+  mutable uint32_t gpu_version = 0;
+
+  static std::unique_ptr<Texture> solid(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
+};
+
+// Reads a PNG (or any format stb_image reads). Throws AssetError naming the file.
+std::unique_ptr<Texture> load_texture_file(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+// The UI module's entry points: its component classes for scene files, and
+// the install step that gives every scene a UiSystem and loads fonts and sprites.
+#pragma once
+
+namespace engine {
+
+class ComponentRegistry;
+class Engine;
+
+void register_ui_components(ComponentRegistry& registry);
+// Font and sprite loaders ("DejaVuSans" from the setting "font_dir",
+// "item_kosong" from <assets>/sprites/item_kosong.png) and a UiSystem per scene.
+void install_ui(Engine& engine);
+
+}  // namespace engine
