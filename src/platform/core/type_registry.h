@@ -235,6 +235,8 @@ class ComponentRegistry {
  public:
   template <class T>
   ComponentType& add(const std::string& name, std::function<void(T&)> init = nullptr) {
+    // Registering a name again keeps the first entry: live components point at it.
+    if (auto it = by_name_.find(name); it != by_name_.end()) return *it->second;
     auto type = std::make_unique<ComponentType>();
     type->name = name;
     type->type = typeid(T);
