@@ -13,6 +13,10 @@
 #include "platform/core/engine.h"
 #include "platform/core/type_registry.h"
 #include "platform/input/input.h"
+#include "platform/anim/animated_property.h"
+#include "platform/anim/register.h"
+#include "platform/audio/register.h"
+#include "platform/ui/image.h"
 #include "platform/ui/register.h"
 
 namespace app {
@@ -24,6 +28,12 @@ void register_all_components() {
   auto& r = engine::component_registry();
   r.add<DemoClock>("DemoClock");
   engine::register_ui_components(r);
+  engine::register_audio_components(r);
+  engine::register_anim_components(r);
+  // Panels fade through their image's alpha.
+  engine::register_animated_property("Image.color.a", [](engine::GameObject& o, const engine::Vec4& v, int) {
+    if (auto* image = o.get<engine::Image>()) image->color.a = v.x;
+  });
   game::register_progress_components(r);
   game::register_dialogue_components(r);
   game::register_frontend_components(r);
@@ -32,9 +42,11 @@ void register_all_components() {
   game::register_effects_components(r);
 }
 
-void install_services(engine::Engine& engine, const Options&, bool) {
+void install_services(engine::Engine& engine, const Options& options, bool windowed) {
   engine.services().add(std::make_unique<engine::Input>());
   engine::install_ui(engine);
+  engine::install_anim(engine);
+  engine::install_audio(engine, {.headless = !windowed, .record_file = options.record_audio.value_or("")});
 }
 
 }  // namespace app

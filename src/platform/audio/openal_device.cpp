@@ -1,0 +1,131 @@
+#include "platform/audio/openal_device.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+
+namespace engine {
+
+namespace {
+
+ALCdevice* as_device(void* p) { return static_cast<ALCdevice*>(p); }
+ALCcontext* as_context(void* p) { return static_cast<ALCcontext*>(p); }
+
+Vec3 to_al(Vec3 v) { return {v.x, v.y, -v.z}; }
+
+void apply(ALuint source, const VoiceParams& p) {
+  alSourcef(source, AL_GAIN, p.gain);
+  // OpenAL refuses a pitch of 0; a very slow voice is what the source means.
+  alSourcef(source, AL_PITCH, p.pitch > 1e-3f ? p.pitch : 1e-3f);
+  alSourcei(source, AL_LOOPING, p.loop ? AL_TRUE : AL_FALSE);
+  alSourcei(source, AL_SOURCE_RELATIVE, p.spatial ? AL_FALSE : AL_TRUE);
+  const Vec3 at = p.spatial ? to_al(p.position) : Vec3(0.f);
+  alSource3f(source, AL_POSITION, at.x, at.y, at.z);
+}
+
+}  // namespace
+
+std::unique_ptr<OpenAlDevice> OpenAlDevice::open(std::string& error) {
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (!device) {
+    error = "no sound device could be opened";
+    return nullptr;
+  }
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (!context || !alcMakeContextCurrent(context)) {
+    if (context) alcDestroyContext(context);
+    alcCloseDevice(device);
+    error = "the sound device gave no context";
+    return nullptr;
+  }
+  alDistanceModel(AL_NONE);
+  return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(device, context));
+}
+
+OpenAlDevice::~OpenAlDevice() {
+  for (auto& [id, source] : voices_) {
+    alSourceStop(source);
+    alDeleteSources(1, &source);
+  }
+  for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(as_context(context_));
+  alcCloseDevice(as_device(device_));  // the wave recorder finishes its file here
+}
+
+std::string OpenAlDevice::device_name() const {
+  const ALCchar* name = alcGetString(as_device(device_), ALC_DEVICE_SPECIFIER);
+  return name ? name : "";
+}
+
+unsigned OpenAlDevice::buffer_for(const AudioClip& clip) {
+  if (auto it = buffers_.find(&clip); it != buffers_.end()) return it->second;
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.samples.data(),
+               static_cast<ALsizei>(clip.samples.size() * sizeof(int16_t)), clip.sample_rate);
+  buffers_[&clip] = buffer;
+  return buffer;
+}
+
+VoiceId OpenAlDevice::start_voice(const AudioClip& clip, const VoiceParams& params, float offset) {
+  if (clip.samples.empty()) return 0;
+  ALuint source = 0;
+  alGenSources(1, &source);
+  if (alGetError() != AL_NO_ERROR) return 0;  // out of hardware voices: stay silent
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer_for(clip)));
+  apply(source, params);
+  if (offset > 0.f) alSourcef(source, AL_SEC_OFFSET, offset);
+  alSourcePlay(source);
+  const VoiceId id = next_id_++;
+  voices_[id] = source;
+  return id;
+}
+
+void OpenAlDevice::update_voice(VoiceId voice, const VoiceParams& params) {
+  if (auto it = voices_.find(voice); it != voices_.end()) apply(it->second, params);
+}
+
+void OpenAlDevice::pause_voice(VoiceId voice, bool paused) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  if (paused)
+    alSourcePause(it->second);
+  else
+    alSourcePlay(it->second);
+}
+
+void OpenAlDevice::seek_voice(VoiceId voice, float offset) {
+  if (auto it = voices_.find(voice); it != voices_.end()) alSourcef(it->second, AL_SEC_OFFSET, offset);
+}
+
+void OpenAlDevice::stop_voice(VoiceId voice) {
+  auto it = voices_.find(voice);
+  if (it == voices_.end()) return;
+  alSourceStop(it->second);
+  alDeleteSources(1, &it->second);
+  voices_.erase(it);
+}
+
+void OpenAlDevice::set_listener(Vec3 position, Quat rotation) {
+  listener_position_ = position;
+  const Vec3 p = to_al(position), at = to_al(rotation * kForward), up = to_al(rotation * kUp);
+  alListener3f(AL_POSITION, p.x, p.y, p.z);
+  const ALfloat orientation[6] = {at.x, at.y, at.z, up.x, up.y, up.z};
+  alListenerfv(AL_ORIENTATION, orientation);
+}
+
+void OpenAlDevice::end_frame() {
+  std::vector<VoiceId> done;
+  for (auto& [id, source] : voices_) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED) done.push_back(id);
+  }
+  for (VoiceId id : done) stop_voice(id);
+}
+
+}  // namespace engine

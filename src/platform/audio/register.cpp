@@ -1,0 +1,62 @@
+#include "platform/audio/register.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/openal_device.h"
+#include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
+
+namespace engine {
+
+void register_audio_components(ComponentRegistry& r) {
+  r.add<AudioSource>("AudioSource");
+  r.add<AudioListener>("AudioListener");
+}
+
+bool prepare_wave_recording(const std::string& file) {
+  const auto conf = std::filesystem::temp_directory_path() / ("first-day-openal-" + std::to_string(getpid()) + ".conf");
+  std::ofstream out(conf);
+  // 16-bit stereo, so any WAV reader (sox, our own loader) takes the recording.
+  out << "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n\n"
+      << "[wave]\nfile = " << std::filesystem::absolute(file).string() << "\n";
+  if (!out) return false;
+  setenv("ALSOFT_CONF", conf.c_str(), 1);
+  setenv("ALSOFT_DRIVERS", "wave", 1);
+  return true;
+}
+
+AudioDevice& install_audio(Engine& engine, const AudioOptions& options) {
+  AssetLibrary& assets = engine.assets();
+  if (!assets.can_load<AudioClip>())
+    assets.set_loader<AudioClip>([&assets](const std::string& name) {
+      return load_wav_file(assets.root() + "/sounds/" + name + ".wav", name);
+    });
+  if (auto* existing = engine.service<AudioDevice>()) return *existing;
+
+  const bool recording = !options.record_file.empty();
+  if (options.headless && !recording) {
+    engine.log("audio: headless run, sound goes to the null device");
+    return engine.services().add(std::make_unique<NullAudioDevice>());
+  }
+  if (recording && !prepare_wave_recording(options.record_file)) {
+    engine.log("audio: cannot write the recorder's settings; sound goes to the null device");
+    return engine.services().add(std::make_unique<NullAudioDevice>());
+  }
+  std::string error;
+  if (auto device = OpenAlDevice::open(error)) {
+    engine.log(recording ? "audio: recording to " + options.record_file : "audio: playing on " + device->device_name());
+    return engine.services().add(std::move(device));
+  }
+  engine.log("audio: " + error + "; sound goes to the null device");
+  return engine.services().add(std::make_unique<NullAudioDevice>());
+}
+
+}  // namespace engine
