@@ -16,6 +16,10 @@
 #include "platform/anim/animated_property.h"
 #include "platform/anim/register.h"
 #include "platform/audio/register.h"
+#include "platform/input/sdl_input.h"
+#include "platform/render/register.h"
+#include "platform/render/render_assets.h"
+#include "platform/render/renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/register.h"
 
@@ -27,6 +31,7 @@ void register_all_components() {
   done = true;
   auto& r = engine::component_registry();
   r.add<DemoClock>("DemoClock");
+  engine::register_render_components(r);
   engine::register_ui_components(r);
   engine::register_audio_components(r);
   engine::register_anim_components(r);
@@ -44,6 +49,12 @@ void register_all_components() {
 
 void install_services(engine::Engine& engine, const Options& options, bool windowed) {
   engine.services().add(std::make_unique<engine::Input>());
+  if (windowed) {
+    engine::install_renderer(engine, engine::WindowOptions{});
+    engine::install_sdl_input(engine);
+  } else {
+    engine::install_render_assets(engine);
+  }
   engine::install_ui(engine);
   engine::install_anim(engine);
   engine::install_audio(engine, {.headless = !windowed, .record_file = options.record_audio.value_or("")});

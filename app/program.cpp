@@ -14,6 +14,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_file.h"
 #include "platform/input/script.h"
+#include "platform/render/renderer.h"
 #include "platform/store/store.h"
 
 namespace app {
@@ -58,7 +59,14 @@ std::unique_ptr<engine::Store> open_store(const Options& o, engine::Engine& e) {
 void run_loop(engine::Engine& e, const Options& o, bool windowed, engine::ScriptRunner* script) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
+  std::vector<ScreenshotRequest> shots = o.screenshots;
   while (!e.quit_requested()) {
+    if (auto* renderer = e.service<engine::Renderer>())
+      std::erase_if(shots, [&](const ScreenshotRequest& s) {
+        if (e.time().unscaled_time + 1e-9 < s.seconds) return false;
+        renderer->request_screenshot(s.path);
+        return true;
+      });
     if (o.max_seconds && e.time().unscaled_time >= *o.max_seconds) break;
     if (script && script->failed()) break;
     float dt = 1.f / 60.f;

@@ -1,9 +1,13 @@
-// Placeholder bodies so the game links while Brightness is being written.
 #include "effects/Brightness.h"
 
 namespace game {
 
-void Brightness::awake() {}
-void Brightness::adjust_brigtness(float /*value*/) {}
+void Brightness::awake() { exposure = brightness ? brightness->exposure() : nullptr; }
 
+void Brightness::adjust_brigtness(float value) {
+  if (!exposure) return;
+  // A slider at its very bottom would black the screen out.
+  exposure->compensation = value == 0.f ? 0.5f : value;
 }
+
+}  // namespace game

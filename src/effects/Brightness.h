@@ -4,13 +4,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/forward.h"
-#include "platform/core/sequence.h"
-
-namespace engine {
-class PostProcessProfile;  // a post-processing stack's settings
-class PostProcessLayer;    // the camera's post-processing layer
-class AutoExposure;        // a profile's automatic-exposure settings
-}
+#include "platform/render/post_process.h"
 
 namespace game {
 

@@ -1,9 +1,30 @@
-// Placeholder bodies so the game links while Fog is being written.
 #include "effects/Fog.h"
+
+#include "platform/core/object.h"
+#include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/shader.h"
 
 namespace game {
 
-void Fog::awake() {}
-void Fog::on_render_image(engine::RenderTexture& /*source*/, engine::RenderTexture& /*destination*/) {}
-
+void Fog::awake() {
+  if (!fogMat && fogShader) {
+    made_ = engine::Material::from_shader(*fogShader);
+    fogMat = made_.get();
+  }
+  if (auto* cam = object().get<engine::Camera>())
+    cam->depth_texture_mode = cam->depth_texture_mode | engine::DepthTextureMode::depth;
 }
+
+void Fog::render_image(engine::EffectContext& context) {
+  if (!fogMat) {
+    context.blit(nullptr);
+    return;
+  }
+  fogMat->set_vector("_FogColor", fogColor);
+  fogMat->set_float("_FogDensity", fogDensity);
+  fogMat->set_float("_FogOffset", fogOffset);
+  context.blit(fogMat);
+}
+
+}  // namespace game

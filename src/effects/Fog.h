@@ -2,19 +2,19 @@
 // fog colour, density and offset to its material and copies the image through it.
 #pragma once
 
-#include "platform/core/component.h"
+#include <memory>
+
 #include "platform/core/forward.h"
 #include "platform/core/math.h"
-#include "platform/core/sequence.h"
+#include "platform/render/image_effect.h"
 
 namespace engine {
-class Shader;         // a shader program asset
-class RenderTexture;  // a rendered image handed to full-screen effects
+class Shader;  // a shader program asset
 }
 
 namespace game {
 
-class Fog : public engine::Component {
+class Fog : public engine::ImageEffect {
  public:
   engine::Shader* fogShader = nullptr;
   engine::Color fogColor{0.f, 0.f, 0.f, 0.f};
@@ -24,7 +24,7 @@ class Fog : public engine::Component {
 
   void awake() override;
   // After the camera on this object has rendered.
-  void on_render_image(engine::RenderTexture& source, engine::RenderTexture& destination);
+  void render_image(engine::EffectContext& context) override;
 
   template <class Table>
   static void describe(Table& t) {
@@ -34,6 +34,9 @@ class Fog : public engine::Component {
     t.field("fogOffset", &Fog::fogOffset);
     t.field("fogMat", &Fog::fogMat);
   }
+
+ private:
+  std::unique_ptr<engine::Material> made_;  // ours, never part of the scene's assets
 };
 
 }  // namespace game

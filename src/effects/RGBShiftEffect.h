@@ -2,17 +2,12 @@
 // the image passes unchanged.
 #pragma once
 
-#include "platform/core/component.h"
 #include "platform/core/forward.h"
-#include "platform/core/sequence.h"
-
-namespace engine {
-class RenderTexture;  // a rendered image handed to full-screen effects
-}
+#include "platform/render/image_effect.h"
 
 namespace game {
 
-class RGBShiftEffect : public engine::Component {
+class RGBShiftEffect : public engine::ImageEffect {
  public:
   bool on = false;
   float amount = 0.05f;
@@ -20,7 +15,7 @@ class RGBShiftEffect : public engine::Component {
   engine::Material* material = nullptr;
 
   void update() override;
-  void on_render_image(engine::RenderTexture& source, engine::RenderTexture& destination);
+  void render_image(engine::EffectContext& context) override;
 
   template <class Table>
   static void describe(Table& t) {

@@ -1,9 +1,20 @@
-// Placeholder bodies so the game links while ScanlinesEffect is being written.
 #include "effects/ScanlinesEffect.h"
+
+#include "platform/render/material.h"
 
 namespace game {
 
-void ScanlinesEffect::update() {}
-void ScanlinesEffect::on_render_image(engine::RenderTexture& /*source*/, engine::RenderTexture& /*destination*/) {}
-
+void ScanlinesEffect::update() {
+  if (!on || !material) return;
+  material->set_int("_Grayscale", grayscale);
+  material->set_int("_Amount", amount);
+  material->set_float("_Strength", strength);
+  material->set_float("_Noise", noise);
+  material->set_float("_Speed", speed);
 }
+
+void ScanlinesEffect::render_image(engine::EffectContext& context) {
+  context.blit(on ? material : nullptr);
+}
+
+}  // namespace game

@@ -2,17 +2,12 @@
 // switched on; otherwise the image passes unchanged.
 #pragma once
 
-#include "platform/core/component.h"
 #include "platform/core/forward.h"
-#include "platform/core/sequence.h"
-
-namespace engine {
-class RenderTexture;  // a rendered image handed to full-screen effects
-}
+#include "platform/render/image_effect.h"
 
 namespace game {
 
-class ScanlinesEffect : public engine::Component {
+class ScanlinesEffect : public engine::ImageEffect {
  public:
   bool on = false;
   int grayscale = 0;  // 0/1 switch
@@ -23,7 +18,7 @@ class ScanlinesEffect : public engine::Component {
   engine::Material* material = nullptr;
 
   void update() override;
-  void on_render_image(engine::RenderTexture& source, engine::RenderTexture& destination);
+  void render_image(engine::EffectContext& context) override;
 
   template <class Table>
   static void describe(Table& t) {

@@ -1,21 +1,16 @@
 // The retro low-fidelity look: every rendered image is copied through its material.
 #pragma once
 
-#include "platform/core/component.h"
 #include "platform/core/forward.h"
-#include "platform/core/sequence.h"
-
-namespace engine {
-class RenderTexture;  // a rendered image handed to full-screen effects
-}
+#include "platform/render/image_effect.h"
 
 namespace game {
 
-class sc_psx_shader : public engine::Component {
+class sc_psx_shader : public engine::ImageEffect {
  public:
   engine::Material* material = nullptr;
 
-  void on_render_image(engine::RenderTexture& source, engine::RenderTexture& destination);
+  void render_image(engine::EffectContext& context) override;
 
   template <class Table>
   static void describe(Table& t) {

@@ -1,0 +1,89 @@
+#include "platform/input/sdl_input.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+
+namespace engine {
+
+SdlInput::SdlInput(Engine& engine, Input& input) : engine_(engine), input_(input) { refresh_screen_size(); }
+
+void SdlInput::refresh_screen_size() {
+  SDL_Window* w = SDL_GL_GetCurrentWindow();
+  if (!w) return;
+  int ww = 0, wh = 0, dw = 0, dh = 0;
+  SDL_GetWindowSize(w, &ww, &wh);
+  SDL_GL_GetDrawableSize(w, &dw, &dh);
+  if (ww <= 0 || wh <= 0 || dw <= 0 || dh <= 0) return;
+  pixel_scale_x_ = static_cast<float>(dw) / ww;
+  pixel_scale_y_ = static_cast<float>(dh) / wh;
+  screen_height_ = static_cast<float>(dh);
+  input_.set_screen_size({static_cast<float>(dw), static_cast<float>(dh)});
+}
+
+void SdlInput::end_frame() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+}
+
+void SdlInput::handle(const SDL_Event& e) {
+  auto mouse_at = [&](int x, int y) {
+    return Vec2(x * pixel_scale_x_, screen_height_ - y * pixel_scale_y_);
+  };
+  switch (e.type) {
+    case SDL_QUIT:
+      engine_.quit();
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) refresh_screen_size();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.release_all();
+      if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine_.quit();
+      break;
+    case SDL_KEYDOWN:
+      if (!e.key.repeat) input_.press_key(Input::normalise(SDL_GetKeyName(e.key.keysym.sym)));
+      break;
+    case SDL_KEYUP:
+      input_.release_key(Input::normalise(SDL_GetKeyName(e.key.keysym.sym)));
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
+      if (SDL_GetRelativeMouseMode()) {
+        input_.move_mouse_by({e.motion.xrel * pixel_scale_x_, -e.motion.yrel * pixel_scale_y_});
+      } else {
+        input_.move_mouse_to(mouse_at(e.motion.x, e.motion.y));
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      // SDL numbers buttons 1 left, 2 middle, 3 right; ours are 0, 2, 1.
+      const int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+      if (!SDL_GetRelativeMouseMode()) input_.move_mouse_to(mouse_at(e.button.x, e.button.y));
+      if (e.type == SDL_MOUSEBUTTONDOWN) input_.press_mouse(b);
+      else input_.release_mouse(b);
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const Vec2 screen = input_.screen_size();
+      const Vec2 p{e.tfinger.x * screen.x, (1.f - e.tfinger.y) * screen.y};
+      const int id = static_cast<int>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) input_.touch_down(id, p);
+      else if (e.type == SDL_FINGERMOTION) input_.touch_move(id, p);
+      else input_.touch_up(id, p);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+SdlInput& install_sdl_input(Engine& engine) {
+  Input* input = engine.service<Input>();
+  if (!input) input = &engine.services().add(std::make_unique<Input>());
+  return engine.services().add(std::make_unique<SdlInput>(engine, *input));
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// Feeds SDL's window events into engine::Input: keys by SDL key name in lower
+// case, the mouse in drawable pixels with +y up from the bottom-left (relative
+// motion while the cursor is locked), touches with their finger ids, window
+// resizes as the screen size, and closing the window as a quit. Windowed runs
+// install it next to the Renderer; headless runs have none.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/service.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class Engine;
+class Input;
+
+class SdlInput : public Service {
+ public:
+  SdlInput(Engine& engine, Input& input);
+  // Events are pumped at the end of a frame, so Input::begin_frame of the
+  // next frame shows them whatever the order the services were added in.
+  void end_frame() override;
+  // One event (the pump, and tests that make events by hand).
+  void handle(const SDL_Event& event);
+
+ private:
+  void refresh_screen_size();
+  Engine& engine_;
+  Input& input_;
+  float pixel_scale_x_ = 1.f, pixel_scale_y_ = 1.f;  // drawable pixels per window unit
+  float screen_height_ = 720.f;
+};
+
+// Adds an SdlInput for the engine's Input service (adding that first if missing).
+SdlInput& install_sdl_input(Engine& engine);
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+// Full-screen effects run after a camera has rendered. Each ImageEffect on the
+// rendering camera's object (active and enabled, in component order) gets the
+// image so far as `source` and writes `destination`, normally with one
+// blit() through a material whose shader does the effect. The next effect
+// reads what this one wrote. An effect that does not blit passes the image on
+// unchanged. Without a renderer (headless) render_image is never called.
+#pragma once
+
+#include "platform/core/component.h"
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+
+// A rendered image handed to effects: a GL colour texture, and the camera's
+// depth texture when it asked for one (0 otherwise).
+class RenderTexture {
+ public:
+  int width = 0;
+  int height = 0;
+  uint32_t color_texture = 0;
+  uint32_t depth_texture = 0;
+  uint32_t framebuffer = 0;
+};
+
+class EffectContext {
+ public:
+  virtual ~EffectContext() = default;
+  RenderTexture* source = nullptr;
+  RenderTexture* destination = nullptr;
+  const Camera* camera = nullptr;
+  bool written = false;  // set by blit()
+
+  // Copies source to destination through `material`'s shader (its named
+  // properties become uniforms); a null material copies unchanged.
+  virtual void blit(const Material* material) = 0;
+};
+
+class ImageEffect : public Component {
+ public:
+  virtual void render_image(EffectContext& context) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "platform/render/render_assets.h"
+
+#include <filesystem>
+
+#include "platform/core/engine.h"
+#include "platform/render/camera_director.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_primitives.h"
+#include "platform/render/post_process.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/shader.h"
+#include "platform/render/texture.h"
+
+namespace engine {
+
+void install_render_assets(Engine& engine) {
+  AssetLibrary& lib = engine.assets();
+  if (lib.can_load<Mesh>()) return;
+  Engine* e = &engine;
+
+  lib.set_loader<Texture>([e](const std::string& name) {
+    const std::string root = e->assets().root();
+    std::error_code ec;
+    for (const char* folder : {"/textures/", "/sprites/"}) {
+      const std::string path = root + folder + name + ".png";
+      if (std::filesystem::is_regular_file(path, ec)) return load_texture_file(path);
+    }
+    throw AssetError("texture '" + name + "': no file " + root + "/textures/" + name + ".png or " + root +
+                     "/sprites/" + name + ".png");
+  });
+  lib.set_loader<Mesh>([](const std::string& name) {
+    auto m = make_primitive_mesh(name);
+    if (!m) throw AssetError("mesh '" + name + "': not a primitive (box, sphere, capsule, cylinder, plane, quad)");
+    return m;
+  });
+  lib.set_loader<Material>([e](const std::string& name) {
+    return load_material_file(e->assets().root(), name, e->assets());
+  });
+  lib.set_loader<Shader>([e](const std::string& name) { return Shader::load(e->assets().root() + "/shaders", name); });
+  lib.set_loader<PostProcessProfile>([](const std::string&) { return std::make_unique<PostProcessProfile>(); });
+
+  engine.on_scene_created([](Scene& scene) {
+    scene.systems().add(std::make_unique<RenderSettings>());
+    scene.systems().add(std::make_unique<CameraDirector>(scene));
+  });
+}
+
+}  // namespace engine

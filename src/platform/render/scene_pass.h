@@ -1,0 +1,40 @@
+// Draws one camera's view of the scene into the bound framebuffer: opaque
+// meshes, then transparent ones back to front, then outlines, then (in the
+// debug view) the debug lines. Lighting is forward: ambient, the directional
+// lights and the point lights nearest the eye, with the scene fog.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Camera;
+class GpuCache;
+class Scene;
+
+struct ViewSetup {
+  Mat4 view{1.f}, projection{1.f};
+  Vec3 eye{0.f};
+  Vec2 size{1.f};  // pixels
+};
+
+inline constexpr int kMaxPointLights = 8;
+inline constexpr int kMaxDirectionalLights = 2;
+
+class ScenePass {
+ public:
+  explicit ScenePass(GpuCache& cache) : cache_(cache) {}
+  ~ScenePass();
+  void draw(Scene& scene, const ViewSetup& view, bool debug_lines);
+  int draw_calls() const { return draw_calls_; }
+
+ private:
+  void draw_lines(Scene& scene, const ViewSetup& view);
+  GpuCache& cache_;
+  GLuint line_vao_ = 0, line_vbo_ = 0;
+  int draw_calls_ = 0;
+};
+
+}  // namespace engine

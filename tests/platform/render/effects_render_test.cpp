@@ -1,0 +1,144 @@
+// The camera's effect chain, drawn: each effect changes the frame when on and
+// leaves it exactly as it was when off.
+#include <functional>
+
+#include "effects/Brightness.h"
+#include "effects/Fog.h"
+#include "effects/RGBShiftEffect.h"
+#include "effects/ScanlinesEffect.h"
+#include "effects/sc_psx_shader.h"
+#include "platform/render/post_process.h"
+#include "render_fixture.h"
+
+namespace test {
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+class EffectChainTest : public RenderTest {
+ public:
+  void SetUp() override {
+    RenderTest::SetUp();
+    if (IsSkipped()) return;
+    // Left half red, right half a grey-blue, far away: edges, colour and depth to work on.
+    auto& red = make_material(e, "red", Color(0.f), Vec3(0.8f, 0.1f, 0.1f));
+    auto& blue = make_material(e, "bluegrey", Color(0.f), Vec3(0.3f, 0.4f, 0.6f));
+    add_shape("box", {-5, 0, 20}, red, Vec3(10.f, 30.f, 1.f));
+    add_shape("box", {5, 0, 20}, blue, Vec3(10.f, 30.f, 1.f));
+    frame();
+    plain = pixels;
+  }
+  int changed_pixels() const {
+    int n = 0;
+    for (size_t i = 0; i < pixels.size(); i += 4)
+      if (std::abs(pixels[i] - plain[i]) + std::abs(pixels[i + 1] - plain[i + 1]) + std::abs(pixels[i + 2] - plain[i + 2]) > 6) ++n;
+    return n;
+  }
+  engine::Material& effect_material(const std::string& name) { return e.assets().get<engine::Material>(name); }
+  std::vector<uint8_t> plain;
+};
+
+struct Case {
+  const char* name;
+  // Adds the effect to the camera object; the returned function switches it on or off.
+  std::function<std::function<void(bool)>(EffectChainTest&, engine::GameObject&)> add;
+};
+
+TEST_F(EffectChainTest, EachEffectChangesTheImageOnlyWhenOn) {
+  const Case cases[] = {
+      {"RGBShiftEffect",
+       [](EffectChainTest& t, engine::GameObject& cam) -> std::function<void(bool)> {
+         auto& fx = cam.add<game::RGBShiftEffect>();
+         fx.material = &t.effect_material("rgb_shift");
+         fx.amount = 0.3f;
+         return [&fx](bool on) { fx.on = on; };
+       }},
+      {"ScanlinesEffect",
+       [](EffectChainTest& t, engine::GameObject& cam) -> std::function<void(bool)> {
+         auto& fx = cam.add<game::ScanlinesEffect>();
+         fx.material = &t.effect_material("scanlines");
+         fx.amount = 30;
+         return [&fx](bool on) { fx.on = on; };
+       }},
+      {"ScanlinesEffect grey",
+       [](EffectChainTest& t, engine::GameObject& cam) -> std::function<void(bool)> {
+         auto& fx = cam.add<game::ScanlinesEffect>();
+         fx.material = &t.effect_material("scanlines");
+         fx.grayscale = 1;
+         fx.strength = 0.f;
+         fx.noise = 0.f;
+         return [&fx](bool on) { fx.on = on; };
+       }},
+      {"Fog",
+       [](EffectChainTest& t, engine::GameObject& cam) -> std::function<void(bool)> {
+         auto& fx = cam.add<game::Fog>();
+         fx.fogShader = &t.e.assets().get<engine::Shader>("fog");
+         fx.awake();
+         fx.fogColor = Color(0.f, 1.f, 0.f, 1.f);
+         return [&fx](bool on) { fx.fogDensity = on ? 0.5f : 0.f; };
+       }},
+      {"sc_psx_shader",
+       [](EffectChainTest& t, engine::GameObject& cam) -> std::function<void(bool)> {
+         auto& fx = cam.add<game::sc_psx_shader>();
+         auto& m = t.effect_material("psx");
+         m.set_float("_Resolution", 12.f);
+         m.set_float("_ColorDepth", 4.f);
+         fx.material = &m;
+         return [&fx](bool on) { fx.set_enabled(on); };
+       }},
+      {"Brightness",
+       [](EffectChainTest& t, engine::GameObject& cam) -> std::function<void(bool)> {
+         auto& layer = cam.add<engine::PostProcessLayer>();
+         layer.profile = &t.e.assets().get<engine::PostProcessProfile>("profile");
+         auto& b = cam.add<game::Brightness>();
+         b.brightness = layer.profile;
+         b.awake();
+         return [&b](bool on) { b.adjust_brigtness(on ? 2.f : 1.f); };
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& cam = scene->create_object(std::string("camera_") + c.name);
+    cam.add<engine::Camera>().clear_color = Color(0, 0, 0, 1);
+    camera->set_enabled(false);
+    auto toggle = c.add(*this, cam);
+    toggle(false);
+    frame();
+    EXPECT_EQ(changed_pixels(), 0) << "off leaves the image untouched";
+    toggle(true);
+    frame();
+    EXPECT_GT(changed_pixels(), kWidth * kHeight / 20) << "on changes the image";
+    cam.set_active(false);
+  }
+}
+
+TEST_F(EffectChainTest, FogEffectReachesItsColourWithDistance) {
+  auto& fx = camera->object().add<game::Fog>();
+  fx.fogShader = &e.assets().get<engine::Shader>("fog");
+  fx.awake();
+  fx.fogColor = Color(0.f, 1.f, 0.f, 1.f);
+  fx.fogDensity = 2.f;
+  frame();
+  EXPECT_TRUE(near(centre(), {0, 255, 0})) << centre();
+}
+
+TEST_F(EffectChainTest, EffectsRunInComponentOrder) {
+  // Grey first, then fog to pure green: the result is green. The other way round it is grey.
+  auto& grey = camera->object().add<game::ScanlinesEffect>();
+  grey.material = &effect_material("scanlines");
+  grey.on = true;
+  grey.grayscale = 1;
+  grey.strength = 0.f;
+  grey.noise = 0.f;
+  auto& fog = camera->object().add<game::Fog>();
+  fog.fogShader = &e.assets().get<engine::Shader>("fog");
+  fog.awake();
+  fog.fogColor = Color(0.f, 1.f, 0.f, 1.f);
+  fog.fogDensity = 2.f;
+  frame();
+  EXPECT_TRUE(near(centre(), {0, 255, 0})) << centre();
+}
+
+}  // namespace
+}  // namespace test
