@@ -13,10 +13,13 @@
 #include "platform/core/engine.h"
 #include "platform/core/type_registry.h"
 #include "platform/input/input.h"
+#include "platform/ads/register.h"
 #include "platform/anim/animated_property.h"
 #include "platform/anim/register.h"
 #include "platform/audio/register.h"
 #include "platform/input/sdl_input.h"
+#include "platform/nav/register.h"
+#include "platform/physics/register.h"
 #include "platform/render/register.h"
 #include "platform/render/render_assets.h"
 #include "platform/render/renderer.h"
@@ -31,6 +34,8 @@ void register_all_components() {
   done = true;
   auto& r = engine::component_registry();
   r.add<DemoClock>("DemoClock");
+  engine::register_physics_components(r);
+  engine::register_nav_components(r);
   engine::register_render_components(r);
   engine::register_ui_components(r);
   engine::register_audio_components(r);
@@ -55,9 +60,13 @@ void install_services(engine::Engine& engine, const Options& options, bool windo
   } else {
     engine::install_render_assets(engine);
   }
+  engine::install_physics(engine);
+  engine::install_nav(engine);
   engine::install_ui(engine);
   engine::install_anim(engine);
   engine::install_audio(engine, {.headless = !windowed, .record_file = options.record_audio.value_or("")});
+  // Only the touch edition shows advertisements.
+  if (engine.edition == "touch") engine::install_ads(engine);
 }
 
 }  // namespace app

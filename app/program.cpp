@@ -11,6 +11,7 @@
 #include "app/modules.h"
 #include "app/options.h"
 #include "app/script_driver.h"
+#include "app/steering.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_file.h"
 #include "platform/input/script.h"
@@ -129,8 +130,22 @@ int run_program(int argc, char** argv) {
 
     register_all_components();
     engine::ScriptRunner* script = nullptr;
+    Steering steering(e);
     if (o.script) {
-      auto runner = std::make_unique<engine::ScriptRunner>(e, std::move(commands), std::make_unique<ScriptDriver>(e));
+      auto driver = std::make_unique<ScriptDriver>(e);
+      driver->set_steering(
+          [&](const engine::ScriptCommand& c) -> std::optional<std::string> {
+            engine::GameObject* target = e.scene() ? e.scene()->find(c.text) : nullptr;
+            if (!target) return "no active object named '" + c.text + "'";
+            if (c.verb == "look_at") return steering.look_at(Steering::aim_point(*target));
+            return steering.walk_to(target->transform().position());
+          },
+          [&](std::optional<std::string>& error) {
+            if (!steering.step()) return false;
+            if (steering.failed()) error = steering.failure();
+            return true;
+          });
+      auto runner = std::make_unique<engine::ScriptRunner>(e, std::move(commands), std::move(driver));
       script = &e.services().add(std::move(runner));
     }
     install_services(e, o, windowed);

@@ -6,6 +6,7 @@
 namespace app {
 
 std::optional<std::string> ScriptDriver::begin(const engine::ScriptCommand& c) {
+  error_.reset();
   engine::Scene* scene = engine_.scene();
   if (!scene) return "no scene is running";
   if (c.verb == "button") {
@@ -36,7 +37,7 @@ std::optional<std::string> ScriptDriver::begin(const engine::ScriptCommand& c) {
 
 bool ScriptDriver::step() {
   if (steering_) {
-    if (!steer_step_()) return false;
+    if (!steer_step_(error_)) return false;
     steering_ = false;
     return true;
   }

@@ -20,7 +20,8 @@ class ScriptDriver final : public engine::ScriptDriver {
  public:
   // `steer` handles look_at and walk_to; empty while the game has none.
   using Steer = std::function<std::optional<std::string>(const engine::ScriptCommand&)>;
-  using SteerStep = std::function<bool()>;
+  // One frame of steering: true once done; sets the error text when it failed.
+  using SteerStep = std::function<bool(std::optional<std::string>& error)>;
   explicit ScriptDriver(engine::Engine& engine) : engine_(engine) {}
   void set_steering(Steer begin, SteerStep step) {
     steer_ = std::move(begin);
@@ -29,6 +30,7 @@ class ScriptDriver final : public engine::ScriptDriver {
 
   std::optional<std::string> begin(const engine::ScriptCommand& command) override;
   bool step() override;
+  std::optional<std::string> error() const override { return error_; }
 
  private:
   engine::Engine& engine_;
@@ -36,6 +38,7 @@ class ScriptDriver final : public engine::ScriptDriver {
   SteerStep steer_step_;
   int frames_left_ = 0;  // frames a command still needs before the next may run
   bool steering_ = false;
+  std::optional<std::string> error_;
 };
 
 }  // namespace app

@@ -1,17 +1,14 @@
 // Ray casts with an optional red debug line (seen only in development views),
 // for the vision cone and the character motor's ground test. Layer masks are
-// 32-bit sets of layer numbers.
+// 32-bit sets of layer numbers. Rays are cast in the world of the scene that
+// runs now and count trigger volumes, as every ray of the game does.
 #pragma once
 
 #include <utility>
 
 #include "platform/core/forward.h"
 #include "platform/core/math.h"
-
-namespace engine {
-struct RaycastHit;  // hit point, normal, distance and collider (none when nothing was hit)
-struct Ray;         // origin and normalised direction
-}
+#include "platform/physics/physics_types.h"  // RaycastHit (no collider when nothing was hit), Ray
 
 namespace game::Tellomark::Methods::PhysicsX {
 

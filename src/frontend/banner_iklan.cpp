@@ -1,9 +1,24 @@
-// Placeholder bodies so the game links while banner_iklan is being written.
 #include "frontend/banner_iklan.h"
+
+#include "platform/ads/ad_service.h"
+#include "platform/ads/banner_view.h"
+#include "platform/core/engine.h"
 
 namespace game {
 
-void banner_iklan::awake() {}
-void banner_iklan::RequesttBanner() {}
-
+void banner_iklan::awake() {
+  auto* ads = engine().service<engine::AdService>();
+  if (!ads) return;
+  ads->initialize([] {});
+  RequesttBanner();
 }
+
+void banner_iklan::RequesttBanner() {
+  auto* ads = engine().service<engine::AdService>();
+  if (!ads) return;
+  if (adUnitId.empty()) adUnitId = engine().settings().get("ad_unit_banner");
+  bannerView = ads->create_banner(adUnitId, engine::AdSize::banner(), engine::AdPosition::top_right);
+  bannerView->load();
+}
+
+}  // namespace game

@@ -10,7 +10,7 @@
 #include "platform/core/sequence.h"
 
 namespace engine {
-class BannerView;  // an advertising-service banner handle
+class BannerView;  // an advertising-service banner handle (platform/ads)
 }
 
 namespace game {

@@ -31,6 +31,9 @@ class inter_iklan : public engine::Component {
   static void describe(Table& t) {
     t.field("_adUnitId", &inter_iklan::_adUnitId);
   }
+
+ private:
+  const std::string& ad_unit_id();  // the scene's id, else the build setting
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 //
 // Desktop twin "sc_main_menu_PC" (desktop = true): no rating panel, Return enters
 // the game ("scene_gamePC"), visible cursor, "NEW GAME" caption.
+// CONTINUE enters the game scene of the edition and leaves the store alone.
 #pragma once
 
 #include "platform/core/component.h"
@@ -102,6 +103,9 @@ class sc_main_menu : public engine::Component {
     t.method("fungsi_tombol_later_rate_us", &sc_main_menu::fungsi_tombol_later_rate_us);
     t.method("fungsi_tombol_lanjut", &sc_main_menu::fungsi_tombol_lanjut);
   }
+
+ private:
+  const char* game_scene() const;  // "Scene_fps_fix", desktop "scene_gamePC"
 };
 
 }  // namespace game

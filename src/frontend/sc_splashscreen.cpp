@@ -1,10 +1,17 @@
-// Placeholder bodies so the game links while sc_splashscreen is being written.
 #include "frontend/sc_splashscreen.h"
+
+#include "platform/core/engine.h"
+#include "progress/progress_keys.h"
 
 namespace game {
 
-void sc_splashscreen::awake() {}
-void sc_splashscreen::buat_database() {}
-void sc_splashscreen::invoke_ke_scene_selanjutnya() {}
-
+void sc_splashscreen::awake() {
+  buat_database();
+  invoke("invoke_ke_scene_selanjutnya", 5.f);
 }
+
+void sc_splashscreen::buat_database() { progress::create_on_first_run(engine().store()); }
+
+void sc_splashscreen::invoke_ke_scene_selanjutnya() { engine().load_scene(desktop ? "main_menu_PC" : "main_menu"); }
+
+}  // namespace game

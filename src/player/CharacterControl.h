@@ -47,6 +47,7 @@ class CharacterControl : public engine::Component {
     t.field("moveDirection", &CharacterControl::moveDirection);
     t.field("rotationX", &CharacterControl::rotationX);
     t.field("sc_JoyStick", &CharacterControl::sc_JoyStick);
+    t.method("bisa_gerak", &CharacterControl::bisa_gerak);
   }
 };
 

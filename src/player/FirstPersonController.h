@@ -25,7 +25,7 @@ class FirstPersonController : public engine::Component {
   bool Grounded = true;
   float GroundedOffset = -0.14f;
   float GroundedRadius = 0.5f;
-  int GroundLayers = 0;  // layer mask
+  int GroundLayers = -1;  // layer mask; the body's own colliders never count
   engine::GameObject* CameraTarget = nullptr;  // followed by the player's virtual camera
   float TopClamp = 90.f;
   float BottomClamp = -90.f;
@@ -62,6 +62,10 @@ class FirstPersonController : public engine::Component {
   void move();
   void turn_view();
   void hentikan_suara_langkah_kaki();
+
+  // The footstep pitch (and volume) for a target speed; speeds outside the
+  // table leave the sound as it was.
+  void atur_suara_langkah(float target_speed);
 
   template <class Table>
   static void describe(Table& t) {

@@ -2,6 +2,8 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
 
 namespace game {
 
@@ -15,6 +17,15 @@ float axis(const engine::Input& in, const char* negative, const char* positive, 
 }
 
 }  // namespace
+
+void FirstPersonInput::start() {
+  auto* renderer = engine().service<engine::Renderer>();
+  if (engine().headless || !renderer) return;
+  // Mouse look needs relative motion and a cursor that cannot leave the window.
+  renderer->window().set_cursor_locked(true);
+  renderer->window().set_cursor_confined(true);
+  renderer->window().set_cursor_visible(false);
+}
 
 void FirstPersonInput::update() {
   const engine::Input* in = engine().service<engine::Input>();

@@ -22,6 +22,7 @@ class FirstPersonInput : public engine::Component {
   // "KeyboardMouse": look input is already a per-frame amount.
   std::string control_scheme = "KeyboardMouse";
 
+  void start() override;  // locks the cursor in a window
   void update() override;
 
   template <class Table>

@@ -6,14 +6,11 @@
 #include "platform/core/forward.h"
 #include "platform/core/math.h"
 #include "platform/core/sequence.h"
-
-namespace engine {
-struct PointerEvent;  // pointer id, screen position and the camera that pressed
-}
+#include "platform/ui/pointer.h"
 
 namespace game {
 
-class FixedTouchField : public engine::Component {
+class FixedTouchField : public engine::Component, public engine::PointerHandler {
  public:
   engine::Vec2 TouchDist{0.f, 0.f};
   engine::Vec2 PointerOld{0.f, 0.f};
@@ -22,8 +19,8 @@ class FixedTouchField : public engine::Component {
 
   void update() override;
 
-  void on_pointer_down(const engine::PointerEvent& event);
-  void on_pointer_up(const engine::PointerEvent& event);
+  void on_pointer_down(const engine::PointerEvent& event) override;
+  void on_pointer_up(const engine::PointerEvent& event) override;
 
   template <class Table>
   static void describe(Table& t) {

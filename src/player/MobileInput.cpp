@@ -1,8 +1,17 @@
-// Placeholder bodies so the game links while MobileInput is being written.
 #include "player/MobileInput.h"
+
+#include "platform/core/object.h"
+#include "player/CharacterControl.h"
+#include "player/FixedTouchField.h"
+#include "player/sc_JoyStick.h"
 
 namespace game {
 
-void MobileInput::update() {}
-
+void MobileInput::update() {
+  auto* control = object().get<CharacterControl>();
+  if (!control) return;
+  if (joyStick) control->RunAxis = {joyStick->InputDirection.x, joyStick->InputDirection.y};
+  if (TouchField) control->LookAxis = TouchField->TouchDist;
 }
+
+}  // namespace game

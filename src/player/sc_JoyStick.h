@@ -7,15 +7,12 @@
 #include "platform/core/forward.h"
 #include "platform/core/math.h"
 #include "platform/core/sequence.h"
-
-namespace engine {
-struct PointerEvent;  // pointer id, screen position and the camera that pressed
-}
+#include "platform/ui/pointer.h"
 
 namespace game {
 class CharacterControl;
 
-class sc_JoyStick : public engine::Component {
+class sc_JoyStick : public engine::Component, public engine::PointerHandler {
  public:
   engine::Image* jsContainer = nullptr;  // taken at creation from the own object
   engine::Image* joystick = nullptr;     // taken at creation from the first child
@@ -31,9 +28,9 @@ class sc_JoyStick : public engine::Component {
   void update() override;
 
   // Pointer events of the pad: down and drag run the drag step, up the release step.
-  void on_pointer_down(const engine::PointerEvent& event);
-  void on_drag(const engine::PointerEvent& event);
-  void on_pointer_up(const engine::PointerEvent& event);
+  void on_pointer_down(const engine::PointerEvent& event) override;
+  void on_drag(const engine::PointerEvent& event) override;
+  void on_pointer_up(const engine::PointerEvent& event) override;
 
   void bisa_gerak(bool bisa);
   void stop_tekan_analog();
@@ -44,7 +41,12 @@ class sc_JoyStick : public engine::Component {
     t.field("InputDirection", &sc_JoyStick::InputDirection);
     t.field("characterControl", &sc_JoyStick::characterControl);
     t.field("audio_suara_langkah", &sc_JoyStick::audio_suara_langkah);
+    t.method("bisa_gerak", &sc_JoyStick::bisa_gerak);
+    t.method("stop_tekan_analog", &sc_JoyStick::stop_tekan_analog);
   }
+
+ private:
+  void seret(const engine::PointerEvent& event);
 };
 
 }  // namespace game

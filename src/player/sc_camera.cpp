@@ -1,10 +1,31 @@
-// Placeholder bodies so the game links while sc_camera is being written.
 #include "player/sc_camera.h"
+
+#include "platform/anim/animator.h"
+#include "platform/render/virtual_camera.h"
+#include "player/sc_player_melihat_target.h"
+#include "player/scene_calls.h"
 
 namespace game {
 
-void sc_camera::ganti_kamera(engine::VirtualCamera* /*newCam*/) {}
-void sc_camera::berbicara_ke_cewek_penunggu_nenek() {}
-engine::Sequence sc_camera::proses_player_jatoh() { co_return; }
+namespace {
+// Above the normal view camera, so the view cuts to the new one.
+constexpr int kPrioritasKameraAktif = 20;
+constexpr float kKecepatanNoleh = 2.f;
+}  // namespace
 
+void sc_camera::ganti_kamera(engine::VirtualCamera* newCam) {
+  currentCam = newCam;
+  if (newCam) newCam->set_priority(kPrioritasKameraAktif);
+  if (sc_Player_Melihat_Target) sc_Player_Melihat_Target->melihat_target(target_noleh, kKecepatanNoleh);
+  if (currentCam) currentCam->set_look_at(target_camera);
 }
+
+void sc_camera::berbicara_ke_cewek_penunggu_nenek() { ganti_kamera(camnya_melihat_target); }
+
+engine::Sequence sc_camera::proses_player_jatoh() {
+  co_await engine::wait(2.0);
+  if (anim_cc_player) anim_cc_player->set_enabled(true);
+  player::set_aksi(anim_cc_player, 2);
+}
+
+}  // namespace game

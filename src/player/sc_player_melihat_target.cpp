@@ -1,11 +1,32 @@
-// Placeholder bodies so the game links while sc_player_melihat_target is being written.
 #include "player/sc_player_melihat_target.h"
+
+#include "platform/core/engine.h"
+#include "player/FirstPersonController.h"
 
 namespace game {
 
-void sc_player_melihat_target::update() {}
-void sc_player_melihat_target::melihat_target(engine::GameObject* /*targetnya*/, float /*kec_speed*/) {}
-void sc_player_melihat_target::stop_melihat_target() {}
-void sc_player_melihat_target::bisa_gerak_lg() {}
-
+void sc_player_melihat_target::update() {
+  if (!nengok || !target) return;
+  engine::Vec3 d = target->transform().position() - transform().position();
+  d.y = 0.f;
+  if (glm::length(d) <= 0.f) return;  // straight above or below: no way to turn
+  const engine::Quat goal = engine::look_rotation(d, engine::kUp);
+  transform().set_rotation(engine::slerp_clamped(transform().rotation(), goal, time().delta * speed_nengok));
 }
+
+void sc_player_melihat_target::melihat_target(engine::GameObject* targetnya, float kec_speed) {
+  target = targetnya;
+  speed_nengok = kec_speed;
+  nengok = true;
+}
+
+void sc_player_melihat_target::stop_melihat_target() { nengok = false; }
+
+void sc_player_melihat_target::bisa_gerak_lg() {
+  nengok = false;
+  if (!personController) return;
+  personController->TopClamp = 55.f;
+  personController->BottomClamp = -55.f;
+}
+
+}  // namespace game

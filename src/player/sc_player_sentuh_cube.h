@@ -6,6 +6,7 @@
 // end volumes, crouching through the player action controller, MoveSpeed.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -103,6 +104,18 @@ class sc_player_sentuh_cube : public engine::Component {
     t.method("invoke_pintu_tertutup", &sc_player_sentuh_cube::invoke_pintu_tertutup);
     t.method("invoke_pintu_freezer_tertutup", &sc_player_sentuh_cube::invoke_pintu_freezer_tertutup);
   }
+
+ private:
+  void ganti_kaca_ruangan(engine::Material* kaca);
+  void tutup_freezer_dari_luar(engine::GameObject& volume);
+  void set_menemukan_player(bool menemukan);
+  void tandai_teralis();
+  // The crouch corridor (sc_player_sentuh_cube_lorong.cpp).
+  void di_dalam_lorong(const std::string& nama);
+  void keluar_lorong(const std::string& nama);
+  void di_awal_jongkok();
+  void keluar_sebelum_sesudah_lorong(const std::string& nama);
+  void keluar_ujung_lorong_PC(const std::string& nama);
 };
 
 }  // namespace game

@@ -6,6 +6,8 @@
 // and the bisa_interak flag instead, and the crouch-corridor volume as a third fog name.
 #pragma once
 
+#include <string>
+
 #include "platform/core/component.h"
 #include "platform/core/forward.h"
 #include "platform/core/sequence.h"
@@ -44,7 +46,6 @@ class sc_rayacast : public engine::Component {
   void update() override;
 
   void hilangkan_tulisan_interact();
-  void tombol_aktif(bool aktif);
 
   template <class Table>
   static void describe(Table& t) {
@@ -64,7 +65,16 @@ class sc_rayacast : public engine::Component {
     t.field("proses", &sc_rayacast::proses);
     t.field("bisa_interak", &sc_rayacast::bisa_interak);
     t.field("sekali", &sc_rayacast::sekali);
+    t.method("hilangkan_tulisan_interact", &sc_rayacast::hilangkan_tulisan_interact);
   }
+
+ private:
+  void tombol_aktif(bool aktif);
+  void bersihkan();
+  void sorot(engine::GameObject& obj);
+  bool bisa_disorot(const engine::GameObject& obj) const;
+  void ganti_kabut(const std::string& nama_volume);
+  void tulis(engine::Label* label, const std::string& text);
 };
 
 }  // namespace game

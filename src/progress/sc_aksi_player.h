@@ -293,6 +293,31 @@ class sc_aksi_player : public engine::Component {
   engine::Sequence proses_hit_him();
   void munculkan_game_over2();
 
+  // Helpers shared by the files of this class.
+  void mulai_dialog(int id);
+  engine::Image* slot_item(int id) const;
+  engine::Image* border_item(int id) const;
+  std::string nama_sprite_slot(int id) const;
+  bool bahasa_indonesia() const;
+  void tampilkan_notice(engine::GameObject* gonya, int id);
+  void tempatkan_monster(int marker, bool dengan_rotasi);
+  void kedua_tolah_toleh();
+  void nyalakan_lampu_sekring(int index, engine::Material* lit);
+  void atur_kecepatan_jalan(float speed);
+  void langkah_cek_mayat();
+  void langkah_mencairkan(int id);
+  void ambil_linggis();
+  void ambil_skering(int n);
+  void buka_teralis(int n);
+  void interaksi_temen();
+  void buka_buku();
+  void interaksi_kadavirma();
+  void interaksi_sakelar();
+  void interaksi_pintu_rahasia();
+  void interaksi_batu_es(int n);
+  void interaksi_toolbox();
+  void baca_tombol_keyboard();
+
   template <class Table>
   static void describe(Table& t) {
     t.field("gembok_sakelar", &sc_aksi_player::gembok_sakelar);

@@ -130,6 +130,7 @@ void ScriptRunner::begin_frame() {
   if (busy_) {
     if (!driver_->step()) return;
     busy_ = false;
+    if (auto error = driver_->error()) fail(commands_[next_ - 1], *error);
   }
   while (next_ < commands_.size() && commands_[next_].time <= engine_.time().unscaled_time + 1e-9) {
     run(commands_[next_++]);

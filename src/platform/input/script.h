@@ -55,6 +55,8 @@ class ScriptDriver {
   virtual std::optional<std::string> begin(const ScriptCommand& command) = 0;
   // One frame of the running command; true once it has finished.
   virtual bool step() = 0;
+  // Why the command that just finished failed, if it did.
+  virtual std::optional<std::string> error() const { return std::nullopt; }
 };
 
 class ScriptRunner : public Service {

@@ -73,6 +73,9 @@ class Character : public Shared::Character {
     t.template field<float>("smoothMoveTime", &Character::smoothMoveTime);
     t.template field<float>("smoothRotateTime", &Character::smoothRotateTime);
   }
+
+ private:
+  bool running_ = false;
 };
 
 }  // namespace game::Tellomark

@@ -1,15 +1,55 @@
-// Placeholder bodies so the game links while PlayerController is being written.
 #include "player/motor/PlayerController.h"
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/physics/character_controller.h"
 
 namespace game::Tellomark {
 
-void PlayerController::awake() {}
-void PlayerController::update() {}
-void PlayerController::on_destroy() {}
-float PlayerController::Radius() const { return 0; }
-bool PlayerController::IsRunning() const { return false; }
-void PlayerController::set_IsRunning(bool /*value*/) {}
-void PlayerController::Move(engine::Vec3 /*displacement*/) {}
+namespace {
+
+// The classic movement axes: -1, 0 or 1 from the arrows or W A S D.
+float axis(const engine::Input* input, const char* neg, const char* neg_alt, const char* pos, const char* pos_alt) {
+  if (!input) return 0.f;
+  const bool minus = input->key(neg) || input->key(neg_alt);
+  const bool plus = input->key(pos) || input->key(pos_alt);
+  return static_cast<float>(plus) - static_cast<float>(minus);
+}
+
+}  // namespace
+
+void PlayerController::awake() {
+  // One player per scene: a second one removes its own object.
+  if (instance_ && instance_ != this) {
+    scene().destroy(object());
+    return;
+  }
+  instance_ = this;
+}
+
+void PlayerController::on_destroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void PlayerController::update() {
+  Character::update();  // ground test and gravity, moving the body vertically
+  const auto* input = engine().service<engine::Input>();
+  const float horizontal = axis(input, "a", "left", "d", "right");
+  const float vertical = axis(input, "s", "down", "w", "up");
+  const engine::Vec3 displacement =
+      (transform().right() * (Speed() * horizontal) + transform().forward() * (Speed() * vertical)) * time().delta;
+  Move(displacement);
+}
+
+float PlayerController::Radius() const { return controller ? controller->radius : Character::Radius(); }
+bool PlayerController::IsRunning() const { return isRunning; }
+void PlayerController::set_IsRunning(bool value) { isRunning = value; }
+
+void PlayerController::Move(engine::Vec3 displacement) {
+  if (controller) controller->move(displacement);
+  Character::Move(displacement);
+}
+
 void PlayerController::OnGrounded() {}
 
-}
+}  // namespace game::Tellomark

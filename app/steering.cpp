@@ -1,0 +1,205 @@
+#include "app/steering.h"
+
+#include <cmath>
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/nav/nav_system.h"
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/ui_system.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kLookFinger = 41;  // touch ids the bot uses for its two thumbs
+constexpr int kMoveFinger = 42;
+
+float horizontal_distance(engine::Vec3 a, engine::Vec3 b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); }
+
+float wrap180(float a) {
+  a = std::fmod(a + 180.f, 360.f);
+  if (a < 0) a += 360.f;
+  return a - 180.f;
+}
+
+}  // namespace
+
+engine::Vec3 Steering::aim_point(const engine::GameObject& object) {
+  if (auto* c = object.get<engine::Collider>()) {
+    const auto b = c->bounds();
+    return (b.min + b.max) * 0.5f;
+  }
+  return object.transform().position();
+}
+
+engine::GameObject* Steering::player() const {
+  return engine_.scene() ? engine_.scene()->find_with_tag("Player") : nullptr;
+}
+
+engine::GameObject* Steering::view() const {
+  return engine_.scene() ? engine_.scene()->find_with_tag("MainCamera") : nullptr;
+}
+
+bool Steering::touch() const { return engine_.edition == "touch"; }
+
+std::optional<engine::Vec2> Steering::view_error(engine::Vec3 target) const {
+  engine::GameObject* v = view();
+  if (!v) return std::nullopt;
+  const engine::Vec3 eye = v->transform().position();
+  const engine::Vec3 f = v->transform().forward();
+  const engine::Vec3 d = target - eye;
+  if (glm::length(d) < 1e-4f) return engine::Vec2(0.f);
+  const float yaw_now = glm::degrees(std::atan2(f.x, f.z));
+  const float yaw_want = glm::degrees(std::atan2(d.x, d.z));
+  const float pitch_now = glm::degrees(std::asin(glm::clamp(-f.y, -1.f, 1.f)));
+  const float pitch_want = glm::degrees(std::asin(glm::clamp(-d.y / glm::length(d), -1.f, 1.f)));
+  return engine::Vec2(wrap180(yaw_want - yaw_now), pitch_want - pitch_now);
+}
+
+void Steering::turn(engine::Vec2 err) {
+  auto* in = engine_.service<engine::Input>();
+  if (!in) return;
+  // Close the error a little each frame: the loop measures again next frame,
+  // so it needs no knowledge of the controllers' sensitivities.
+  const engine::Vec2 step = glm::clamp(err * 0.35f, engine::Vec2(-12.f), engine::Vec2(12.f));
+  if (!touch()) {
+    const float sensitivity = engine_.settings().get_float("mouse_sensitivity", 0.12f);
+    in->move_mouse_by({step.x / sensitivity, -step.y / sensitivity});
+    return;
+  }
+  // Touch: a drag on the right half of the screen, the look area.
+  const engine::Vec2 screen = in->screen_size();
+  const engine::Vec2 home{screen.x * 0.75f, screen.y * 0.5f};
+  const float pixels_per_degree = engine_.settings().get_float("bot_touch_pixels_per_degree", 4.f);
+  if (!looking_touch_) {
+    in->touch_down(kLookFinger, home);
+    looking_touch_ = true;
+    return;
+  }
+  const engine::Touch* t = in->touch(kLookFinger);
+  const engine::Vec2 at = t ? t->position : home;
+  engine::Vec2 next = at + engine::Vec2(step.x, -step.y) * pixels_per_degree;
+  if (glm::length(next - home) > screen.y * 0.2f) {  // lift and put the thumb down again
+    in->touch_up(kLookFinger, at);
+    looking_touch_ = false;
+    return;
+  }
+  in->touch_move(kLookFinger, next);
+}
+
+void Steering::walk(bool forward) {
+  auto* in = engine_.service<engine::Input>();
+  if (!in || forward == walking_) return;
+  walking_ = forward;
+  if (!touch()) {
+    forward ? in->press_key("w") : in->release_key("w");
+    return;
+  }
+  // Touch: hold the joystick pad's knob pushed up.
+  engine::GameObject* pad = engine_.scene() ? engine_.scene()->find("joystick") : nullptr;
+  auto* ui = engine_.scene() ? engine_.scene()->system<engine::UiSystem>() : nullptr;
+  std::optional<engine::Vec2> center = pad && ui ? ui->screen_center(*pad) : std::nullopt;
+  const engine::Vec2 c = center.value_or(engine::Vec2(in->screen_size().x * 0.15f, in->screen_size().y * 0.25f));
+  if (forward) {
+    in->touch_down(kMoveFinger, c);
+    in->touch_move(kMoveFinger, c + engine::Vec2(0.f, in->screen_size().y * 0.12f));
+  } else {
+    in->touch_up(kMoveFinger, c);
+  }
+}
+
+void Steering::release() {
+  walk(false);
+  if (looking_touch_) {
+    if (auto* in = engine_.service<engine::Input>())
+      if (const engine::Touch* t = in->touch(kLookFinger)) in->touch_up(kLookFinger, t->position);
+    looking_touch_ = false;
+  }
+}
+
+std::optional<std::string> Steering::look_at(engine::Vec3 target) {
+  if (!view()) return "no active camera tagged 'MainCamera'";
+  goal_ = Goal::look;
+  target_ = target;
+  started_ = best_time_ = engine_.time().unscaled_time;
+  failure_.clear();
+  return std::nullopt;
+}
+
+std::optional<std::string> Steering::walk_to(engine::Vec3 target, float arrive_radius) {
+  engine::GameObject* p = player();
+  if (!p) return "no active object tagged 'Player'";
+  if (!engine_.scene()) return "no scene";
+  auto& nav = engine::NavSystem::of(*engine_.scene());
+  corners_ = nav.mesh().find_path(p->transform().position(), target);
+  if (corners_.empty()) return "no path on the nav mesh to the target";
+  corners_.back() = target;
+  corner_ = 1;
+  goal_ = Goal::walk;
+  target_ = target;
+  radius_ = arrive_radius;
+  started_ = best_time_ = engine_.time().unscaled_time;
+  best_distance_ = 1e9f;
+  failure_.clear();
+  return std::nullopt;
+}
+
+void Steering::stop() {
+  release();
+  goal_ = Goal::none;
+}
+
+bool Steering::step() {
+  const double now = engine_.time().unscaled_time;
+  if (goal_ == Goal::none) return true;
+  if (goal_ == Goal::look) {
+    auto err = view_error(target_);
+    if (!err) {
+      failure_ = "the view is gone";
+      stop();
+      return true;
+    }
+    if (std::abs(err->x) < 2.f && std::abs(err->y) < 3.f) {
+      stop();
+      return true;
+    }
+    if (now - started_ > give_up_seconds) {
+      failure_ = "could not turn the view to the target";
+      stop();
+      return true;
+    }
+    turn(*err);
+    return false;
+  }
+  engine::GameObject* p = player();
+  if (!p) {
+    failure_ = "the player is gone";
+    stop();
+    return true;
+  }
+  const engine::Vec3 pos = p->transform().position();
+  const float left = horizontal_distance(pos, target_);
+  if (left <= radius_) {
+    stop();
+    return true;
+  }
+  if (left < best_distance_ - 0.05f) {
+    best_distance_ = left;
+    best_time_ = now;
+  } else if (now - best_time_ > 5.0) {
+    failure_ = "stuck " + std::to_string(left) + " m from the target";
+    stop();
+    return true;
+  }
+  while (corner_ + 1 < corners_.size() && horizontal_distance(pos, corners_[corner_]) < 0.6f) ++corner_;
+  engine::Vec3 aim = corners_[std::min(corner_, corners_.size() - 1)];
+  if (engine::GameObject* v = view()) aim.y = v->transform().position().y;  // keep the view level
+  auto err = view_error(aim);
+  if (err) turn({err->x, err->y});
+  walk(err && std::abs(err->x) < 35.f);
+  return false;
+}
+
+}  // namespace app

@@ -1,0 +1,63 @@
+// Steering for input scripts and the playtest bot: turns the view toward a
+// point and walks the player there along the nav mesh, only by feeding the
+// inputs a player has. Desktop edition: mouse motion and the W key. Touch
+// edition: drags on the look area and on the joystick pad.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace app {
+
+class Steering {
+ public:
+  explicit Steering(engine::Engine& engine) : engine_(engine) {}
+
+  // Each returns an error text when the goal cannot be set.
+  std::optional<std::string> look_at(engine::Vec3 target);
+  std::optional<std::string> walk_to(engine::Vec3 target, float arrive_radius = 1.2f);
+  // One frame of input toward the goal; true once it is reached. A goal that
+  // makes no progress for `give_up_seconds` ends with failed() set.
+  bool step();
+  void stop();
+  bool failed() const { return !failure_.empty(); }
+  const std::string& failure() const { return failure_; }
+
+  // The point an input script means by an object: its visible centre.
+  static engine::Vec3 aim_point(const engine::GameObject& object);
+
+  float give_up_seconds = 20.f;
+
+ private:
+  enum class Goal { none, look, walk };
+  engine::GameObject* player() const;
+  engine::GameObject* view() const;
+  // Yaw (right positive) and pitch (down positive) from the view to `target`, in degrees.
+  std::optional<engine::Vec2> view_error(engine::Vec3 target) const;
+  void turn(engine::Vec2 error_degrees);
+  void walk(bool forward);
+  void release();
+  bool touch() const;
+
+  engine::Engine& engine_;
+  Goal goal_ = Goal::none;
+  engine::Vec3 target_{0.f};
+  float radius_ = 1.2f;
+  std::vector<engine::Vec3> corners_;
+  size_t corner_ = 0;
+  double started_ = 0, best_time_ = 0;
+  float best_distance_ = 1e9f;
+  bool walking_ = false;
+  bool looking_touch_ = false;
+  std::string failure_;
+};
+
+}  // namespace app

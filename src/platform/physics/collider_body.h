@@ -1,0 +1,42 @@
+// What a collider is inside Bullet (private to the physics module).
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+#include <memory>
+
+#include "platform/physics/collider.h"
+
+namespace engine {
+
+enum class BodyMode { fixed, kinematic, dynamic };
+
+struct ColliderBody {
+  std::unique_ptr<btCollisionShape> shape;
+  std::unique_ptr<btRigidBody> object;
+  Collider::ShapeKey key{};
+  Mat4 pose{0.f};  // the object's world matrix when the entry was last placed
+  bool has_pose = false;
+  BodyMode mode = BodyMode::fixed;
+  bool trigger = false;
+  bool added = false;
+  // Cached facts about the object's ancestry, renewed when the world's
+  // structure version changes.
+  uint32_t structure_version = 0;
+  bool moves = false;
+  Rigidbody* rigidbody = nullptr;  // the attached rigid body, if any
+  bool drives_rigidbody = false;   // this collider is that body's shape
+};
+
+inline btVector3 to_bt(Vec3 v) { return {v.x, v.y, v.z}; }
+inline Vec3 to_vec(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion to_bt(Quat q) { return {q.x, q.y, q.z, q.w}; }
+inline Quat to_quat(const btQuaternion& q) { return Quat(q.w(), q.x(), q.y(), q.z()); }
+btTransform to_bt_transform(const Mat4& frame);
+
+// The collider behind a Bullet object (every object in our worlds has one).
+inline Collider* collider_of(const btCollisionObject* o) {
+  return o ? static_cast<Collider*>(o->getUserPointer()) : nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+// Every frame: the progress engine, the dead player's turn and fall, and on the
+// desktop the keyboard. Also crouch, run, restart, delete and the die button.
+#include "actors/sc_gerakan_monster.h"
+#include "dialogue/sc_dialog.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/render/impulse_source.h"
+#include "platform/render/virtual_camera.h"
+#include "platform/store/store.h"
+#include "player/CharacterControl.h"
+#include "player/FirstPersonController.h"
+#include "player/sc_rayacast.h"
+#include "progress/engine_calls.h"
+#include "progress/progress_keys.h"
+#include "progress/sc_aksi_player.h"
+
+namespace game {
+
+using progress::set_active;
+
+namespace {
+
+struct SikapBadan {
+  float kecepatan;
+  float volume;
+  float pitch;
+  float tinggi_kamera;
+  engine::Vec3 bahu_desktop;  // the desktop camera's shoulder offset
+};
+constexpr SikapBadan kBerdiri{4.f, 1.f, 1.f, 1.65f, {0.f, 0.3f, 0.f}};
+constexpr SikapBadan kJongkok{2.f, 0.5f, 0.5f, 0.65f, {0.f, -0.5f, 0.f}};
+
+}  // namespace
+
+void sc_aksi_player::update() {
+  if (lg_mencairkan) start_sequence(proses_progress_bar(id_bekuan_es));
+  if (mati) {
+    if (!sekali2) start_sequence(proses_player_mati());
+    if (muter && monster_baru) {
+      engine::Vec3 arah = monster_baru->transform().position() - transform().position();
+      arah.y = 0.f;
+      if (glm::length(arah) > 1e-5f) {
+        const engine::Quat tujuan = engine::look_rotation(arah);
+        transform().set_rotation(engine::slerp_clamped(transform().rotation(), tujuan, time().delta * speed_nengok));
+      }
+    }
+  }
+  // Tips over until the fall trigger clears `jatuh`.
+  if (jatuh) transform().rotate({-7.5f, 0.f, 0.f});
+  if (desktop) baca_tombol_keyboard();
+}
+
+void sc_aksi_player::baca_tombol_keyboard() {
+  auto* input = engine().service<engine::Input>();
+  if (!input) return;
+  if (input->key("e") && sc_Rayacast && sc_Rayacast->bisa_interak && !sekali) {
+    interact();
+    sekali = true;
+  }
+  if (input->key_up("e")) sekali = false;
+  if (input->key("space") && sc_Dialog && sc_Dialog->ada_dialog && sc_Dialog->bs_lanjut) {
+    sc_Dialog->bs_lanjut = false;
+    fungsi_tombol_next_dialog();
+  }
+  // While crouched the desktop run control keeps the crouching pace.
+  if (input->key_down("left shift")) fungsi_tombol_lari(1);
+  if (input->key_up("left shift")) fungsi_tombol_lari(0);
+  if (input->key_down("left ctrl")) fungsi_tombol_jongkok(1);
+  if (input->key_up("left ctrl")) fungsi_tombol_jongkok(0);
+  for (int id = 1; id <= 3; ++id)
+    if (input->key(std::to_string(id))) fungsi_tombol_pilih_item(id);
+  if (memilih_ending && input->key("y")) {
+    fungsi_tombol_join_them();
+    memilih_ending = false;
+  }
+  if (memilih_ending && input->key("n")) {
+    start_sequence(proses_hit_him());
+    memilih_ending = false;
+  }
+}
+
+engine::Sequence sc_aksi_player::proses_player_mati() {
+  sekali2 = true;
+  if (Cube_bagian_atas_player) Cube_bagian_atas_player->set_parent(yg_diparentkan);
+  set_active(Cube_penanda_jatuh, true);
+  set_active(Cube_bagian_atas_player, true);
+  progress::shake(bergetar);
+  co_await engine::wait(0.5);
+  muter = false;
+  jatuh = true;
+  if (sc_Gerakan_Monster) sc_Gerakan_Monster->gerakan_monster_idle(3, 0);  // the eat mode reloads the scene
+}
+
+void sc_aksi_player::atur_kecepatan_jalan(float speed) {
+  if (desktop) {
+    if (firstPersonControl) firstPersonControl->MoveSpeed = speed;
+  } else if (characterControl) {
+    characterControl->walkingSpeed = speed;
+  }
+}
+
+void sc_aksi_player::fungsi_tombol_jongkok(int id) {
+  const bool jongkok = id == 1;
+  lg_jongkok = jongkok;
+  if (!jongkok && ada_dilorong) return;  // the corridor keeps the player low
+  const SikapBadan& sikap = jongkok ? kJongkok : kBerdiri;
+  if (desktop) {
+    if (_3rdPersonFollow) _3rdPersonFollow->shoulder_offset = sikap.bahu_desktop;
+  } else if (main_camera) {
+    engine::Vec3 p = main_camera->transform().local_position();
+    p.y = sikap.tinggi_kamera;
+    main_camera->transform().set_local_position(p);
+  }
+  atur_kecepatan_jalan(sikap.kecepatan);
+  progress::set_volume_pitch(audio_suara_langkah, sikap.volume, sikap.pitch);
+  set_active(Cube_penangkap_radar_jongkok, jongkok);
+  set_active(Cube_penangkap_radar_berdiri, !jongkok);
+}
+
+void sc_aksi_player::fungsi_tombol_lari(int id) {
+  if (lg_jongkok) {
+    if (desktop) {
+      atur_kecepatan_jalan(kJongkok.kecepatan);
+      progress::set_volume_pitch(audio_suara_langkah, kJongkok.volume, kJongkok.pitch);
+    }
+    return;
+  }
+  atur_kecepatan_jalan(id == 1 ? 6.f : 4.f);
+  progress::set_volume_pitch(audio_suara_langkah, 1.f, id == 1 ? 1.25f : 1.f);
+}
+
+void sc_aksi_player::fungsi_tombol_restart() { start_sequence(proses_restart()); }
+
+// The story starts again from checkpoint 0; the language stays.
+engine::Sequence sc_aksi_player::proses_restart() {
+  progress::restart_progress(engine().store());
+  co_await engine::wait(1.0);
+  engine().load_scene(desktop ? "scene_gamePC" : "Scene_fps_fix");
+}
+
+void sc_aksi_player::fungsi_tombol_delete() { start_sequence(proses_delete()); }
+
+engine::Sequence sc_aksi_player::proses_delete() {
+  progress::delete_all(engine().store());
+  co_await engine::wait(1.0);
+  // The touch splash creates the store again; the desktop menu leaves it empty.
+  engine().load_scene(desktop ? "main_menu_PC" : "splash_screen");
+}
+
+void sc_aksi_player::fungsi_tombol_mati() {
+  set_active(monster_baru, true);
+  mati = true;
+}
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include <functional>
+
+#include "physics_fixture.h"
+
+namespace physics_test {
+namespace {
+
+class TriggerEvents : public PhysicsTest {
+ protected:
+  // A zone at x = 5 and a player capsule walked along x one unit per step.
+  void SetUp() override {
+    floor();
+    zone = &box("zone", Vec3(5, 1, 0), Vec3(2, 2, 2), 0, true);
+    zone_log = &zone->object().add<EventLog>();
+    player = &controller("player", Vec3(0, 0, 0));
+    player_log = &player->object().add<EventLog>();
+  }
+  void walk_to(float x) {
+    player->object().transform().set_position(Vec3(x, 0, 0));
+    step();
+  }
+
+  engine::BoxCollider* zone = nullptr;
+  EventLog* zone_log = nullptr;
+  engine::CharacterController* player = nullptr;
+  EventLog* player_log = nullptr;
+};
+
+TEST_F(TriggerEvents, WalkingThroughSendsEnterStayExitToBothSides) {
+  for (float x : {0.f, 5.f, 5.2f, 5.4f, 9.f, 9.f}) walk_to(x);
+  const std::vector<std::string> player_expected{"enter:zone", "stay:zone", "stay:zone", "exit:zone"};
+  const std::vector<std::string> zone_expected{"enter:player", "stay:player", "stay:player", "exit:player"};
+  EXPECT_EQ(player_log->events, player_expected);
+  EXPECT_EQ(zone_log->events, zone_expected);
+}
+
+struct MidContact {
+  const char* what;
+  std::function<void(engine::BoxCollider&)> change;
+  int player_exits;  // exits the player hears
+  int zone_exits;    // exits the zone's own object hears
+};
+
+TEST_F(TriggerEvents, LeavingTheWorldWhileTouchingSendsOneExit) {
+  const MidContact cases[] = {
+      {"deactivated", [](engine::BoxCollider& z) { z.object().set_active(false); }, 1, 0},
+      {"disabled", [](engine::BoxCollider& z) { z.set_enabled(false); }, 1, 1},
+      {"made solid", [](engine::BoxCollider& z) { z.set_trigger(false); }, 1, 1},
+      {"removed", [](engine::BoxCollider& z) { z.object().remove(z); }, 1, 1},
+      {"destroyed", [](engine::BoxCollider& z) { z.scene().destroy(z.object()); }, 1, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& z = box(std::string("zone_") + c.what, Vec3(20, 1, 0), Vec3(2), 0, true);
+    auto& log = z.object().add<EventLog>();
+    player_log->events.clear();
+    walk_to(20.f);
+    walk_to(20.f);
+    c.change(z);
+    walk_to(20.f);
+    walk_to(20.f);
+    const std::string name = z.object().name();
+    EXPECT_EQ(player_log->count("enter:" + name), 1);
+    EXPECT_EQ(player_log->count("exit:" + name), c.player_exits);
+    EXPECT_EQ(log.count("exit:player"), c.zone_exits);
+    walk_to(0.f);
+  }
+}
+
+TEST_F(TriggerEvents, RenamedVolumeReportsItsNewName) {
+  walk_to(5.f);
+  zone->object().set_name("TTTTTTTT");
+  walk_to(5.f);
+  walk_to(9.f);
+  const std::vector<std::string> expected{"enter:zone", "stay:TTTTTTTT", "exit:TTTTTTTT"};
+  EXPECT_EQ(player_log->events, expected);
+}
+
+TEST_F(TriggerEvents, StaticCollidersNeverReport) {
+  box("crate", Vec3(5, 1, 0), Vec3(1));  // a level piece inside the zone
+  step(3);
+  EXPECT_TRUE(zone_log->events.empty());
+}
+
+TEST_F(TriggerEvents, RigidBodiesCountAndDisabledReceiversHearNothing) {
+  auto& ball = scene->create_object("ball");
+  ball.transform().set_position(Vec3(5, 1, 0));
+  ball.add<engine::SphereCollider>().radius = 0.3f;
+  ball.add<engine::Rigidbody>().is_kinematic = true;
+  zone_log->set_enabled(false);
+  step();
+  auto* ball_log = &ball.add<EventLog>();
+  step();
+  EXPECT_EQ(ball_log->count("stay:zone"), 1);
+  EXPECT_TRUE(zone_log->events.empty());
+}
+
+}  // namespace
+}  // namespace physics_test
