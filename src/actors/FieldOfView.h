@@ -5,6 +5,8 @@
 // Desktop twin "FieldOfView_PC" (desktop = true): waits 7 s instead of 5 s.
 #pragma once
 
+#include <memory>
+
 #include "platform/core/component.h"
 #include "platform/core/forward.h"
 #include "platform/core/math.h"
@@ -15,6 +17,9 @@ class sc_gerakan_monster;
 
 class FieldOfView : public engine::Component {
  public:
+  FieldOfView();
+  ~FieldOfView() override;
+
   bool desktop = false;
 
   engine::Mesh* mesh = nullptr;  // made at creation, rebuilt every frame
@@ -40,6 +45,14 @@ class FieldOfView : public engine::Component {
   void SetDirection(engine::Vec3 direction);
   static bool CompareLayer(int layer, int mask);
   engine::Sequence cek_keberadaan_player_yang_ketemu();
+
+ private:
+  // The cone owns what it makes: its mesh, and a translucent material when the
+  // scene gives the mesh holder none.
+  std::unique_ptr<engine::Mesh> own_mesh_;
+  std::unique_ptr<engine::Material> own_material_;
+
+ public:
 
   template <class Table>
   static void describe(Table& t) {

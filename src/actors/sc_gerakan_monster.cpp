@@ -1,25 +1,213 @@
-// Placeholder bodies so the game links while sc_gerakan_monster is being written.
+// The monster's movement modes, its chase and arrival each frame, what its
+// trigger volume meets, and the calls that send it home, to the player, to a
+// bait position or to the fallen co-worker.
 #include "actors/sc_gerakan_monster.h"
+
+#include "actors/EnemyAI.h"
+#include "actors/actor_calls.h"
+#include "actors/turning.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
+#include "platform/nav/nav_agent.h"
+#include "platform/physics/collider.h"
+#include "progress/sc_aksi_player.h"
 
 namespace game {
 
-void sc_gerakan_monster::awake() {}
-void sc_gerakan_monster::update() {}
-void sc_gerakan_monster::on_trigger_enter(engine::Collider& /*other*/) {}
-void sc_gerakan_monster::gerakan_monster_idle(int /*id*/, int /*y*/) {}
-void sc_gerakan_monster::ganggu_player_interak() {}
-void sc_gerakan_monster::invoke_balik_ke_true() {}
-void sc_gerakan_monster::kembali_ke_posisi_awal() {}
-void sc_gerakan_monster::pause_gerakan_monster() {}
-void sc_gerakan_monster::lanjutkan_gerakan_monster() {}
-void sc_gerakan_monster::monster_makan_temen(engine::GameObject* /*targetnya*/) {}
-void sc_gerakan_monster::monster_bersuara() {}
-void sc_gerakan_monster::invoke_fade_in() {}
-void sc_gerakan_monster::monster_menghilang_the_end(float /*durasi*/) {}
-void sc_gerakan_monster::tempatkan_monster_di_lokasi_pemancing(int /*id*/) {}
-void sc_gerakan_monster::monster_navnya_jalan() {}
-engine::Sequence sc_gerakan_monster::ubah_wajah_monster() { co_return; }
-engine::Sequence sc_gerakan_monster::FadeOut(engine::AudioSource* /*audioSource*/, float /*FadeTime*/, float /*target_vol*/) { co_return; }
-engine::Sequence sc_gerakan_monster::FadeIn(engine::AudioSource* /*audioSource*/, float /*FadeTime*/) { co_return; }
+namespace {
+constexpr float kTurnRate = 2.5f;
+constexpr float kWalkSpeed = 2.5f;
+constexpr float kRunSpeed = 5.5f;
+}  // namespace
 
+void sc_gerakan_monster::awake() {
+  player_hidup = true;
+  aktor::set_active(camera_makan, false);
+  gerakan_monster_idle(0, 0);
+  aktor::set_on(audio_ketawa_monster, false);
+  aktor::set_on(audio_langkah_monster, false);
+  aktor::set_on(audio_napas_monster, true);
+  aktor::set_active(Panel_efek_darah, false);
 }
+
+void sc_gerakan_monster::gerakan_monster_idle(int id, int y) {
+  aktor::set_aksi(anim_cc_monster, id);
+  switch (id) {
+    case 0:  // stand
+      aktor::set_on(audio_langkah_monster, false);
+      aktor::set_on(audio_napas_monster, true);
+      if (navMeshAgent) navMeshAgent->speed = 0.f;
+      if (y == 5) balik = false;
+      if (y == 2) start_sequence(FadeOut(audio_ketawa_monster, 1.5f, 0.f));
+      if (y == 1) start_sequence(FadeOut(audio_ketawa_monster, 1.5f, 0.5f));
+      break;
+    case 1:  // walk
+      habis_kejar = true;
+      sekali = false;
+      if (navMeshAgent) navMeshAgent->speed = kWalkSpeed;
+      aktor::set_on(audio_langkah_monster, true);
+      aktor::set_on(audio_napas_monster, true);
+      aktor::set_on(audio_ketawa_monster, false);
+      if (audio_langkah_monster) audio_langkah_monster->pitch = 1.f;
+      break;
+    case 2:  // run
+      habis_kejar = true;
+      sekali = false;
+      if (navMeshAgent) navMeshAgent->speed = kRunSpeed;
+      if (audio_ketawa_monster) {
+        audio_ketawa_monster->volume = 1.f;
+        audio_ketawa_monster->min_distance = 3.f;
+        audio_ketawa_monster->max_distance = 5.f;
+      }
+      aktor::set_on(audio_langkah_monster, true);
+      aktor::set_on(audio_napas_monster, false);
+      aktor::set_on(audio_ketawa_monster, true);
+      if (audio_langkah_monster) audio_langkah_monster->pitch = 1.5f;
+      break;
+    case 3:  // eat
+      if (navMeshAgent) navMeshAgent->speed = 0.f;
+      aktor::set_on(audio_langkah_monster, false);
+      aktor::set_on(audio_napas_monster, false);
+      aktor::set_on(audio_ketawa_monster, true);
+      aktor::set_active(main_camera, false);
+      aktor::set_active(camera_makan, true);
+      start_sequence(ubah_wajah_monster());
+      break;
+    default:
+      break;
+  }
+}
+
+void sc_gerakan_monster::update() {
+  // Chase: run mode again every frame, so a speed another part lowered lasts a frame at most.
+  if (menemukan_player && player_hidup) {
+    gerakan_monster_idle(2, 0);
+    if (player) {
+      const engine::Vec3 at = player->transform().position();
+      if (navMeshAgent) navMeshAgent->set_destination(at);
+      turn_flat_towards(transform(), at, time().delta * kTurnRate);
+    }
+  }
+
+  // Arrival: only once settling has been allowed.
+  if (!navMeshAgent || !balik || menemukan_player) return;
+  if (navMeshAgent->remaining_distance() > navMeshAgent->stopping_distance) return;
+  gerakan_monster_idle(0, 2);
+  balik = false;
+  if (desktop)
+    engine().log(std::string("sampe ") + (sekali ? "True" : "False") + ",t:" + (target ? target->name() : ""));
+  else
+    engine().log("sampe");
+  if (target != scene().find(posisi_awal) && !sekali) {
+    sekali = true;
+    invoke("kembali_ke_posisi_awal", 3.f);
+  }
+}
+
+void sc_gerakan_monster::on_trigger_enter(engine::Collider& other) {
+  engine::GameObject& o = other.object();
+  if (o.compare_tag("Player") && player_hidup) {
+    if (enemyAI1) enemyAI1->kepala_makan_player();
+    if (sc_Aksi_Player) {
+      sc_Aksi_Player->mati = true;
+      sc_Aksi_Player->muter = true;
+    }
+    player_hidup = false;
+    if (navMeshAgent) navMeshAgent->is_stopped = true;
+    aktor::set_active(panel_tombol2x_item_cekpoint_progress, false);
+    aktor::set_active(panel_dialog, false);
+    engine().log("kena playerr");
+  }
+  if (o.name() == "Cube_pembuka_pintu_rahasia_monster") {
+    engine::GameObject* marker = lokasi_lokasi_monster ? lokasi_lokasi_monster->child(2) : nullptr;
+    if (marker) {
+      aktor::place_at(object(), *marker);
+      aktor::resync_agent(navMeshAgent);
+    }
+    gerakan_monster_idle(0, 2);
+  }
+  if (o.name() == "Cube_pembatas_biar_monster_gak_keluar") {
+    if (navMeshAgent) navMeshAgent->is_stopped = true;
+    gerakan_monster_idle(0, 2);
+  }
+}
+
+void sc_gerakan_monster::ganggu_player_interak() {
+  if (!desktop) engine().log("ganggu_player_interak");
+  gerakan_monster_idle(1, 0);
+  target = player;
+  target_kejar = player;
+  invoke("invoke_balik_ke_true", 2.f);
+  if (!player) return;
+  // Where the player is now; the destination is not followed up later.
+  const engine::Vec3 at = player->transform().position();
+  if (navMeshAgent) navMeshAgent->set_destination(at);
+  turn_flat_towards(transform(), at, time().delta * kTurnRate);
+}
+
+void sc_gerakan_monster::invoke_balik_ke_true() {
+  if (!menemukan_player) balik = true;
+}
+
+void sc_gerakan_monster::kembali_ke_posisi_awal() {
+  if (menemukan_player || !habis_kejar) return;
+  engine().log("kembali ke posisi awal");
+  habis_kejar = false;
+  engine::GameObject* home = scene().find(posisi_awal);
+  target = home;
+  target_kejar = home;
+  if (object().active_in_hierarchy()) {
+    if (navMeshAgent && home) navMeshAgent->set_destination(home->transform().position());
+    gerakan_monster_idle(1, 0);
+  }
+  invoke("invoke_balik_ke_true", 1.f);
+}
+
+void sc_gerakan_monster::pause_gerakan_monster() {
+  if (!navMeshAgent) return;
+  kec_awal = navMeshAgent->speed;
+  navMeshAgent->speed = 0.f;
+}
+
+void sc_gerakan_monster::lanjutkan_gerakan_monster() {
+  if (navMeshAgent) navMeshAgent->speed = kec_awal;
+}
+
+void sc_gerakan_monster::monster_makan_temen(engine::GameObject* targetnya) {
+  if (enemyAI1) enemyAI1->kepala_ke_temen();
+  target = targetnya;
+  target_kejar = targetnya;
+  gerakan_monster_idle(1, 2);
+  if (navMeshAgent && targetnya) navMeshAgent->set_destination(targetnya->transform().position());
+  aktor::set_on(audio_ketawa_monster, true);
+  if (audio_ketawa_monster) audio_ketawa_monster->volume = 1.f;
+}
+
+void sc_gerakan_monster::monster_bersuara() {
+  aktor::set_on(audio_langkah_monster, false);
+  aktor::set_on(audio_napas_monster, true);
+  aktor::set_on(audio_ketawa_monster, false);
+  if (audio_ketawa_monster) {
+    audio_ketawa_monster->min_distance = 1.f;
+    audio_ketawa_monster->max_distance = 2.f;
+  }
+}
+
+void sc_gerakan_monster::tempatkan_monster_di_lokasi_pemancing(int id) {
+  gerakan_monster_idle(0, 2);
+  int marker_index = -1;
+  if (id == 3) marker_index = 6;
+  else if (id == 2) marker_index = 5;
+  else if (id == 1) marker_index = engine().random().range(0, 2) == 1 ? 7 : 4;
+  if (marker_index < 0 || !lokasi_lokasi_monster) return;
+  engine::GameObject* marker = lokasi_lokasi_monster->child(static_cast<size_t>(marker_index));
+  if (!marker) return;
+  aktor::place_at(object(), *marker);
+  aktor::resync_agent(navMeshAgent);
+}
+
+void sc_gerakan_monster::monster_navnya_jalan() {
+  if (navMeshAgent) navMeshAgent->is_stopped = false;
+}
+
+}  // namespace game

@@ -62,6 +62,14 @@ class sc_gerakan_temen : public engine::Component {
   void invoke_temen_anim_idle();
   engine::Sequence proses_buka_pintu_freezer();
 
+ private:
+  // Lamp slot 1 green, slot 2 red.
+  void pasang_lampu(engine::Material* hijau, engine::Material* merah);
+  // Character controller and navigation agent on for walking.
+  void nyalakan_jalan();
+
+ public:
+
   template <class Table>
   static void describe(Table& t) {
     t.field("anim_cc_temen", &sc_gerakan_temen::anim_cc_temen);

@@ -1,11 +1,49 @@
-// Placeholder bodies so the game links while sc_test is being written.
+// The sweep rotator: half a degree per frame one way until its trigger meets a
+// bound, a pause of 1 s, then the other way.
 #include "actors/sc_test.h"
+
+#include "platform/core/engine.h"
+#include "platform/physics/collider.h"
 
 namespace game {
 
-void sc_test::awake() {}
-void sc_test::update() {}
-void sc_test::on_trigger_enter(engine::Collider& /*other*/) {}
-engine::Sequence sc_test::ganti_putaran(int /*id*/) { co_return; }
-
+namespace {
+constexpr float kDegreesPerFrame = 0.5f;
 }
+
+void sc_test::awake() {
+  berputar = true;
+  putar_ke_kanan = true;
+}
+
+void sc_test::update() {
+  if (!berputar || !yg_muter) return;
+  if (putar_ke_kanan) yg_muter->transform().rotate(engine::Vec3(0.f, kDegreesPerFrame, 0.f));
+  if (putar_ke_kiri) yg_muter->transform().rotate(engine::Vec3(0.f, -kDegreesPerFrame, 0.f));
+}
+
+void sc_test::on_trigger_enter(engine::Collider& other) {
+  const std::string& name = other.object().name();
+  if (name == "Cube_batas_1") {
+    engine().log("ADFAEAGFG");
+    start_sequence(ganti_putaran(2));
+  }
+  if (name == "Cube_batas_2") start_sequence(ganti_putaran(1));
+}
+
+engine::Sequence sc_test::ganti_putaran(int id) {
+  engine().log("YYYY");
+  berputar = false;
+  co_await engine::wait(1.0);
+  if (id == 1) {
+    putar_ke_kanan = true;
+    putar_ke_kiri = false;
+    berputar = true;
+  } else if (id == 2) {
+    putar_ke_kanan = false;
+    putar_ke_kiri = true;
+    berputar = true;
+  }
+}
+
+}  // namespace game

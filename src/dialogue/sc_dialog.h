@@ -96,7 +96,7 @@ class sc_dialog : public engine::Component {
 
   // Engine hooks.
   void awake() override;
-  void update() override;
+  void update() override;  // typing, then the desktop keys
 
   // Lines and the script.
   void ini_dialognya();
@@ -119,6 +119,11 @@ class sc_dialog : public engine::Component {
   void fungsi_tombol_pause();
   void fungsi_tombol_pause_continue();
   void fungsi_tombol_home();
+
+  // Helpers shared by the files of this class.
+  void ketik_huruf();            // one step of the letter-by-letter typing
+  void baca_tombol_keyboard();   // desktop: Escape and Return
+  bool bahasa_indonesia() const;
 
   template <class Table>
   static void describe(Table& t) {

@@ -21,6 +21,8 @@
 #include "platform/render/render_settings.h"
 #include "platform/store/store.h"
 #include "player/register.h"
+#include "actors/register.h"
+#include "dialogue/register.h"
 #include "progress/register.h"
 #include "progress/sc_aksi_player.h"
 
@@ -34,6 +36,8 @@ class PlayerTest : public ::testing::Test {
     static const bool registered = [] {
       engine::register_physics_components(engine::component_registry());
       game::register_progress_components(engine::component_registry());
+      game::register_actors_components(engine::component_registry());
+      game::register_dialogue_components(engine::component_registry());
       game::register_player_components(engine::component_registry());
       return true;
     }();

@@ -19,6 +19,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "player/sc_rayacast.h"
+#include "actors/register.h"
+#include "dialogue/register.h"
 #include "progress/register.h"
 #include "progress/sc_aksi_player.h"
 
@@ -33,6 +35,8 @@ class AksiPlayerTest : public ::testing::Test {
     // that components made earlier still point to.
     static const bool registered = [] {
       game::register_progress_components(engine::component_registry());
+      game::register_actors_components(engine::component_registry());
+      game::register_dialogue_components(engine::component_registry());
       return true;
     }();
     (void)registered;

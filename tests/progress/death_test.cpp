@@ -22,11 +22,11 @@ TEST_F(Death, DeathSequenceStartsOnceHoweverLongTheFlagStays) {
   p->mati = true;
   step(10);
   EXPECT_TRUE(p->sekali2);
-  EXPECT_EQ(s->sequence_count(), 1u);
+  EXPECT_EQ(s->sequence_count(*p), 1u);
   EXPECT_EQ(p->Cube_bagian_atas_player->parent(), p->yg_diparentkan);
   EXPECT_TRUE(p->Cube_penanda_jatuh->active_self());
   step_seconds(0.5f);
-  EXPECT_EQ(s->sequence_count(), 0u);
+  EXPECT_EQ(s->sequence_count(*p), 0u) << "the monster's eat sequence may run on; the player's death runs once";
   EXPECT_TRUE(p->jatuh);
   EXPECT_FALSE(p->muter);
 }

@@ -175,6 +175,12 @@ void Scene::stop_sequences(Component& owner) {
     if (r.owner == &owner) r.cancelled = true;
 }
 
+size_t Scene::sequence_count(const Component& owner) const {
+  return static_cast<size_t>(std::count_if(sequences_.begin(), sequences_.end(), [&](const RunningSequence& r) {
+    return r.owner == &owner && !r.cancelled;
+  }));
+}
+
 void Scene::run_sequences(double dt) {
   const uint64_t frame = engine_.time().frame;
   // Sequences started while this runs wait for the next frame.

@@ -68,6 +68,8 @@ class Scene {
   bool is_invoking(const Component& owner, std::string_view method) const;
 
   size_t sequence_count() const { return sequences_.size(); }
+  // Timed sequences of one component still running.
+  size_t sequence_count(const Component& owner) const;
 
  private:
   struct RunningSequence {

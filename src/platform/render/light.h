@@ -19,7 +19,7 @@ class Light : public Component {
 
   template <class Table>
   static void describe(Table& t) {
-    t.field("type", &Light::type);
+    t.field("light_type", &Light::type);  // "type" names the component in scene files
     t.field("color", &Light::color);
     t.field("intensity", &Light::intensity);
     t.field("range", &Light::range);

@@ -144,6 +144,30 @@ std::unique_ptr<Mesh> quad() {
   return b.finish();
 }
 
+// `count` boxes side by side along x inside the unit box, each its own
+// sub-mesh, so a renderer can give each one a material slot (a row of lamps).
+std::unique_ptr<Mesh> box_row(int count) {
+  Builder b;
+  std::vector<SubMesh> runs;
+  const float width = 1.f / static_cast<float>(count);
+  const float h = 0.5f, gap = width * 0.1f;
+  for (int i = 0; i < count; ++i) {
+    const uint32_t first = static_cast<uint32_t>(b.tri.size());
+    const float cx = -h + width * (static_cast<float>(i) + 0.5f);
+    const float hx = width * 0.5f - gap * 0.5f;
+    b.face({cx + hx, 0, 0}, {0, 0, h}, {0, h, 0}, {1, 0, 0});
+    b.face({cx - hx, 0, 0}, {0, 0, -h}, {0, h, 0}, {-1, 0, 0});
+    b.face({cx, h, 0}, {hx, 0, 0}, {0, 0, h}, {0, 1, 0});
+    b.face({cx, -h, 0}, {hx, 0, 0}, {0, 0, -h}, {0, -1, 0});
+    b.face({cx, 0, h}, {-hx, 0, 0}, {0, h, 0}, {0, 0, 1});
+    b.face({cx, 0, -h}, {hx, 0, 0}, {0, h, 0}, {0, 0, -1});
+    runs.push_back({first, static_cast<uint32_t>(b.tri.size()) - first});
+  }
+  auto m = b.finish();
+  m->set_submeshes(std::move(runs));
+  return m;
+}
+
 }  // namespace
 
 const std::vector<std::string>& primitive_mesh_names() {
@@ -158,6 +182,9 @@ std::unique_ptr<Mesh> make_primitive_mesh(const std::string& name) {
   if (name == "cylinder") return cylinder();
   if (name == "plane") return plane();
   if (name == "quad") return quad();
+  // "box_row_3": three boxes in a row, one material slot each (2 to 8).
+  if (name.size() == 9 && name.starts_with("box_row_") && name[8] >= '2' && name[8] <= '8')
+    return box_row(name[8] - '0');
   return nullptr;
 }
 

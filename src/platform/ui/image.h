@@ -34,7 +34,7 @@ class Image : public Component {
     t.field("sprite", &Image::sprite);
     t.field("color", &Image::color);
     t.field("preserve_aspect", &Image::preserve_aspect);
-    t.field("type", &Image::type);
+    t.field("image_type", &Image::type);  // "type" names the component in scene files
     t.field("fill_method", &Image::fill_method);
     t.field("fill_origin", &Image::fill_origin);
     t.field("fill_amount", &Image::fill_amount);

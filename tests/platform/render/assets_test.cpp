@@ -151,3 +151,17 @@ TEST_F(RenderAssets, EveryShippedMaterialLoads) {
 }
 
 }  // namespace
+
+TEST(MeshPrimitives, BoxRowGivesOneSlotPerBoxInsideTheUnitBox) {
+  for (int n : {2, 3, 6}) {
+    auto row = engine::make_primitive_mesh("box_row_" + std::to_string(n));
+    ASSERT_NE(row, nullptr);
+    const auto runs = row->submeshes();
+    ASSERT_EQ(runs.size(), static_cast<size_t>(n));
+    for (const auto& r : runs) EXPECT_EQ(r.index_count, 36u) << "six faces of two triangles";
+    EXPECT_LE(row->bounds().size().x, 1.f);
+    EXPECT_GT(row->bounds().size().x, 0.9f);
+  }
+  EXPECT_EQ(engine::make_primitive_mesh("box_row_9"), nullptr);
+  EXPECT_EQ(engine::make_primitive_mesh("box_row_1"), nullptr);
+}

@@ -1,0 +1,45 @@
+// The pause panel, the way home to the menu, and the desktop's keys for them.
+#include "dialogue/panel_calls.h"
+#include "dialogue/sc_dialog.h"
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+
+namespace game {
+
+void sc_dialog::fungsi_tombol_pause() {
+  if (desktop) dlm_mode_pause = true;
+  dialogue::play_once(audio_cc_suara_efek, suara_klik);
+  engine().set_time_scale(0.f);
+  dialogue::set_active(Panel_pause, true);
+}
+
+void sc_dialog::fungsi_tombol_pause_continue() {
+  if (desktop) dlm_mode_pause = false;
+  dialogue::play_once(audio_cc_suara_efek, suara_klik);
+  engine().set_time_scale(1.f);
+  dialogue::set_active(Panel_pause, false);
+}
+
+// The menu must not inherit a paused clock.
+void sc_dialog::fungsi_tombol_home() {
+  engine().set_time_scale(1.f);
+  engine().load_scene(desktop ? "main_menu_PC" : "main_menu");
+}
+
+// One press of Escape toggles the pause once; Return goes home from the pause
+// panel or the finished game-over panel.
+void sc_dialog::baca_tombol_keyboard() {
+  auto* input = engine().service<engine::Input>();
+  if (!input) return;
+  if (input->key("escape") && bs_tekan_esc) {
+    bs_tekan_esc = false;
+    if (dlm_mode_pause)
+      fungsi_tombol_pause_continue();
+    else
+      fungsi_tombol_pause();
+  }
+  if (input->key_up("escape")) bs_tekan_esc = true;
+  if (input->key("return") && (dlm_mode_pause || sudah_game_over)) fungsi_tombol_home();
+}
+
+}  // namespace game

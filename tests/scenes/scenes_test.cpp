@@ -1,0 +1,182 @@
+// Every shipped scene loads with every component class registered, and the two
+// game scenes hold the objects the story reaches for by name and tag.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/modules.h"
+#include "app/options.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_file.h"
+#include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
+#include "platform/nav/register.h"
+#include "platform/physics/register.h"
+#include "platform/store/store.h"
+
+namespace {
+
+const std::string kAssets = std::string(FD_SOURCE_DIR) + "/assets";
+
+// An engine set up the way the headless program sets itself up.
+struct HeadlessGame {
+  engine::Engine engine;
+  std::unique_ptr<engine::Store> store = engine::Store::open_memory();
+
+  HeadlessGame() {
+    app::register_all_components();
+    engine::register_physics_components(engine::component_registry());
+    engine::register_nav_components(engine::component_registry());
+    engine.assets().set_root(kAssets);
+    engine.set_scene_folder(kAssets + "/scenes");
+    engine.set_store(store.get());
+    app::Options options;
+    options.headless = true;
+    app::install_services(engine, options, false);
+  }
+};
+
+std::vector<std::string> shipped_scenes() {
+  std::vector<std::string> names;
+  for (const auto& f : std::filesystem::directory_iterator(kAssets + "/scenes"))
+    if (f.path().extension() == ".json") names.push_back(f.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(ShippedScenes, EveryOneLoads) {
+  const auto names = shipped_scenes();
+  ASSERT_GE(names.size(), 7u);
+  for (const auto& name : names) {
+    HeadlessGame game;
+    try {
+      game.engine.load_scene_now(name);
+    } catch (const engine::SceneError& e) {
+      ADD_FAILURE() << name << ": " << e.what();
+    }
+  }
+}
+
+TEST(ShippedScenes, TheSevenScenesOfTheProgramExist) {
+  HeadlessGame game;
+  for (const char* name : {"splash_screen", "splash_screen_PC", "main_menu", "main_menu_PC", "Scene_fps_fix",
+                           "scene_gamePC", "loading_screen"})
+    EXPECT_TRUE(game.engine.scene_exists(name)) << name;
+}
+
+// ---- the game scenes --------------------------------------------------------------
+
+struct Needed {
+  const char* name;
+  const char* tag;  // nullptr: any tag
+};
+
+// Objects the controllers, the trigger zones and the interaction dispatch find
+// by name, with the tag they must start with where the story relies on it.
+const Needed kStoryObjects[] = {
+    {"Player", "Player"}, {"main_camera", "MainCamera"}, {"camera_player", nullptr}, {"temen", "temen"},
+    {"monster_baru", nullptr}, {"Enemy1", nullptr}, {"Enemy2", nullptr}, {"rumah_monster", nullptr},
+    {"agen_mib", nullptr}, {"pintu_pabrik", nullptr}, {"target_agen", nullptr}, {"Camera_cinematik", nullptr},
+    {"body_mayat_1", "mayat"}, {"body_mayat_2", "mayat"}, {"body_mayat_3", "mayat"}, {"body_mayat_4", "mayat"},
+    {"body_mayat_5", "mayat"}, {"batu_es_1", "es"}, {"batu_es_2", "es"}, {"batu_es_3", "es"},
+    {"skeringnya_di_tanah_1", nullptr}, {"skeringnya_di_tanah_2", nullptr}, {"skeringnya_di_tanah_3", nullptr},
+    {"box_sakelar", nullptr}, {"gembok_sakelar", nullptr}, {"skering_1", nullptr}, {"skering_2", nullptr},
+    {"skering_3", nullptr}, {"Point_Light_hijau", nullptr}, {"Point_Light_merah", nullptr},
+    {"Point_Light_biru", nullptr}, {"linggis_di_tanah", nullptr}, {"toolboxnya", nullptr}, {"buku", nullptr},
+    {"pintu_freezer", nullptr}, {"tombol_pintu", nullptr}, {"lok_duduk", nullptr}, {"lokasi_temen_berdiri", nullptr},
+    {"Cube_penghenti_temen", nullptr}, {"pintu_ruangan_rahasia", nullptr}, {"kunci_di_pintu", nullptr},
+    {"teralis_1", nullptr}, {"teralis_2", nullptr}, {"Cube_pemuncul_fog", "kabut"}, {"Cube_penghilang_fog", "kabut"},
+    {"Cube_penutup_awal", nullptr}, {"kabut_depan_freezer", nullptr}, {"efek_kabut", nullptr},
+    {"efek_asep_kabut", nullptr}, {"Cube_penutup_pintu_freezer", nullptr}, {"Cube_penutup_pintu_freezer_luar", nullptr},
+    {"Cube_penghalang_monster_keluar", nullptr}, {"Cube_pembatas_biar_monster_gak_keluar", nullptr},
+    {"Cube_pemuncul_sakelar", nullptr}, {"Cube_pemuncul_linggis_di_tanah", nullptr}, {"Cube_pemuncul_monster", nullptr},
+    {"cube2x_pemancing_monster", nullptr}, {"cube2x_pemancing_1", nullptr}, {"cube2x_pemancing_2", nullptr},
+    {"cube2x_pemancing_3", nullptr}, {"Cube_penutup_pintu_rahasia", nullptr},
+    {"Cube_pembuka_pintu_rahasia_monster", nullptr}, {"cekpoint_merah_ending", nullptr}, {"map", nullptr},
+    {"map_besar", nullptr}, {"map_kecil", nullptr}, {"isi_freezer_room", nullptr}, {"box_kadavirma_1", nullptr},
+    {"camera_persembahan", nullptr}, {"lokasi_temen_pingsan", nullptr}, {"lokasi_monster_pingsan_1", nullptr},
+    {"lokasi_monster_pingsan_2", nullptr}, {"camera_makan", nullptr}, {"Cube_penangkap_radar_berdiri", nullptr},
+    {"Cube_penangkap_radar_jongkok", nullptr}, {"Cube_bagian_atas_player", nullptr}, {"Cube_penanda_jatuh", nullptr},
+    {"yg_diparentkan", nullptr}, {"tangan", nullptr}, {"linggis_tangan", nullptr}, {"korek_tangan", nullptr},
+    {"bara_api", nullptr}, {"kunci_tangan", nullptr}, {"panel_dialog", nullptr}, {"tombol_next_dialog", nullptr},
+    {"Panel_game_over", nullptr}, {"Panel_pause", nullptr}, {"Panel_efek_darah", nullptr},
+    {"panel_tombol2x_item_cekpoint_progress", nullptr}, {"progressbarnya", nullptr}, {"panel_buku", nullptr},
+};
+
+const char* const kTouchOnly[] = {"Cube_jongkok_lorong_1", "Cube_jongkok_lorong_2", "Cube_awal_jongkok",
+                                  "Cube_sebelum_sesudah_lorong_1", "Cube_sebelum_sesudah_lorong_2", "joystick",
+                                  "TouchField", "tombol_interact", "tombol_2x_interact"};
+const char* const kDesktopOnly[] = {"Cube_jongkok_lorong", "Cube_ujung_lorong_1", "Cube_ujung_lorong_2",
+                                    "virtual_camera_player"};
+
+struct Checkpoint {
+  float x, y, z, yaw;
+};
+// Saved games stand the player here; the markers must agree.
+const Checkpoint kCheckpoints[] = {
+    {12, 1, -10.67f, -90}, {-0.15f, 1, -3.11f, 0}, {-4.68f, 1, 88.56f, 0}, {-27.72f, 1, 35.92f, 90}, {-7.25f, 1, 37.65f, -90}};
+
+class GameScene : public ::testing::TestWithParam<const char*> {
+ protected:
+  HeadlessGame game;
+  engine::Scene* scene = nullptr;
+  void SetUp() override { scene = &game.engine.load_scene_now(GetParam()); }
+  bool desktop() const { return std::string(GetParam()) == "scene_gamePC"; }
+};
+
+TEST_P(GameScene, HoldsTheStoryObjectsWithTheirTags) {
+  for (const auto& n : kStoryObjects) {
+    engine::GameObject* o = scene->find_any(n.name);
+    ASSERT_NE(o, nullptr) << n.name;
+    if (n.tag) {
+      EXPECT_EQ(o->tag(), n.tag) << n.name;
+    }
+  }
+}
+
+TEST_P(GameScene, HoldsOnlyItsOwnEditionsCrouchCorridor) {
+  for (const char* name : kTouchOnly) {
+    EXPECT_EQ(scene->find_any(name) != nullptr, !desktop()) << name;
+  }
+  for (const char* name : kDesktopOnly) {
+    EXPECT_EQ(scene->find_any(name) != nullptr, desktop()) << name;
+  }
+  if (desktop()) {
+    EXPECT_EQ(scene->find_any("Cube_jongkok_lorong")->tag(), "kabut");
+  }
+}
+
+TEST_P(GameScene, CheckpointMarkersStandWhereSavedGamesResume) {
+  engine::GameObject* set = scene->find_any("lokasi_lokasi_cek_point");
+  ASSERT_NE(set, nullptr);
+  ASSERT_GE(set->children().size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    const engine::Transform& t = set->child(i)->transform();
+    const engine::Vec3 p = t.position();
+    EXPECT_NEAR(p.x, kCheckpoints[i].x, 1e-3) << i;
+    EXPECT_NEAR(p.y, kCheckpoints[i].y, 1e-3) << i;
+    EXPECT_NEAR(p.z, kCheckpoints[i].z, 1e-3) << i;
+    const engine::Vec3 f = t.forward();
+    const float yaw = glm::degrees(std::atan2(f.x, f.z));
+    EXPECT_NEAR(yaw, kCheckpoints[i].yaw, 0.5) << i;
+  }
+}
+
+TEST_P(GameScene, TheMonsterHasEightMarkersAndAnActiveHome) {
+  engine::GameObject* set = scene->find_any("lokasi_lokasi_monster");
+  ASSERT_NE(set, nullptr);
+  EXPECT_GE(set->children().size(), 8u);
+  engine::GameObject* home = scene->find("rumah_monster");
+  ASSERT_NE(home, nullptr) << "the home point must be active: the monster finds it by name";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, GameScene, ::testing::Values("Scene_fps_fix", "scene_gamePC"));
+
+}  // namespace

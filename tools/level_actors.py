@@ -1,0 +1,175 @@
+"""The characters: the monster, the co-worker and the agent, built of primitives
+with pivots at shoulders and hips so the procedural walk can swing the limbs
+(paths as in assets/animation/character.json: badan/tangan_*, pinggul/kaki_*).
+Each takes the edition's controller class names."""
+from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, light, mesh,
+                         obj)
+
+Y = FLOOR_Y
+
+
+def limb(name, pivot, length, width, material, collider=None, extra_kids=()):
+    """A limb hanging from its pivot; the mesh is a child so the pivot can swing unscaled."""
+    kids = [obj(name + "_mesh", pos=(0, -length / 2, 0), scale=(width, length / 2, width), comps=[mesh("capsule", material)])]
+    comps = [collider] if collider else []
+    return obj(name, pos=pivot, comps=comps, kids=kids + list(extra_kids))
+
+
+def body(height, shoulder, torso_mat, arm_mat, leg_mat, head_mat, head_kids=(), torso_name="badan_mesh",
+         torso_comps=(), colliders=False, suffix="", arm_len=None, thin=1.0):
+    """Torso, head, arms and legs; `height` is the top of the head above the feet."""
+    hip = height * 0.52
+    neck = height * 0.86
+    leg_len = hip
+    arm_len = arm_len or height * 0.38
+    torso_h = neck - hip
+    rb = [comp("Rigidbody", is_kinematic=True, mass=8)] if colliders else []
+
+    def col(kind, **kw):
+        return comp(kind, **kw) if colliders else None
+
+    head = obj("kepala" + suffix, pos=(0, neck - hip + height * 0.07, 0),
+               comps=([comp("SphereCollider", radius=height * 0.07)] + rb) if colliders else [],
+               kids=[obj("kepala_mesh", scale=(height * 0.12 * thin, height * 0.14, height * 0.13), comps=[mesh("sphere", head_mat)])]
+               + list(head_kids))
+    arms = [limb("tangan_kiri" + suffix, (-shoulder, torso_h * 0.92, 0), arm_len, 0.09 * thin * height / 1.8, arm_mat,
+                 col("CapsuleCollider", radius=0.06, height=arm_len, center=[0, -arm_len / 2, 0])),
+            limb("tangan_kanan" + suffix, (shoulder, torso_h * 0.92, 0), arm_len, 0.09 * thin * height / 1.8, arm_mat,
+                 col("CapsuleCollider", radius=0.06, height=arm_len, center=[0, -arm_len / 2, 0]))]
+    if colliders:
+        for a in arms:
+            a["components"] = a.get("components", []) + rb
+    torso = obj("badan" + ("" if not suffix else ""), pos=(0, hip, 0),
+                comps=([box_collider((shoulder * 1.6, torso_h, 0.25), center=(0, torso_h / 2, 0))] + rb) if colliders else [],
+                kids=[obj(torso_name, pos=(0, torso_h / 2, 0), scale=(shoulder * 1.6, torso_h, 0.26 * thin),
+                          comps=[mesh("box", torso_mat)] + list(torso_comps)), head] + arms)
+    legs = obj("pinggul", pos=(0, hip, 0), kids=[
+        limb("kaki_kiri" + suffix, (-0.11 * thin, 0, 0), leg_len, 0.11 * thin * height / 1.8, leg_mat,
+             col("CapsuleCollider", radius=0.07, height=leg_len, center=[0, -leg_len / 2, 0])),
+        limb("kaki_kanan" + suffix, (0.11 * thin, 0, 0), leg_len, 0.11 * thin * height / 1.8, leg_mat,
+             col("CapsuleCollider", radius=0.07, height=leg_len, center=[0, -leg_len / 2, 0]))])
+    if colliders:
+        for k in legs["children"]:
+            k["components"] = k.get("components", []) + rb
+    return [torso, legs]
+
+
+def monster(desktop):
+    s = "_PC" if desktop else ""
+    # A wide pale grin and two slits, just proud of the head's surface.
+    grin = [obj(f"gigi_{i}", pos=((i - 3) * 0.03, -0.07 + abs(i - 3) ** 1.5 * 0.012, 0.172 - abs(i - 3) * 0.012),
+                rot=(0, (i - 3) * 12, 0), scale=(0.026, 0.022, 0.012), comps=[mesh("box", "level_muka_monster")]) for i in range(7)]
+    eyes = [obj(f"mata_{n}", pos=(x, 0.05, 0.17), scale=(0.05, 0.022, 0.02), comps=[mesh("sphere", "level_muka_monster")])
+            for n, x in (("kiri", -0.045), ("kanan", 0.045))]
+    face2 = obj("muka_makan", pos=(0, -0.04, 0.15), active=False, scale=(0.16, 0.14, 0.06),
+                comps=[mesh("sphere", "level_muka_monster_2")])
+    aims = [obj(n, comps=[comp("HeadAim", target=t, weight=w, max_angle=80)])
+            for n, t, w in (("HeadAim_monster_lihat_cube_patrol", "Cube_target_lihat_monster", 1),
+                            ("HeadAim_monster_lihat_player", "main_camera", 0),
+                            ("HeadAim_monster_lihat_temen", "temen", 0))]
+    parts = body(2.75, 0.2, "level_monster", "level_monster", "level_monster", "level_monster",
+                 head_kids=grin + eyes + [face2, obj("rig_kepala_monster", comps=[comp("Rig", weight=1)], kids=aims)],
+                 torso_name="badan_monster", arm_len=1.35, thin=0.7)
+    parts[0]["children"][1]["name"] = "kepala_monster"
+    # The torso carries the face in material slot 1 (the eat sequence swaps it).
+    parts[0]["children"][0]["components"][0]["materials"] = ["level_monster", "level_muka_monster"]
+    for a in aims:
+        a["components"][0]["constrained"] = "kepala_monster"
+    look = [obj("titik_lihat_kiri", pos=(-5, 2.4, 4)), obj("titik_lihat_kanan", pos=(5, 2.4, 4)),
+            obj("Cube_target_lihat_monster", pos=(0, 2.4, 4))]
+    sweep = [
+        obj("Enemy1", pos=(0, 1.45, 0.25), comps=[comp("EnemyAI" + s, fieldOfView="field_of_view_1",
+                                                     target1="titik_lihat_kiri", target2="titik_lihat_kanan")],
+            kids=[obj("cube_ujung", pos=(0, 0.0, 4))]),
+        obj("Enemy2", pos=(0, 0.65, 0.25), comps=[comp("EnemyAI" + s, fieldOfView="field_of_view_2",
+                                                     target1="titik_lihat_kanan", target2="titik_lihat_kiri")]),
+    ]
+    sounds = [audio("audio_ketawa_monster", "ketawa_monster", loop=True, play=True, min_d=3, max_d=5),
+              audio("audio_langkah_monster", "langkah_monster", loop=True, play=True, min_d=2, max_d=18),
+              audio("audio_napas_monster", "napas_monster", loop=True, play=True, min_d=1.5, max_d=10)]
+    for a in sounds[:2]:
+        a["components"][0]["enabled"] = False
+    cam = obj("camera_makan", pos=(0, 0.45, 1.1), rot=(-38, 180, 0), active=False,
+              comps=[comp("Camera", fov=65, near=0.05, far=60, depth=2)])
+    return obj("monster_baru", pos=(-28, Y, 72), rot=(0, -90, 0), layer=LAYER_IGNORE_RAY,
+               comps=[comp("CapsuleCollider", radius=0.5, height=2.7, center=[0, 1.35, 0], is_trigger=True),
+                      comp("NavAgent", speed=0, acceleration=14, angular_speed=240, stopping_distance=1.0),
+                      comp("Animator", controller="level_monster"),
+                      comp("sc_gerakan_monster" + s, posisi_awal="rumah_monster",
+                           suara_player_teriak="player_teriak", suara_efek_darah="efek_darah",
+                           material_muka_monster_2="level_muka_monster_2", target="rumah_monster",
+                           target_kejar="rumah_monster", mesh_render_monster="badan_monster",
+                           audio_player="audio_player", audio_player_2="audio_player_2")],
+               kids=parts + look + sweep + sounds + [cam])
+
+
+def vision_cones(desktop):
+    s = "_PC" if desktop else ""
+    # Standing height (the standing catcher) and knee height with a short reach
+    # (a crouching player close by); walls and racks stop both.
+    return [
+        obj("field_of_view_1", comps=[mesh("plane", "level_kerucut"), comp(
+            "FieldOfView" + s, rayCount=48, fieldOfView=70, distance=16, offset=[0, 0, 0], targetMask=1 << 8,
+            layerMask=(1 << 0) | (1 << 8), sc_Gerakan_Monster="monster_baru", meshFilter="field_of_view_1")]),
+        obj("field_of_view_2", comps=[mesh("plane", "level_kerucut"), comp(
+            "FieldOfView" + s, rayCount=24, fieldOfView=90, distance=5, offset=[0, 0, 0], targetMask=1 << 8,
+            layerMask=(1 << 0) | (1 << 8), sc_Gerakan_Monster="monster_baru", meshFilter="field_of_view_2")]),
+    ]
+
+
+def coworker(desktop):
+    s = "_PC" if desktop else ""
+    aims = [obj(n, comps=[comp("HeadAim", target=t, weight=w, max_angle=70, constrained="kepala_temen")])
+            for n, t, w in (("HeadAim_temen", "main_camera", 1), ("HeadAim_temen_lihat_agen_mib", "kepala_agen", 0),
+                            ("HeadAim_temen_lihat_player", "main_camera", 0))]
+    hair = obj("rambut_temen", pos=(0, 0.08, -0.01), scale=(0.24, 0.12, 0.25), comps=[mesh("sphere", "level_rambut")])
+    parts = body(1.75, 0.2, "level_kemeja", "level_kemeja", "level_celana", "level_kulit_hidup", head_kids=[hair] + aims,
+                 colliders=True, suffix="_temen")
+    parts[0]["name"] = "badan_temen"
+    limbs = ["badan_temen/tangan_kiri_temen", "badan_temen/tangan_kanan_temen", "pinggul/kaki_kiri_temen",
+             "pinggul/kaki_kanan_temen"]
+    return obj("temen", pos=(6, Y, -14.05), rot=(0, 180, 0), tag="temen",
+               comps=[box_collider((0.8, 1.8, 0.8), center=(0, 0.9, 0), trigger=True), comp("Outline", width=0),
+                      comp("CharacterController", radius=0.3, height=1.75, center=[0, 0.875, 0]),
+                      comp("NavAgent", speed=2.2, acceleration=8, angular_speed=240, stopping_distance=0.4),
+                      comp("Animator", controller="level_temen"),
+                      comp("sc_gerakan_temen" + s, tombol_pintu="tombol_pintu", lok_duduk="lok_duduk",
+                           kabut_depan_freezer="kabut_depan_freezer", lokasi_temen_berdiri="lokasi_temen_berdiri",
+                           target="lokasi_temen_berdiri", player="Player", agen_mib="agen_mib",
+                           anim_cc_pintu_freezer="pintu_freezer",
+                           mesh_lampu_pembuka_pintu_freezer="mesh_lampu_pembuka_pintu_freezer",
+                           suara_pintu_freezer="pintu_freezer",
+                           box_collider_rig_temen=["temen/badan_temen"],
+                           capsule_collider_rig_temen=["temen/" + p for p in limbs],
+                           spehere_collider_rig_temen="temen/badan_temen/kepala_temen",
+                           rigid_temen=["temen/badan_temen", "temen/badan_temen/kepala_temen"] + ["temen/" + p for p in limbs])],
+               kids=parts + [audio("audio_suara_langkah_teman", "langkah_teman", loop=True, play=False, min_d=1, max_d=14)])
+
+
+def agent(desktop):
+    s = "_PC" if desktop else ""
+    aims = [obj(n, comps=[comp("HeadAim", target=t, weight=0, max_angle=70, constrained="kepala_agen")])
+            for n, t in (("HeadAim_agen_lihat_temen", "temen/badan_temen/kepala_temen"), ("Headaim_agen_lihat_player", "main_camera"))]
+    glasses = obj("kacamata", pos=(0, 0.03, 0.11), scale=(0.2, 0.05, 0.03), comps=[mesh("box", "level_kacamata")])
+    parts = body(1.85, 0.22, "level_jas", "level_jas", "level_jas", "level_kulit_hidup", head_kids=[glasses] + aims)
+    parts[0]["children"][1]["name"] = "kepala_agen"
+    flash = obj("flash_mib", pos=(0, -0.7, 0.12), scale=(0.06, 0.06, 0.14), comps=[mesh("cylinder", "level_besi")],
+                kids=[light("cahaya_flash", (0, 0, 1), (1, 1, 1, 1), 3.0, 6)])
+    parts[0]["children"][3]["children"].append(flash)  # in the right hand
+    return obj("agen_mib", pos=(31, Y, -12), rot=(0, -90, 0),
+               comps=[comp("NavAgent", speed=1.8, acceleration=8, angular_speed=200, stopping_distance=0.3),
+                      comp("Animator", controller="level_agen"),
+                      comp("CapsuleCollider", radius=0.3, height=1.85, center=[0, 0.93, 0]),
+                      comp("sc_gerakan_agen_mib" + s, target="target_agen", camera_player="camera_player",
+                           Camera_cinematik="Camera_cinematik", temen="temen", player="Player",
+                           flash_mib="flash_mib", anim_cc_pintu_pabrik="pintu_pabrik",
+                           HeadAim_temen_lihat_agen_mib="HeadAim_temen_lihat_agen_mib",
+                           HeadAim_temen_lihat_player="HeadAim_temen_lihat_player",
+                           HeadAim_agen_lihat_temen="HeadAim_agen_lihat_temen",
+                           Headaim_agen_lihat_player="Headaim_agen_lihat_player",
+                           audio_cc_pintu_pabrik="audio_cc_pintu_pabrik", suara_pintu="pintu")],
+               kids=parts + [audio("audio_cc_agen", "langkah_agen", loop=True, play=True, min_d=1, max_d=16)])
+
+
+def actors(desktop):
+    return [monster(desktop), coworker(desktop), agent(desktop)] + vision_cones(desktop)

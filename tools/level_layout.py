@@ -1,0 +1,214 @@
+"""The warehouse and its freezer: geometry, props, story objects, volumes and
+markers, shared by both game scenes (assets/scenes/parts/level.json).
+
+Plan (x east, z north, floor at y = 1):
+  warehouse  x -14..26, z -22..-5   co-worker's chair and television, factory door east
+  freezer    x -34..20, z  -5..96   door at x 0; fuse box beside it inside
+    west hall      x -34..-22, z -5..22   corpse 2, where the crouch corridor comes out
+    crouch duct    x -25..-23, z 22..32   grate 1 (north end) .. grate 2 (south end)
+    secret room    x -34..-22, z 32..44   book and fuse 3; door east, ice 3 before it
+    side bay       x -22..-8,  z 32..44   toolbox frozen in ice 2
+    racks of meat in rows across the hall; the den on the west side near z 72;
+    ice 1 with fuse 1 at the far end (x -4.7, z 92)
+"""
+from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, light,
+                         marker, mesh, obj, solid, volume, wall)
+
+Y = FLOOR_Y
+
+
+def templates():
+    return {
+        "dinding": {"layer": LAYER_DEFAULT,
+                    "components": [mesh("box", "level_dinding_baja"), box_collider()]},
+        "volume": {"layer": LAYER_IGNORE_RAY, "components": [box_collider(trigger=True)]},
+        "penanda": {},
+        # A rack of frozen carcasses, 5 m long, its collider blocks the monster's view.
+        "rak": {"components": [box_collider((5, 3.2, 1.2), center=(0, 1.6, 0))],
+                "children": [
+                    obj("tiang_1", pos=(-2.4, 1.6, 0), scale=(0.12, 3.2, 0.12), comps=[mesh("box", "level_besi")]),
+                    obj("tiang_2", pos=(2.4, 1.6, 0), scale=(0.12, 3.2, 0.12), comps=[mesh("box", "level_besi")]),
+                    obj("palang", pos=(0, 3.1, 0), scale=(5, 0.12, 0.12), comps=[mesh("box", "level_besi")]),
+                    obj("rak_bawah", pos=(0, 0.35, 0), scale=(5, 0.1, 1.1), comps=[mesh("box", "level_besi")]),
+                    obj("kardus_1", pos=(-1.4, 0.65, 0.1), scale=(1.1, 0.5, 0.8), comps=[mesh("box", "level_kardus")]),
+                    obj("kardus_2", pos=(1.2, 0.65, -0.1), scale=(1.2, 0.5, 0.8), comps=[mesh("box", "level_kardus")]),
+                ] + [obj(f"daging_{i}", pos=(-1.8 + i * 0.9, 2.35, 0), rot=(0, i * 37, 0), scale=(0.32, 0.5, 0.26),
+                         comps=[mesh("capsule", "level_daging")]) for i in range(5)]},
+        # A dim lamp under the ceiling; the warehouse's is warm, the freezer's cold.
+        "lampu_gudang": {"children": [
+            obj("kap", pos=(0, 0.1, 0), scale=(0.6, 0.1, 0.6), comps=[mesh("cylinder", "level_besi")]),
+            obj("bohlam", scale=(0.22, 0.22, 0.22), comps=[mesh("sphere", "level_lampu_gudang")]),
+            obj("cahaya", pos=(0, -0.3, 0), comps=[comp("Light", color=[1.0, 0.74, 0.45, 1], intensity=0.9, range=11)])]},
+        "lampu_freezer": {"children": [
+            obj("kap", pos=(0, 0.05, 0), scale=(1.4, 0.08, 0.3), comps=[mesh("box", "level_besi")]),
+            obj("tabung", scale=(1.2, 0.06, 0.12), comps=[mesh("box", "level_lampu_freezer")]),
+            obj("cahaya", pos=(0, -0.3, 0), comps=[comp("Light", color=[0.6, 0.76, 1.0, 1], intensity=0.85, range=13)])]},
+        # A frozen body on its back, feet towards +z; searched through its collider.
+        "mayat": {"tag": "mayat",
+                  "components": [box_collider((0.8, 0.45, 1.9), center=(0, 0.22, 0)), comp("Outline", width=0)],
+                  "children": [
+                      obj("badan", pos=(0, 0.18, -0.25), scale=(0.45, 0.25, 0.7), comps=[mesh("box", "level_kain")]),
+                      obj("kepala", pos=(0, 0.15, -0.8), scale=(0.26, 0.26, 0.28), comps=[mesh("sphere", "level_kulit")]),
+                      obj("lengan_kiri", pos=(-0.33, 0.12, -0.3), rot=(90, 0, 8), scale=(0.11, 0.33, 0.11), comps=[mesh("capsule", "level_kain")]),
+                      obj("lengan_kanan", pos=(0.33, 0.12, -0.25), rot=(90, 0, -20), scale=(0.11, 0.33, 0.11), comps=[mesh("capsule", "level_kain")]),
+                      obj("kaki_kiri", pos=(-0.12, 0.12, 0.45), rot=(90, 0, 3), scale=(0.13, 0.42, 0.13), comps=[mesh("capsule", "level_celana")]),
+                      obj("kaki_kanan", pos=(0.13, 0.12, 0.47), rot=(90, 0, -6), scale=(0.13, 0.42, 0.13), comps=[mesh("capsule", "level_celana")]),
+                      obj("darah_beku", pos=(0.1, 0.01, -0.6), scale=(0.9, 0.01, 0.7), comps=[mesh("cylinder", "level_darah")])]},
+        # Ice that can be melted with the lighter; the interactable block itself.
+        "batu_es": {"tag": "es",
+                    "components": [mesh("box", "level_es"), box_collider(), comp("Outline", width=0)]},
+        "meja": {"components": [box_collider((1.6, 0.9, 0.8), center=(0, 0.45, 0))],
+                 "children": [obj("daun_meja", pos=(0, 0.87, 0), scale=(1.6, 0.06, 0.8), comps=[mesh("box", "level_kayu")])]
+                 + [obj(f"kaki_{i}", pos=(sx * 0.72, 0.42, sz * 0.32), scale=(0.06, 0.84, 0.06), comps=[mesh("box", "level_besi")])
+                    for i, (sx, sz) in enumerate([(-1, -1), (1, -1), (-1, 1), (1, 1)])]},
+        "tumpukan_kardus": {"components": [box_collider((1.2, 1.5, 1.2), center=(0, 0.75, 0))],
+                            "children": [obj("kardus_a", pos=(0, 0.3, 0), scale=(1.2, 0.6, 1.2), comps=[mesh("box", "level_kardus")]),
+                                         obj("kardus_b", pos=(0.05, 0.9, -0.05), rot=(0, 12, 0), scale=(1.0, 0.6, 1.0), comps=[mesh("box", "level_kardus")]),
+                                         obj("kardus_c", pos=(-0.1, 1.35, 0.1), rot=(0, -8, 0), scale=(0.7, 0.3, 0.7), comps=[mesh("box", "level_kardus")])]},
+    }
+
+
+# ---- the shell: floors, outer walls, ceilings, lamps --------------------------------
+
+def shell():
+    objs = [
+        solid("lantai_gudang", (6, 0.5, -13.5), (40, 1, 17), "level_lantai_beton"),
+        solid("lantai_luar", (31, 0.5, -12), (10, 1, 10), "level_lantai_beton"),
+        # The level model: the freezer floor, whose renderer keeps the glass in slot 5.
+        obj("map", pos=(-7, 0.5, 45.5), scale=(54, 1, 101),
+            comps=[mesh("box", "level_lantai_freezer", "level_dinding_baja", "level_atap", "level_besi",
+                        "level_dinding_gudang", "level_kaca_1"), box_collider()]),
+        solid("atap_gudang", (6, 6.2, -13.5), (40, 0.4, 17), "level_atap", collide=False),
+        solid("atap_freezer", (-7, 6.2, 45.5), (54, 0.4, 101), "level_atap", collide=False),
+        wall("dinding_freezer_barat", -34, -5, -34, 96, "level_dinding_baja"),
+        wall("dinding_freezer_timur", 20, -5, 20, 96, "level_dinding_baja"),
+        wall("dinding_freezer_utara", -34, 96, 20, 96, "level_dinding_baja"),
+        wall("dinding_depan_barat", -34, -5, -1.6, -5, "level_dinding_gudang", thickness=0.5),
+        wall("dinding_depan_timur", 1.6, -5, 26, -5, "level_dinding_gudang", thickness=0.5),
+        obj("ambang_pintu_freezer", use="dinding", pos=(0, 5.0, -5), scale=(3.2, 2.0, 0.5),
+            comps=[mesh("box", "level_dinding_gudang")]),
+        wall("dinding_gudang_barat", -14, -22, -14, -5, "level_dinding_gudang"),
+        wall("dinding_gudang_selatan", -14, -22, 26, -22, "level_dinding_gudang"),
+        wall("dinding_gudang_timur_1", 26, -22, 26, -14.2, "level_dinding_gudang"),
+        wall("dinding_gudang_timur_2", 26, -9.8, 26, -5, "level_dinding_gudang"),
+        obj("ambang_pintu_pabrik", use="dinding", pos=(26, 5.0, -12), scale=(0.4, 2.0, 4.4),
+            comps=[mesh("box", "level_dinding_gudang")]),
+        # A window from the warehouse into the freezer (the room glass).
+        obj("kaca_ruangan", pos=(8, 3.0, -5.0), scale=(3.0, 1.4, 0.55), comps=[mesh("box", "level_kaca_1")]),
+    ]
+    for i, (x, z) in enumerate([(-6, -10), (6, -12), (18, -10), (6, -19)]):
+        objs.append(obj(f"lampu_gudang_{i + 1}", use="lampu_gudang", pos=(x, 5.9, z)))
+    lamps = [(-4, 2), (8, 8), (-16, 6), (-28, 10), (0, 20), (-12, 28), (10, 30), (-15, 38), (-28, 38),
+             (4, 44), (-10, 54), (10, 56), (-17, 70), (2, 68), (14, 78), (-10, 82), (-4, 90), (10, 90)]
+    for i, (x, z) in enumerate(lamps):
+        objs.append(obj(f"lampu_freezer_{i + 1}", use="lampu_freezer", pos=(x, 5.85, z)))
+    objs.append(obj("pengaturan_render", comps=[comp(
+        "SceneRenderSettings", fog=False, fog_color=[0.24, 0.28, 0.33, 1], fog_mode=1, fog_density=0.055,
+        ambient_light=[0.07, 0.08, 0.1, 1])]))
+    return objs
+
+
+# ---- the inner layout of the big freezer (hidden in the last chapter) ---------------
+
+def map_besar():
+    kids = [
+        # Secret room.
+        wall("dinding_rahasia_selatan_1", -34, 32, -25, 32, "level_dinding_baja"),
+        wall("dinding_rahasia_selatan_2", -23, 32, -22, 32, "level_dinding_baja"),
+        obj("ambang_teralis_1", use="dinding", pos=(-24, 4.6, 32), scale=(2, 2.8, 0.4)),
+        solid("tutup_teralis_1", (-24, 2.7, 32), (2, 1.0, 0.4), "level_dinding_baja", collide=False),
+        wall("dinding_rahasia_timur_1", -22, 32, -22, 35, "level_dinding_baja"),
+        wall("dinding_rahasia_timur_2", -22, 37, -22, 44, "level_dinding_baja"),
+        obj("ambang_pintu_rahasia", use="dinding", pos=(-22, 5.0, 36), scale=(0.4, 2.0, 2)),
+        wall("dinding_rahasia_utara", -34, 44, -22, 44, "level_dinding_baja"),
+        # Side bay.
+        wall("dinding_ceruk_utara", -22, 44, -8, 44, "level_dinding_baja"),
+        wall("dinding_ceruk_selatan", -22, 32, -8, 32, "level_dinding_baja"),
+        # The mass the crouch duct runs through.
+        obj("blok_lorong_barat", use="dinding", pos=(-29.5, 3.5, 27), scale=(9, 5, 10)),
+        obj("blok_lorong_timur", use="dinding", pos=(-22.5, 3.5, 27), scale=(1, 5, 10)),
+        obj("ambang_teralis_2", use="dinding", pos=(-24, 4.6, 22), scale=(2, 2.8, 0.4)),
+        solid("tutup_teralis_2", (-24, 2.7, 22), (2, 1.0, 0.4), "level_dinding_baja", collide=False),
+        solid("atap_lorong", (-24, 2.45, 27), (2, 0.3, 10), "level_besi", collide=False),
+        # Solid only from 3.2 up, so the nav mesh (and the playtest bot) passes the duct.
+        solid("atap_lorong_atas", (-24, 4.8, 27), (2, 3.2, 10), "level_dinding_baja"),
+        # Low partitions that make the entrance a room of its own.
+        wall("sekat_pintu_masuk_barat", -34, 12, -14, 12, "level_dinding_baja", height=3.2),
+        wall("sekat_pintu_masuk_timur", 8, 12, 20, 12, "level_dinding_baja", height=3.2),
+        # The den.
+        wall("sekat_sarang_1", -34, 64, -22, 64, "level_dinding_baja", height=3.5),
+        wall("sekat_sarang_2", -34, 80, -24, 80, "level_dinding_baja", height=3.5),
+    ]
+    return obj("map_besar", kids=kids)
+
+
+RACKS = [  # centre x, z, yaw
+    (-16, 17, 0), (6, 17, 0), (13.5, 17, 0),
+    (-10, 25, 0), (4, 26, 90), (12, 27, 0),
+    (1, 36, 90), (12, 38, 0), (-2, 47, 0), (12, 47, 0),
+    (-17, 50, 0), (-9, 50, 0), (6, 54, 90), (14, 58, 0),
+    (-17, 58, 0), (-9, 60, 0), (-1, 60, 0),
+    (8, 66, 0), (15, 70, 90), (-11, 70, 90), (-3, 74, 0),
+    (-17, 86, 0), (-10, 80, 0), (6, 80, 0), (13, 86, 0), (3, 88, 90),
+]
+
+
+def isi_freezer_room():
+    kids = [obj(f"rak_{i + 1}", use="rak", pos=(x, Y, z), rot=(0, yaw, 0)) for i, (x, z, yaw) in enumerate(RACKS)]
+    corpses = [(3.0, 4.5, 20), (-27.0, 8.0, -70), (9.0, 42.0, 160), (-13.0, 55.0, 95), (2.0, 66.0, -30)]
+    for i, (x, z, yaw) in enumerate(corpses):
+        kids.append(obj(f"body_mayat_{i + 1}", use="mayat", pos=(x, Y, z), rot=(0, yaw, 0)))
+    kids += [
+        obj("tumpukan_kardus_1", use="tumpukan_kardus", pos=(14, Y, 2)),
+        obj("tumpukan_kardus_2", use="tumpukan_kardus", pos=(16, Y, 4), rot=(0, 30, 0)),
+        obj("tumpukan_kardus_3", use="tumpukan_kardus", pos=(-30, Y, 0)),
+        obj("tumpukan_kardus_4", use="tumpukan_kardus", pos=(17, Y, 93)),
+        # The crowbar on the floor near the fuse box; shown when the player comes near.
+        obj("linggis_di_tanah", pos=(-8, Y + 0.04, 2.5), rot=(0, 35, 90), tag="Untagged",
+            comps=[mesh("cylinder", "level_linggis"), box_collider((1.5, 0.5, 1.5)), comp("Outline", width=0)],
+            scale=(0.05, 0.55, 0.05)),
+        # Ice 1 with fuse 1 at the far end.
+        obj("batu_es_1", use="batu_es", pos=(-4.7, Y + 0.75, 92.2), scale=(1.6, 1.5, 1.6)),
+        fuse("skeringnya_di_tanah_1", (-4.7, Y + 0.35, 92.2), "level_lampu_skering_nyala_1"),
+        # Ice 2 holds the toolbox with fuse 2, in the side bay.
+        obj("meja_ceruk", use="meja", pos=(-12.5, Y, 37.65), rot=(0, 90, 0)),
+        obj("toolboxnya", pos=(-12.5, Y + 1.1, 37.65), rot=(0, 90, 0), scale=(0.8, 0.35, 0.4), tag="Untagged",
+            comps=[mesh("box", "level_toolbox"), box_collider(), comp("Outline", width=0)]),
+        fuse("skeringnya_di_tanah_2", (-12.5, Y + 1.05, 37.65), "level_lampu_skering_nyala_2"),
+        obj("batu_es_2", use="batu_es", pos=(-12.5, Y + 1.35, 37.65), scale=(1.4, 1.0, 1.2)),
+        # Ice 3 seals the secret-room door.
+        obj("batu_es_3", use="batu_es", pos=(-21.2, Y + 1.3, 36), scale=(1.2, 2.6, 2.3)),
+        # Secret room: the book and fuse 3 on tables.
+        obj("meja_buku", use="meja", pos=(-31.5, Y, 40), rot=(0, 90, 0)),
+        obj("buku", pos=(-31.5, Y + 0.95, 40), rot=(0, 20, 0), scale=(0.35, 0.07, 0.45), tag="pintu",
+            comps=[mesh("box", "level_buku"), box_collider(), comp("Outline", width=0)]),
+        obj("meja_sekering", use="meja", pos=(-31.5, Y, 34.5), rot=(0, 90, 0)),
+        fuse("skeringnya_di_tanah_3", (-31.5, Y + 0.98, 34.5), "level_lampu_skering_nyala_3"),
+        obj("lilin_ritual", pos=(-28, Y, 42.5),
+            kids=[light("cahaya_lilin", (0, 1.0, 0), (1, 0.45, 0.2, 1), 0.9, 6),
+                  obj("nyala_lilin", pos=(0, 0.9, 0), scale=(0.1, 0.16, 0.1), comps=[mesh("sphere", "level_api")]),
+                  obj("batang_lilin", pos=(0, 0.4, 0), scale=(0.12, 0.4, 0.12), comps=[mesh("cylinder", "level_kulit")])]),
+        obj("simbol_sekte", pos=(-33.7, 3.2, 38), rot=(0, 90, 0), scale=(3, 3, 1), comps=[mesh("quad", "level_darah")]),
+    ]
+    return obj("isi_freezer_room", kids=kids)
+
+
+def fuse(name, pos, lamp_material):
+    """A fuse lying in the scene, frozen until its ice melts (then tagged "sekering")."""
+    return obj(name, pos=pos, rot=(0, 0, 90), scale=(0.09, 0.16, 0.09), tag="Untagged",
+               comps=[mesh("cylinder", lamp_material), box_collider((3, 2, 3)), comp("Outline", width=0)])
+
+
+# ---- the changed freezer of the last chapter ------------------------------------
+
+def map_kecil():
+    kids = [
+        wall("dinding_kecil_utara", -14, 16, 14, 16, "level_dinding_baja"),
+        wall("dinding_kecil_barat", -14, -5, -14, 16, "level_dinding_baja"),
+        wall("dinding_kecil_timur", 14, -5, 14, 16, "level_dinding_baja"),
+    ]
+    for i, (x, z) in enumerate([(-9, 12), (0, 13.5), (9, 12), (-10, 3), (10, 5)]):
+        kids.append(obj(f"box_kadavirma_{i + 1}", pos=(x, Y + 0.35, z), rot=(0, i * 23, 0), scale=(0.9, 0.7, 0.6),
+                        tag="toolbox", comps=[mesh("box", "level_kardus"), box_collider(), comp("Outline", width=0)]))
+    kids.append(obj("lampu_kecil", use="lampu_freezer", pos=(0, 5.85, 6)))
+    return obj("map_kecil", active=False, kids=kids)

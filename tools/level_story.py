@@ -1,0 +1,163 @@
+"""The story's objects in the level: doors, the fuse box, the warehouse
+furniture, trigger volumes, fog, markers and the cameras of the endings."""
+from level_build import (FLOOR_Y, LAYER_DEFAULT, audio, box_collider, comp, light, marker, mesh, obj,
+                         solid, volume)
+
+Y = FLOOR_Y
+
+# Where the player stands for each saved checkpoint (x, z, facing); saved games rely on these.
+CHECKPOINTS = [(12, -10.67, -90), (-0.15, -3.11, 0), (-4.68, 88.56, 0), (-27.72, 35.92, 90), (-7.25, 37.65, -90)]
+
+# What moves (doors, grates) gets a kinematic body, which keeps it out of the baked nav mesh.
+MOVING = comp("Rigidbody", is_kinematic=True, use_gravity=False)
+
+# The monster's markers, by index: 0 first appearance, 1 checkpoint 2, 2 before the
+# secret room, 3 the hunt when the freezer door opens, 4 and 7 bait 1, 5 bait 2 and
+# checkpoint 4, 6 bait 3.
+MONSTER_MARKERS = [(16.5, 44, -90), (14, 62, -90), (-16.5, 36, -90), (-6, 26.5, 180),
+                   (10, 74, -90), (6, 50, 180), (8, 14, -90), (-14, 66, 90)]
+
+
+def doors():
+    return [
+        # Freezer door: slides open along the wall ("aksi" 1 opens, 2 closes).
+        obj("pintu_freezer", pos=(0, Y + 1.5, -5), scale=(3.2, 3.0, 0.25), tag="Untagged",
+            comps=[mesh("box", "level_pintu_freezer"), box_collider(), MOVING, comp("Outline", width=0),
+                   comp("Animator", controller="level_pintu_freezer")],
+            kids=[obj("pegangan_pintu_freezer", pos=(0.38, 0, -0.7), scale=(0.025, 0.3, 0.4), comps=[mesh("box", "level_besi")]),
+                  audio("audio_suara_pintu_kebuka", "pintu_freezer", min_d=2, max_d=25)]),
+        # The door opener on the warehouse side: button and its two lamps.
+        obj("tombol_pintu", pos=(2.4, Y + 1.3, -5.35), scale=(0.25, 0.25, 0.1), comps=[mesh("box", "level_lampu_merah_nyala")]),
+        obj("mesh_lampu_pembuka_pintu_freezer", pos=(2.4, Y + 1.9, -5.32), scale=(0.45, 0.2, 0.06),
+            comps=[mesh("box", "level_besi", "level_lampu_hijau_mati", "level_lampu_merah_nyala")]),
+        volume("Cube_penghenti_temen", (2.4, Y + 1, -6.4), (1.2, 2, 1.2)),
+        # Secret-room door: slides into the wall to the south.
+        obj("pintu_ruangan_rahasia", pos=(-22, Y + 1.5, 36), scale=(0.2, 3, 2), tag="Untagged",
+            comps=[mesh("box", "level_kayu"), box_collider(), MOVING, comp("Outline", width=0),
+                   comp("Animator", controller="level_pintu_rahasia")],
+            kids=[obj("kunci_di_pintu", pos=(0.8, -0.1, 0.35), scale=(0.25, 0.027, 0.1), comps=[mesh("box", "level_kuningan")])]),
+        # The grates at both ends of the crouch duct.
+        grate("teralis_1", (-24, Y + 0.6, 32)),
+        grate("teralis_2", (-24, Y + 0.6, 22)),
+        # Factory door on the east wall, where the agent comes in.
+        obj("pintu_pabrik", pos=(26, Y + 2.0, -12), scale=(0.3, 4, 4.4),
+            comps=[mesh("box", "level_besi"), box_collider(), MOVING, comp("Animator", controller="level_pintu_pabrik")],
+            kids=[audio("audio_cc_pintu_pabrik", "pintu", min_d=3, max_d=30)]),
+    ]
+
+
+def grate(name, pos):
+    bars = [obj(f"jeruji_{i}", pos=(-0.8 + i * 0.4, 0, 0), scale=(0.05, 1.2, 0.05), comps=[mesh("cylinder", "level_besi")])
+            for i in range(5)]
+    return obj(name, pos=pos, tag="Untagged",
+               comps=[box_collider((2, 1.2, 0.15)), MOVING, comp("Outline", width=0), comp("Animator", controller="level_teralis")],
+               kids=bars + [obj("bingkai", scale=(2, 0.08, 0.08), pos=(0, 0.58, 0), comps=[mesh("box", "level_besi")])])
+
+
+def fuse_box():
+    """The manual door opener inside beside the entrance: padlock, three fuse
+    seats with their lamps and lights, and the lever."""
+    seats = []
+    for i, (x, lamp) in enumerate([(-0.28, "level_lampu_skering_nyala_1"), (0, "level_lampu_skering_nyala_2"),
+                                   (0.28, "level_lampu_skering_nyala_3")]):
+        seats.append(obj(f"skering_{i + 1}", pos=(x, 0, 0.12), rot=(0, 0, 0), scale=(0.09, 0.16, 0.09),
+                         comps=[mesh("cylinder", lamp)]))
+    lights = [light("Point_Light_hijau", (-0.28, 0.75, 0.4), (0.2, 1, 0.3, 1), 2.0, 5),
+              light("Point_Light_merah", (0, 0.75, 0.4), (1, 0.15, 0.1, 1), 2.0, 5),
+              light("Point_Light_biru", (0.28, 0.75, 0.4), (0.2, 0.4, 1, 1), 2.0, 5)]
+    return obj("box_sakelar", pos=(-4, Y + 1.4, -4.55), tag="Untagged",
+               comps=[box_collider((1.0, 1.2, 0.4), center=(0, 0, 0.2)), comp("Outline", width=0)],
+               kids=[obj("kotak_sakelar", pos=(0, 0, 0.1), scale=(1.0, 1.2, 0.2), comps=[mesh("box", "level_besi")]),
+                     obj("pintu_sakelar", pos=(-0.5, 0, 0.22), comps=[comp("Animator", controller="level_pintu_kotak")],
+                         kids=[obj("daun_pintu_sakelar", pos=(0.5, 0, 0), scale=(1.0, 1.2, 0.04), comps=[mesh("box", "level_besi")])]),
+                     obj("gembok_sakelar", pos=(0.42, -0.1, 0.27), scale=(0.12, 0.14, 0.06), comps=[mesh("box", "level_kuningan")]),
+                     obj("mesh_lampu_skering", pos=(0, 0.72, 0.12), scale=(0.8, 0.12, 0.08),
+                         comps=[mesh("box", "level_lampu_mati", "level_lampu_mati", "level_lampu_mati")]),
+                     obj("tuas", pos=(0.7, -0.1, 0.15), comps=[comp("Animator", controller="lever")],
+                         kids=[obj("gagang", pos=(0, 0.2, 0), scale=(0.05, 0.4, 0.05), comps=[mesh("cylinder", "level_linggis")])])]
+               + seats + lights)
+
+
+def warehouse():
+    return [
+        obj("meja_tv", use="meja", pos=(6, Y, -17.2)),
+        obj("televisi", pos=(6, Y + 1.15, -17.2), scale=(1.0, 0.7, 0.5),
+            comps=[mesh("box", "level_besi"), box_collider()],
+            kids=[obj("layar_tv", pos=(0, 0, 0.52), rot=(0, 180, 0), scale=(0.85, 0.8, 1), comps=[mesh("quad", "level_layar_tv")]),
+                  light("cahaya_tv", (0, 0, 1.5), (0.6, 0.75, 1.0, 1), 0.8, 6),
+                  audio("audio_suara_televisi", "televisi", loop=True, play=True, volume=0.6, min_d=1.5, max_d=12)]),
+        obj("kursi", pos=(6, Y, -14), rot=(0, 180, 0), comps=[box_collider((0.6, 1.0, 0.6), center=(0, 0.5, 0))],
+            kids=[obj("dudukan", pos=(0, 0.45, 0), scale=(0.6, 0.08, 0.6), comps=[mesh("box", "level_kayu")]),
+                  obj("sandaran", pos=(0, 0.85, -0.28), scale=(0.6, 0.8, 0.06), comps=[mesh("box", "level_kayu")])]),
+        marker("lok_duduk", 6, -14.05, 180),
+        volume("lokasi_temen_berdiri", (4, Y + 1, -8.5), (1.2, 2, 1.2)),
+        marker("target_agen", 17, -11.5, -90),
+        obj("rak_gudang_1", use="tumpukan_kardus", pos=(-11, Y, -19)),
+        obj("rak_gudang_2", use="tumpukan_kardus", pos=(-11, Y, -16.5)),
+        obj("rak_gudang_3", use="tumpukan_kardus", pos=(22, Y, -20)),
+        obj("rak_gudang_4", use="tumpukan_kardus", pos=(20, Y, -20), rot=(0, 15, 0)),
+        solid("palet_1", (-8, Y + 0.08, -8), (1.2, 0.16, 1.2), "level_kayu"),
+        obj("meja_kerja", use="meja", pos=(-6, Y, -20.5)),
+    ]
+
+
+def volumes():
+    return [
+        # Fog at the doorway: the ray and the body both switch the freezer's fog.
+        volume("Cube_pemuncul_fog", (0, Y + 1.5, -3.7), (3.2, 3, 1.0), tag="kabut", layer=LAYER_DEFAULT),
+        volume("Cube_penghilang_fog", (0, Y + 1.5, -6.5), (3.2, 3, 1.0), tag="kabut", layer=LAYER_DEFAULT),
+        # Cold mist hanging in the doorway until the player has gone in.
+        obj("Cube_penutup_awal", pos=(0, Y + 1.5, -4.3), scale=(3.1, 3, 0.05), comps=[mesh("box", "level_kabut_tebal")]),
+        obj("kabut_depan_freezer", pos=(0, Y + 0.6, -6.8), scale=(4, 1.2, 2.5), comps=[mesh("box", "level_kabut")]),
+        volume("Cube_penutup_pintu_freezer", (0, Y + 1.5, -1.2), (3.2, 3, 1.2)),
+        volume("Cube_penutup_pintu_freezer_luar", (0, Y + 1.5, -9.0), (5, 3, 1.2)),
+        volume("Cube_penghalang_monster_keluar", (0, Y + 1.5, -4.0), (3.2, 3, 0.6)),
+        volume("Cube_pembatas_biar_monster_gak_keluar", (0, Y + 1.5, -2.6), (4, 3, 0.6)),
+        volume("Cube_pemuncul_sakelar", (-4, Y + 1.5, -2.5), (6, 3, 5)),
+        volume("Cube_pemuncul_linggis_di_tanah", (-8, Y + 1.5, 2.5), (7, 3, 6)),
+        # The first noise, across the way back from the fuse box.
+        volume("Cube_pemuncul_monster", (-2, Y + 1.5, 8.5), (26, 3, 2)),
+        # Baits on the paths the player must take.
+        obj("cube2x_pemancing_monster", kids=[
+            volume("cube2x_pemancing_1", (-4.5, Y + 1.5, 77), (8, 3, 2)),
+            volume("cube2x_pemancing_2", (-6, Y + 1.5, 46), (6, 3, 2)),
+            volume("cube2x_pemancing_3", (-20, Y + 1.5, 15), (10, 3, 2))]),
+        volume("Cube_penutup_pintu_rahasia", (-24.6, Y + 1.5, 36), (2.2, 3, 3)),
+        volume("Cube_pembuka_pintu_rahasia_monster", (-19.4, Y + 1.5, 36), (2, 3, 3)),
+        # The end of the story outside: walk up to the co-worker.
+        volume("cekpoint_merah_ending", (4, Y + 1, -10.5), (2, 2, 2), kids=[
+            obj("tanda_merah", pos=(0, -0.98, 0), scale=(1.6, 0.02, 1.6), comps=[mesh("cylinder", "level_lampu_merah_nyala")])]),
+    ]
+
+
+def fog_effects():
+    """Mist near the floor (efek_kabut) and the smoke by the door (efek_asep_kabut)."""
+    mist = [obj(f"kabut_lantai_{i + 1}", pos=(x, Y + 0.35, z), scale=(14, 0.7, 14), comps=[mesh("box", "level_kabut")])
+            for i, (x, z) in enumerate([(-6, 4), (8, 20), (-12, 30), (6, 44), (-8, 60), (8, 72), (-6, 86)])]
+    smoke = [obj(f"asap_{i + 1}", pos=(x, Y + 0.8, z), scale=(3.5, 1.6, 3.0), comps=[mesh("sphere", "level_kabut_tipis")])
+             for i, (x, z) in enumerate([(-1, -3), (1.2, -2.2), (0, -1)])]
+    return [obj("efek_kabut", kids=mist), obj("efek_asep_kabut", kids=smoke)]
+
+
+def markers():
+    return [
+        obj("lokasi_lokasi_monster", kids=[marker(f"lokasi_monster_{i}", x, z, yaw)
+                                           for i, (x, z, yaw) in enumerate(MONSTER_MARKERS)]),
+        obj("lokasi_lokasi_cek_point", kids=[marker(f"cek_point_{i}", x, z, yaw)
+                                             for i, (x, z, yaw) in enumerate(CHECKPOINTS)]),
+        marker("rumah_monster", -28, 72, 90),
+        # The sacrifice: the co-worker lies inside the door, the monster comes for him.
+        marker("lokasi_temen_pingsan", 0, 6, 0),
+        marker("lokasi_monster_pingsan_1", -4, 30, 180),
+        marker("lokasi_monster_pingsan_2", 0, 7.2, 180),
+        obj("camera_persembahan", pos=(5, Y + 2.6, 0.5), rot=(12, -25, 0),
+            comps=[comp("Camera", fov=55, near=0.05, far=120, depth=1)]),
+        obj("Camera_cinematik", pos=(10, Y + 2.2, -16), rot=(5, 60, 0), active=False,
+            comps=[comp("Camera", fov=50, near=0.05, far=120, depth=1)]),
+    ]
+
+
+def level_objects():
+    from level_layout import isi_freezer_room, map_besar, map_kecil, shell
+    return (shell() + [map_besar(), isi_freezer_room(), map_kecil()] + doors() + [fuse_box()] + warehouse()
+            + volumes() + fog_effects() + markers())
