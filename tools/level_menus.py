@@ -62,7 +62,7 @@ def main_menu(desktop):
     kids = [full("latar_menu", comps=[image("putih", [0.03, 0.03, 0.04, 1])]),
             ui("logo_menu", (0.5, 1), None, (0, -250), (840, 420), comps=[image("logo", preserve_aspect=True)]),
             ui("Image_tarsimbelo", (0, 0), None, (170, 70), (260, 60),
-               comps=[label("tarsimbelo", 28, [0.55, 0.55, 0.55, 1], bold=True)]),
+               comps=[label("the First Day team", 24, [0.55, 0.55, 0.55, 1], bold=True)]),
             ui("text_test", (0, 1), None, (120, -30), (220, 30), comps=[label("", 20, [0.6, 0.6, 0.6, 1], h="left")]),
             main_buttons, language, links]
     if not desktop:
