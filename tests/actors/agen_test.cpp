@@ -1,3 +1,4 @@
+#include <functional>
 // The agent's entry into dialogue 55 and the cinematic camera's level turn.
 #include "actors/sc_gerakan_agen_mib.h"
 #include "actors/sc_gerakan_temen.h"
@@ -110,19 +111,20 @@ TEST_F(Agen, TiltedCinematicCameraLevelsOut) {
 
 TEST_F(Agen, LooksAndTheFlash) {
   struct Call {
-    void (game::sc_gerakan_agen_mib::*call)();
+    std::function<void(game::sc_gerakan_agen_mib&)> call;
     float temen_agen, temen_player, agen_temen, agen_player;
-  } calls[] = {
-      {&game::sc_gerakan_agen_mib::temen_lihat_player, 0.f, 1.f, 0.5f, 0.5f},
-      {&game::sc_gerakan_agen_mib::temen_lihat_agen, 1.f, 0.f, 0.5f, 0.5f},
-      {&game::sc_gerakan_agen_mib::agen_lihat_temen, 0.5f, 0.5f, 1.f, 0.f},
-      {&game::sc_gerakan_agen_mib::agen_lihat_player, 0.5f, 0.5f, 0.f, 1.f},
+  };
+  const std::vector<Call> calls = {
+      {[](game::sc_gerakan_agen_mib& a) { a.temen_lihat_player(); }, 0.f, 1.f, 0.5f, 0.5f},
+      {[](game::sc_gerakan_agen_mib& a) { a.temen_lihat_agen(); }, 1.f, 0.f, 0.5f, 0.5f},
+      {[](game::sc_gerakan_agen_mib& a) { a.agen_lihat_temen(); }, 0.5f, 0.5f, 1.f, 0.f},
+      {[](game::sc_gerakan_agen_mib& a) { a.agen_lihat_player(); }, 0.5f, 0.5f, 0.f, 1.f},
   };
   for (const auto& c : calls) {
     for (auto* aim : {agen->HeadAim_temen_lihat_agen_mib, agen->HeadAim_temen_lihat_player,
                       agen->HeadAim_agen_lihat_temen, agen->Headaim_agen_lihat_player})
       aim->weight = 0.5f;
-    (agen->*c.call)();
+    c.call(*agen);
     EXPECT_FLOAT_EQ(agen->HeadAim_temen_lihat_agen_mib->weight, c.temen_agen);
     EXPECT_FLOAT_EQ(agen->HeadAim_temen_lihat_player->weight, c.temen_player);
     EXPECT_FLOAT_EQ(agen->HeadAim_agen_lihat_temen->weight, c.agen_temen);
