@@ -1,5 +1,6 @@
-#include <functional>
 // The agent's entry into dialogue 55 and the cinematic camera's level turn.
+#include <functional>
+
 #include "actors/sc_gerakan_agen_mib.h"
 #include "actors/sc_gerakan_temen.h"
 #include "actors_fixture.h"
