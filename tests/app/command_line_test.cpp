@@ -58,7 +58,7 @@ struct BadInput {
   const char* what;
   std::string args;
   int status;
-  const char* message;
+  std::string message;
 };
 
 class BadInputs : public ::testing::TestWithParam<BadInput> {};
@@ -71,6 +71,17 @@ TEST_P(BadInputs, GiveAClearErrorAndTheirStatus) {
 }
 
 const fs::path kDir = temp_dir("bad");
+
+// An asset folder whose one scene is broken at a known object and field.
+std::string broken_assets() {
+  const auto root = kDir / "assets";
+  fs::create_directories(root / "scenes");
+  write(root / "scenes" / "rusak.json",
+        R"({"objects": [{"name": "pintu", "components": [{"type": "DemoClock", "tiks": 3}]}]})");
+  write(root / "scenes" / "tidak_json.json", "{\"objects\": [\n  {\"name\": \"a\",,}\n]}");
+  return root.string();
+}
+const std::string kBrokenAssets = broken_assets();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, BadInputs,
@@ -92,6 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{"bad numbers",
                  "--headless --memory-store --scene demo --script " + write(kDir / "c.txt", "1 pointer down 1 x 0.5\n"),
                  2, "c.txt:1: 'x' is not a number"},
+        BadInput{"broken scene field", "--headless --memory-store --assets " + kBrokenAssets + " --scene rusak", 1,
+                 "rusak.json: object 'pintu': component 'DemoClock': field 'tiks': unknown field"},
+        BadInput{"scene that is not JSON", "--headless --memory-store --assets " + kBrokenAssets + " --scene tidak_json",
+                 1, "tidak_json.json:2:"},
+        BadInput{"store path is a folder", "--headless --scene demo --max-seconds 0.1 --store " + kDir.string(), 1,
+                 "cannot open store " + kDir.string()},
         BadInput{"failed expectation",
                  "--headless --memory-store --scene demo --script " +
                      write(kDir / "d.txt", "2 expect tick 1\n2.1 expect never shown\n"),
