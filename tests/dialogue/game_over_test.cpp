@@ -1,5 +1,7 @@
 // The game-over panel of the endings, its sounds, pause and the way home.
+#include <filesystem>
 #include <fstream>
+#include <unistd.h>
 #include <string>
 
 #include "dialog_fixture.h"
@@ -10,10 +12,16 @@ namespace {
 using uji::DialogScene;
 
 // Empty menu scenes, so going home can be followed to its end.
+// Empty stand-ins for the menu scenes, in a folder of this test's own: tests
+// run side by side and must not read each other's half-written files.
 std::string menu_scenes() {
-  const std::string folder = ::testing::TempDir();
-  for (const char* name : {"main_menu", "main_menu_PC"}) std::ofstream(folder + "/" + name + ".json") << R"({"objects": []})";
-  return folder;
+  static int made = 0;
+  const auto folder = std::filesystem::path(::testing::TempDir()) /
+                      ("fd_dialog_menus_" + std::to_string(::getpid()) + "_" + std::to_string(++made));
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"main_menu", "main_menu_PC"})
+    std::ofstream(folder / (std::string(name) + ".json")) << R"({"objects": []})";
+  return folder.string();
 }
 
 struct Timing {

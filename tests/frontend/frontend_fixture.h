@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -33,7 +34,8 @@ class FrontendTest : public ::testing::Test {
     engine::install_ui(e);
     engine::install_ads(e);
     folder = std::filesystem::temp_directory_path() /
-             ("fd_frontend_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+             ("fd_frontend_" + std::to_string(::getpid()) + "_" +
+              std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::create_directories(folder);
     for (const char* name : {"main_menu", "main_menu_PC", "Scene_fps_fix", "scene_gamePC", "splash_screen",
                              "splash_screen_PC"})

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "aksi_player_fixture.h"
 #include "player/CharacterControl.h"
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& rij) { return std::string(rij.param.label); });
 
 TEST_F(Death, RestartClearsTheStoryKeepsTheLanguageAndReloadsTheGame) {
-  const auto folder = std::filesystem::temp_directory_path() / "first_day_progress_restart";
+  const auto folder = std::filesystem::temp_directory_path() / ("first_day_progress_restart_" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "Scene_fps_fix.json") << R"({"objects": []})";
   e.set_scene_folder(folder.string());
