@@ -61,18 +61,18 @@ def monster(desktop):
                 rot=(0, (i - 3) * 12, 0), scale=(0.026, 0.022, 0.012), comps=[mesh("box", "level_muka_monster")]) for i in range(7)]
     eyes = [obj(f"mata_{n}", pos=(x, 0.05, 0.17), scale=(0.05, 0.022, 0.02), comps=[mesh("sphere", "level_muka_monster")])
             for n, x in (("kiri", -0.045), ("kanan", 0.045))]
-    face2 = obj("muka_makan", pos=(0, -0.04, 0.15), active=False, scale=(0.16, 0.14, 0.06),
-                comps=[mesh("sphere", "level_muka_monster_2")])
+    # The face: two boxes along the view, the back one sunk in the head, the front one
+    # (material slot 1) just behind the grin; the eat sequence puts the second face there.
+    face = obj("muka_monster", pos=(0, -0.01, 0.13), rot=(0, -90, 0), scale=(0.07, 0.16, 0.2),
+               comps=[mesh("box_row_2", "level_monster", "level_monster")])
     aims = [obj(n, comps=[comp("HeadAim", target=t, weight=w, max_angle=80)])
             for n, t, w in (("HeadAim_monster_lihat_cube_patrol", "Cube_target_lihat_monster", 1),
                             ("HeadAim_monster_lihat_player", "main_camera", 0),
                             ("HeadAim_monster_lihat_temen", "temen", 0))]
     parts = body(2.75, 0.2, "level_monster", "level_monster", "level_monster", "level_monster",
-                 head_kids=grin + eyes + [face2, obj("rig_kepala_monster", comps=[comp("Rig", weight=1)], kids=aims)],
+                 head_kids=grin + eyes + [face, obj("rig_kepala_monster", comps=[comp("Rig", weight=1)], kids=aims)],
                  torso_name="badan_monster", arm_len=1.35, thin=0.7)
     parts[0]["children"][1]["name"] = "kepala_monster"
-    # The torso carries the face in material slot 1 (the eat sequence swaps it).
-    parts[0]["children"][0]["components"][0]["materials"] = ["level_monster", "level_muka_monster"]
     for a in aims:
         a["components"][0]["constrained"] = "kepala_monster"
     look = [obj("titik_lihat_kiri", pos=(-5, 2.4, 4)), obj("titik_lihat_kanan", pos=(5, 2.4, 4)),
@@ -98,7 +98,7 @@ def monster(desktop):
                       comp("sc_gerakan_monster" + s, posisi_awal="rumah_monster",
                            suara_player_teriak="player_teriak", suara_efek_darah="efek_darah",
                            material_muka_monster_2="level_muka_monster_2", target="rumah_monster",
-                           target_kejar="rumah_monster", mesh_render_monster="badan_monster",
+                           target_kejar="rumah_monster", mesh_render_monster="muka_monster",
                            audio_player="audio_player", audio_player_2="audio_player_2")],
                kids=parts + look + sweep + sounds + [cam])
 

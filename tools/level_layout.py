@@ -54,9 +54,10 @@ def templates():
                       obj("kaki_kiri", pos=(-0.12, 0.12, 0.45), rot=(90, 0, 3), scale=(0.13, 0.42, 0.13), comps=[mesh("capsule", "level_celana")]),
                       obj("kaki_kanan", pos=(0.13, 0.12, 0.47), rot=(90, 0, -6), scale=(0.13, 0.42, 0.13), comps=[mesh("capsule", "level_celana")]),
                       obj("darah_beku", pos=(0.1, 0.01, -0.6), scale=(0.9, 0.01, 0.7), comps=[mesh("cylinder", "level_darah")])]},
-        # Ice that can be melted with the lighter; the interactable block itself.
+        # Ice that can be melted with the lighter: the interactable block keeps its
+        # collider while the mass inside it (bekuan_es_N) shrinks, so the lighter stays on target.
         "batu_es": {"tag": "es",
-                    "components": [mesh("box", "level_es"), box_collider(), comp("Outline", width=0)]},
+                    "components": [box_collider(), comp("Outline", width=0)]},
         "meja": {"components": [box_collider((1.6, 0.9, 0.8), center=(0, 0.45, 0))],
                  "children": [obj("daun_meja", pos=(0, 0.87, 0), scale=(1.6, 0.06, 0.8), comps=[mesh("box", "level_kayu")])]
                  + [obj(f"kaki_{i}", pos=(sx * 0.72, 0.42, sz * 0.32), scale=(0.06, 0.84, 0.06), comps=[mesh("box", "level_besi")])
@@ -74,10 +75,7 @@ def shell():
     objs = [
         solid("lantai_gudang", (6, 0.5, -13.5), (40, 1, 17), "level_lantai_beton"),
         solid("lantai_luar", (31, 0.5, -12), (10, 1, 10), "level_lantai_beton"),
-        # The level model: the freezer floor, whose renderer keeps the glass in slot 5.
-        obj("map", pos=(-7, 0.5, 45.5), scale=(54, 1, 101),
-            comps=[mesh("box", "level_lantai_freezer", "level_dinding_baja", "level_atap", "level_besi",
-                        "level_dinding_gudang", "level_kaca_1"), box_collider()]),
+        solid("lantai_freezer", (-7, 0.5, 45.5), (54, 1, 101), "level_lantai_freezer"),
         solid("atap_gudang", (6, 6.2, -13.5), (40, 0.4, 17), "level_atap", collide=False),
         solid("atap_freezer", (-7, 6.2, 45.5), (54, 0.4, 101), "level_atap", collide=False),
         wall("dinding_freezer_barat", -34, -5, -34, 96, "level_dinding_baja"),
@@ -93,8 +91,11 @@ def shell():
         wall("dinding_gudang_timur_2", 26, -9.8, 26, -5, "level_dinding_gudang"),
         obj("ambang_pintu_pabrik", use="dinding", pos=(26, 5.0, -12), scale=(0.4, 2.0, 4.4),
             comps=[mesh("box", "level_dinding_gudang")]),
-        # A window from the warehouse into the freezer (the room glass).
-        obj("kaca_ruangan", pos=(8, 3.0, -5.0), scale=(3.0, 1.4, 0.55), comps=[mesh("box", "level_kaca_1")]),
+        # The room glass, a window from the warehouse into the freezer, is the sixth of
+        # a row of six panes whose other five lie in the wall in its own colour; the fog
+        # zones swap the glass's material in slot 5 (the window is x 6.5..9.5).
+        obj("map", pos=(15.5, 3.0, -5.0), rot=(0, 180, 0), scale=(18.0, 1.4, 0.55),
+            comps=[mesh("box_row_6", *(["level_dinding_gudang"] * 5), "level_kaca_1")]),
     ]
     for i, (x, z) in enumerate([(-6, -10), (6, -12), (18, -10), (6, -19)]):
         objs.append(obj(f"lampu_gudang_{i + 1}", use="lampu_gudang", pos=(x, 5.9, z)))
@@ -168,16 +169,19 @@ def isi_freezer_room():
             comps=[mesh("cylinder", "level_linggis"), box_collider((1.5, 0.5, 1.5)), comp("Outline", width=0)],
             scale=(0.05, 0.55, 0.05)),
         # Ice 1 with fuse 1 at the far end.
-        obj("batu_es_1", use="batu_es", pos=(-4.7, Y + 0.75, 92.2), scale=(1.6, 1.5, 1.6)),
+        obj("batu_es_1", use="batu_es", pos=(-4.7, Y + 0.75, 92.2), scale=(1.6, 1.5, 1.6),
+            kids=[obj("bekuan_es_1", comps=[mesh("box", "level_es")])]),
         fuse("skeringnya_di_tanah_1", (-4.7, Y + 0.35, 92.2), "level_lampu_skering_nyala_1"),
         # Ice 2 holds the toolbox with fuse 2, in the side bay.
         obj("meja_ceruk", use="meja", pos=(-12.5, Y, 37.65), rot=(0, 90, 0)),
         obj("toolboxnya", pos=(-12.5, Y + 1.1, 37.65), rot=(0, 90, 0), scale=(0.8, 0.35, 0.4), tag="Untagged",
             comps=[mesh("box", "level_toolbox"), box_collider(), comp("Outline", width=0)]),
         fuse("skeringnya_di_tanah_2", (-12.5, Y + 1.05, 37.65), "level_lampu_skering_nyala_2"),
-        obj("batu_es_2", use="batu_es", pos=(-12.5, Y + 1.35, 37.65), scale=(1.4, 1.0, 1.2)),
+        obj("batu_es_2", use="batu_es", pos=(-12.5, Y + 1.35, 37.65), scale=(1.4, 1.0, 1.2),
+            kids=[obj("bekuan_es_2", comps=[mesh("box", "level_es")])]),
         # Ice 3 seals the secret-room door.
-        obj("batu_es_3", use="batu_es", pos=(-21.2, Y + 1.3, 36), scale=(1.2, 2.6, 2.3)),
+        obj("batu_es_3", use="batu_es", pos=(-21.2, Y + 1.3, 36), scale=(1.2, 2.6, 2.3),
+            kids=[obj("bekuan_es_3", comps=[mesh("box", "level_es")])]),
         # Secret room: the book and fuse 3 on tables.
         obj("meja_buku", use="meja", pos=(-31.5, Y, 40), rot=(0, 90, 0)),
         obj("buku", pos=(-31.5, Y + 0.95, 40), rot=(0, 20, 0), scale=(0.35, 0.07, 0.45), tag="pintu",

@@ -11,10 +11,10 @@ CHECKPOINTS = [(12, -10.67, -90), (-0.15, -3.11, 0), (-4.68, 88.56, 0), (-27.72,
 # What moves (doors, grates) gets a kinematic body, which keeps it out of the baked nav mesh.
 MOVING = comp("Rigidbody", is_kinematic=True, use_gravity=False)
 
-# The monster's markers, by index: 0 first appearance, 1 checkpoint 2, 2 before the
+# The monster's markers, by index: 0 first appearance (in its den, out of sight of the corpses), 1 checkpoint 2, 2 before the
 # secret room, 3 the hunt when the freezer door opens, 4 and 7 bait 1, 5 bait 2 and
 # checkpoint 4, 6 bait 3.
-MONSTER_MARKERS = [(16.5, 44, -90), (14, 62, -90), (-16.5, 36, -90), (-6, 26.5, 180),
+MONSTER_MARKERS = [(-27, 72, 90), (14, 62, -90), (-16.5, 36, -90), (-6, 26.5, 180),
                    (10, 74, -90), (6, 50, 180), (8, 14, -90), (-14, 66, 90)]
 
 
@@ -29,7 +29,7 @@ def doors():
         # The door opener on the warehouse side: button and its two lamps.
         obj("tombol_pintu", pos=(2.4, Y + 1.3, -5.35), scale=(0.25, 0.25, 0.1), comps=[mesh("box", "level_lampu_merah_nyala")]),
         obj("mesh_lampu_pembuka_pintu_freezer", pos=(2.4, Y + 1.9, -5.32), scale=(0.45, 0.2, 0.06),
-            comps=[mesh("box", "level_besi", "level_lampu_hijau_mati", "level_lampu_merah_nyala")]),
+            comps=[mesh("box_row_3", "level_besi", "level_lampu_hijau_mati", "level_lampu_merah_nyala")]),
         volume("Cube_penghenti_temen", (2.4, Y + 1, -6.4), (1.2, 2, 1.2)),
         # Secret-room door: slides into the wall to the south.
         obj("pintu_ruangan_rahasia", pos=(-22, Y + 1.5, 36), scale=(0.2, 3, 2), tag="Untagged",
@@ -71,8 +71,9 @@ def fuse_box():
                      obj("pintu_sakelar", pos=(-0.5, 0, 0.22), comps=[comp("Animator", controller="level_pintu_kotak")],
                          kids=[obj("daun_pintu_sakelar", pos=(0.5, 0, 0), scale=(1.0, 1.2, 0.04), comps=[mesh("box", "level_besi")])]),
                      obj("gembok_sakelar", pos=(0.42, -0.1, 0.27), scale=(0.12, 0.14, 0.06), comps=[mesh("box", "level_kuningan")]),
+                     # One lamp per material slot, lit green, red and blue as the fuses go in.
                      obj("mesh_lampu_skering", pos=(0, 0.72, 0.12), scale=(0.8, 0.12, 0.08),
-                         comps=[mesh("box", "level_lampu_mati", "level_lampu_mati", "level_lampu_mati")]),
+                         comps=[mesh("box_row_3", "level_lampu_mati", "level_lampu_mati", "level_lampu_mati")]),
                      obj("tuas", pos=(0.7, -0.1, 0.15), comps=[comp("Animator", controller="lever")],
                          kids=[obj("gagang", pos=(0, 0.2, 0), scale=(0.05, 0.4, 0.05), comps=[mesh("cylinder", "level_linggis")])])]
                + seats + lights)
@@ -157,7 +158,19 @@ def markers():
     ]
 
 
+# Spots beside things that are bumped into before they are reached (a lying corpse
+# is longer than an arm), where scripted play-throughs walk to and stand.
+STAND_SPOTS = {"body_mayat_1": (1.9, 4.9), "body_mayat_2": (-27.4, 6.9), "body_mayat_3": (10.1, 42.4),
+               "body_mayat_4": (-12.9, 56.2), "body_mayat_5": (1.0, 65.4), "linggis_di_tanah": (-6.6, 3.2),
+               "Cube_pemuncul_monster": (-6.6, 6.4),
+               "box_sakelar": (-4.0, -3.3)}
+
+
+def stand_spots():
+    return obj("tempat_berdiri", kids=[marker(f"berdiri_{name}", x, z) for name, (x, z) in STAND_SPOTS.items()])
+
+
 def level_objects():
     from level_layout import isi_freezer_room, map_besar, map_kecil, shell
     return (shell() + [map_besar(), isi_freezer_room(), map_kecil()] + doors() + [fuse_box()] + warehouse()
-            + volumes() + fog_effects() + markers())
+            + volumes() + fog_effects() + markers() + [stand_spots()])

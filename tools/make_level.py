@@ -47,13 +47,11 @@ ALIAS = {
     "anim_cc_hitam_pembuka": "Panel_hitam_pembuka", "anim_cc_game_over": "Panel_game_over", "anim_cc_monster": "monster_baru",
     "anim_cc_temen": "temen", "anim_cc_agen_mib": "agen_mib", "anim_cc_pintu_pabrik": "pintu_pabrik",
     "anim_cc_player": "camera_player", "audio_suara_freezer": "audio_suara_ruangan_freezer", "nav_monster": "monster_baru",
-    "mesh_render_monster": "badan_monster", "enemyAI1": "Enemy1", "enemyAI2": "Enemy2", "sc_Rayacast": "main_camera",
+    "mesh_render_monster": "muka_monster", "enemyAI1": "Enemy1", "enemyAI2": "Enemy2", "sc_Rayacast": "main_camera",
     "sc_Raycast": "main_camera", "cam": "main_camera", "playerCamera": "main_camera", "currentCam": "virtual_camera_player",
     "cam_asli": "virtual_camera_player", "efek_asep_kabut": "efek_asep_kabut", "map": "map", "layer": "main_camera",
     "personController": "Player", "characterController": None, "joyStick": "joystick", "sc_JoyStick": "joystick",
     "TouchField": "TouchField", "target_kejar": "rumah_monster",
-    # One object is both the interactable ice block and the mass that shrinks as it melts.
-    "bekuan_es_1": "batu_es_1", "bekuan_es_2": "batu_es_2", "bekuan_es_3": "batu_es_3",
 }
 SOUND_ALIAS = {"suara_langkah": "langkah", "suara_klik": "klik"}
 MATERIAL_ALIAS = {"material_kaca_ruangan_1": "level_kaca_1", "material_kaca_ruangan_2": "level_kaca_2",
@@ -196,7 +194,7 @@ class Wiring:
         if kind == "Material":
             return (ASSETS / "materials" / f"{name}.json").exists() or name in self.generated_materials
         if kind == "Mesh":
-            return name in PRIMITIVES
+            return name in PRIMITIVES or re.fullmatch(r"box_row_[2-8]", name) is not None
         if kind == "Shader":
             return (ASSETS / "shaders" / f"{name}.frag").exists()
         if kind == "AnimatorController":

@@ -1,0 +1,55 @@
+// The story played through the first-day executable with input scripts, one
+// script per stretch of the story; each script's `expect` lines name the
+// dialogue, task, checkpoint and store texts that stretch must show.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+struct Played {
+  int status = -1;
+  std::string out;  // stdout and stderr together
+};
+
+Played play(const std::string& script, const std::string& edition) {
+  const std::string cmd = std::string(FD_EXE) + " --headless --memory-store --seed 1 --transcript --edition " +
+                          edition + " --script " + FD_SOURCE_DIR + "/tests/story/" + script + " 2>&1";
+  Played r;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf;
+  size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  const int st = pclose(p);
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+struct Stretch {
+  const char* script;
+  const char* edition;
+};
+
+class StoryTest : public testing::TestWithParam<Stretch> {};
+
+TEST_P(StoryTest, PlaysThroughWithEveryExpectedText) {
+  const Stretch s = GetParam();
+  const Played r = play(s.script, s.edition);
+  // A failed expect or a walk that got stuck ends the run with status 3 and says which line.
+  EXPECT_EQ(r.status, 0) << r.out.substr(r.out.size() > 3000 ? r.out.size() - 3000 : 0);
+  EXPECT_EQ(r.out.find("kena playerr"), std::string::npos) << "the monster caught the player";
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, StoryTest,
+                         testing::Values(Stretch{"desktop_freezer_box.txt", "desktop"},
+                                         Stretch{"desktop_lighter_fuse_1.txt", "desktop"}),
+                         [](const testing::TestParamInfo<Stretch>& p) {
+                           const std::string name = p.param.script;
+                           return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
