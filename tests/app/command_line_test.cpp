@@ -2,6 +2,8 @@
 // the transcript, as players, tools and CI use them.
 #include <gtest/gtest.h>
 
+#include "support/run_program.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -12,23 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Run {
-  int status = -1;
-  std::string out;  // stdout and stderr together
-};
+using Run = test::ProgramRun;
 
-Run run(const std::string& args) {
-  const std::string cmd = std::string(FD_EXE) + " " + args + " 2>&1";
-  Run r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
-}
+Run run(const std::string& args) { return test::run_program(args); }
 
 fs::path temp_dir(const std::string& name) {
   auto d = fs::temp_directory_path() / ("fd_cli_" + name + "_" + std::to_string(::getpid()));

@@ -3,10 +3,9 @@
 // dialogue, task, checkpoint and store texts that stretch must show.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <string>
-#include <sys/wait.h>
+
+#include "support/run_program.h"
 
 namespace {
 
@@ -16,17 +15,9 @@ struct Played {
 };
 
 Played play(const std::string& script, const std::string& edition) {
-  const std::string cmd = std::string(FD_EXE) + " --headless --memory-store --seed 1 --transcript --edition " +
-                          edition + " --script " + FD_SOURCE_DIR + "/tests/story/" + script + " 2>&1";
-  Played r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  std::array<char, 4096> buf;
-  size_t n;
-  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-  const int st = pclose(p);
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-  return r;
+  const auto r = test::run_program("--headless --memory-store --seed 1 --transcript --edition " + edition +
+                                   " --script " + FD_SOURCE_DIR + "/tests/story/" + script);
+  return {r.status, r.out};
 }
 
 struct Stretch {
