@@ -79,6 +79,22 @@ void BM_BareBulletRaycast1000(benchmark::State& state) {
 }
 BENCHMARK(BM_BareBulletRaycast1000)->Unit(benchmark::kMicrosecond);
 
+// The price of a level piece (a door, say) moving: the world syncs and the
+// next ray renews our tree over the ~300 fixed pieces.
+void BM_RaycastAfterLevelPieceMoved(benchmark::State& state) {
+  Level level;
+  auto& world = engine::PhysicsWorld::of(*level.scene);
+  engine::GameObject* door = level.scene->objects().back().get();
+  int hits = 0, frame = 0;
+  for (auto _ : state) {
+    door->transform().set_position(Vec3(0.f, 1.f, (frame++ % 2) ? 0.1f : 0.f));
+    world.sync();
+    hits += world.raycast(Vec3(0.5f, 1.f, 0.5f), ray_direction(frame), 50.f) ? 1 : 0;
+  }
+  benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_RaycastAfterLevelPieceMoved)->Unit(benchmark::kMicrosecond);
+
 // One physics step (and the agents' late step) with 4 character controllers,
 // 3 agents and 40 trigger volumes in the level.
 void BM_PhysicsStep(benchmark::State& state) {

@@ -64,6 +64,7 @@ void PhysicsWorld::remove(Collider& collider) {
   if (ColliderBody* b = collider.body(); b && b->added) {
     bullet_->world.removeRigidBody(b->object.get());
     b->added = false;
+    rays_.mark_stale(b->mode == BodyMode::fixed);
   }
   std::erase(colliders_, &collider);
   structure_changed();
@@ -108,6 +109,7 @@ void PhysicsWorld::sync_one(Collider& c) {
     if (b && b->added) {
       world.removeRigidBody(b->object.get());
       b->added = false;
+      rays_.mark_stale(b->mode == BodyMode::fixed);
     }
     return;
   }
@@ -126,6 +128,7 @@ void PhysicsWorld::sync_one(Collider& c) {
 
   const bool reshape = !b->shape || key != b->key;
   const bool readd = reshape || mode != b->mode || trigger != b->trigger || !b->added;
+  if (readd || moved) rays_.mark_stale(mode == BodyMode::fixed || b->mode == BodyMode::fixed);
   if (readd && b->added) {
     world.removeRigidBody(b->object.get());
     b->added = false;
@@ -232,6 +235,7 @@ void PhysicsWorld::fixed_step(float dt) {
   if (any_dynamic && dt > 0.f) {
     bullet_->world.stepSimulation(dt, 8, 1.f / 60.f);
     write_back_dynamic_bodies();
+    rays_.mark_stale(false);
   }
   trigger_events_.update(colliders_, bullet_->world);
 }
@@ -243,44 +247,19 @@ std::optional<RaycastHit> PhysicsWorld::raycast(Vec3 origin, Vec3 direction, flo
   const float len = glm::length(direction);
   if (len < 1e-12f || !(max_distance > 0.f)) return std::nullopt;
   sync_if_stale();
-  const Vec3 dir = direction / len;
-  const btVector3 from = to_bt(origin), to = to_bt(origin + dir * max_distance);
-  FilteredClosestRay cb(from, to, QueryFilter{layer_mask, triggers});
-  bullet_->world.rayTest(from, to, cb);
-  if (!cb.hasHit()) return std::nullopt;
-  RaycastHit hit;
-  hit.point = to_vec(cb.m_hitPointWorld);
-  hit.normal = glm::normalize(to_vec(cb.m_hitNormalWorld));
-  hit.distance = cb.m_closestHitFraction * max_distance;
-  hit.collider = collider_of(cb.m_collisionObject);
-  return hit;
+  rays_.refresh(colliders_);
+  return rays_.closest(Ray{origin, direction / len}, max_distance, layer_mask, triggers);
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycast_all(Vec3 origin, Vec3 direction, float max_distance,
                                                   uint32_t layer_mask, QueryTriggers triggers) {
-  std::vector<RaycastHit> hits;
   const float len = glm::length(direction);
-  if (len < 1e-12f || !(max_distance > 0.f)) return hits;
+  if (len < 1e-12f || !(max_distance > 0.f)) return {};
   sync_if_stale();
-  const Vec3 dir = direction / len;
-  const btVector3 from = to_bt(origin), to = to_bt(origin + dir * max_distance);
-  FilteredAllRay cb(from, to, QueryFilter{layer_mask, triggers});
-  bullet_->world.rayTest(from, to, cb);
-  for (int i = 0; i < cb.m_collisionObjects.size(); ++i) {
-    RaycastHit h;
-    h.point = to_vec(cb.m_hitPointWorld[i]);
-    h.normal = glm::normalize(to_vec(cb.m_hitNormalWorld[i]));
-    h.distance = cb.m_hitFractions[i] * max_distance;
-    h.collider = collider_of(cb.m_collisionObjects[i]);
-    hits.push_back(h);
-  }
+  rays_.refresh(colliders_);
+  std::vector<RaycastHit> hits = rays_.all(Ray{origin, direction / len}, max_distance, layer_mask, triggers);
   std::sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-  // A mesh can be met on several triangles: keep each collider's nearest hit.
-  std::vector<RaycastHit> unique;
-  for (const auto& h : hits)
-    if (std::none_of(unique.begin(), unique.end(), [&](const RaycastHit& u) { return u.collider == h.collider; }))
-      unique.push_back(h);
-  return unique;
+  return hits;
 }
 
 std::vector<Collider*> PhysicsWorld::overlap_sphere(Vec3 center, float radius, uint32_t layer_mask,

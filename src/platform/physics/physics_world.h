@@ -16,6 +16,7 @@
 
 #include "platform/core/service.h"
 #include "platform/physics/physics_types.h"
+#include "platform/physics/ray_index.h"
 #include "platform/physics/trigger_events.h"
 
 class btDiscreteDynamicsWorld;
@@ -79,6 +80,7 @@ class PhysicsWorld : public Service {
   std::unique_ptr<BulletParts> bullet_;
   std::vector<Collider*> colliders_;
   TriggerEvents trigger_events_;
+  RayIndex rays_;
   Vec3 gravity_{0.f, -9.81f, 0.f};
   uint64_t synced_frame_ = ~uint64_t{0};
   uint32_t structure_version_ = 1;
