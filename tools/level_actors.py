@@ -91,9 +91,11 @@ def monster(desktop):
         a["components"][0]["enabled"] = False
     cam = obj("camera_makan", pos=(0, 0.45, 1.1), rot=(-38, 180, 0), active=False,
               comps=[comp("Camera", fov=65, near=0.05, far=60, depth=2)])
+    # Its reach (0.8) plus the player's radius is longer than the distance it stops
+    # short of its goal (0.6), so a monster that runs a player down catches him.
     return obj("monster_baru", pos=(-28, Y, 72), rot=(0, -90, 0), layer=LAYER_IGNORE_RAY,
-               comps=[comp("CapsuleCollider", radius=0.5, height=2.7, center=[0, 1.35, 0], is_trigger=True),
-                      comp("NavAgent", speed=0, acceleration=14, angular_speed=240, stopping_distance=1.0),
+               comps=[comp("CapsuleCollider", radius=0.8, height=2.7, center=[0, 1.35, 0], is_trigger=True),
+                      comp("NavAgent", speed=0, acceleration=14, angular_speed=240, stopping_distance=0.6),
                       comp("Animator", controller="level_monster"),
                       comp("sc_gerakan_monster" + s, posisi_awal="rumah_monster",
                            suara_player_teriak="player_teriak", suara_efek_darah="efek_darah",

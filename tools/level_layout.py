@@ -151,6 +151,9 @@ RACKS = [  # centre x, z, yaw
     (-17, 58, 0), (-9, 60, 0), (-1, 60, 0),
     (8, 66, 0), (15, 70, 90), (-11, 70, 90), (-3, 74, 0),
     (-17, 86, 0), (-10, 80, 0), (6, 80, 0), (13, 86, 0), (3, 88, 90),
+    # Screens for ice 1 from the den's side: the melt is heard, but the monster
+    # only sees the block once it has come round them.
+    (-8.5, 88, 90), (-8.5, 93, 90), (-7, 85.5, 0),
 ]
 
 

@@ -163,7 +163,11 @@ def markers():
 STAND_SPOTS = {"body_mayat_1": (1.9, 4.9), "body_mayat_2": (-27.4, 6.9), "body_mayat_3": (10.1, 42.4),
                "body_mayat_4": (-12.9, 56.2), "body_mayat_5": (1.0, 65.4), "linggis_di_tanah": (-6.6, 3.2),
                "Cube_pemuncul_monster": (-6.6, 6.4),
-               "box_sakelar": (-4.0, -3.3)}
+               "box_sakelar": (-4.0, -3.3), "batu_es_3": (-19.4, 36.0),
+               # Behind the rack east of ice 1, then the east aisle back to the entrance,
+               # out of sight of the monster that the melt calls to the block.
+               "sembunyi_es_1": (4.6, 87.5), "timur_utara": (9.0, 91.0), "timur_tengah": (18.0, 75.0),
+               "timur_selatan": (18.0, 20.0)}
 
 
 def stand_spots():
