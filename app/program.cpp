@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/bot/playtest_bot.h"
 #include "app/modules.h"
 #include "app/options.h"
 #include "app/script_driver.h"
@@ -129,6 +130,10 @@ int run_program(int argc, char** argv) {
     if (o.lang && !o.autoplay) store->set_int("bahasa", *o.lang == "id" ? 1 : 0);
 
     register_all_components();
+    // --autoplay: the playtest bot is the first service, so the input it feeds
+    // is seen by Input in the same frame.
+    bot::PlaytestBot* autoplay = nullptr;
+    if (o.autoplay) autoplay = &bot::install_playtest_bot(e, *o.autoplay, o.lang == "id");
     engine::ScriptRunner* script = nullptr;
     Steering steering(e);
     if (o.script) {
@@ -157,6 +162,10 @@ int run_program(int argc, char** argv) {
       for (const auto& [key, value] : store->dump()) std::cout << key << "=" << value << "\n";
     if (script && script->failed()) {
       std::cerr << "first-day: " << script->failure() << "\n";
+      return kFailedRun;
+    }
+    if (autoplay && !autoplay->finished()) {
+      std::cerr << "first-day: " << autoplay->failure_or_position() << "\n";
       return kFailedRun;
     }
   } catch (const engine::ScriptError& err) {

@@ -1,6 +1,7 @@
 #include "app/steering.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -13,8 +14,11 @@ namespace app {
 
 namespace {
 
-constexpr int kLookFinger = 41;  // touch ids the bot uses for its two thumbs
-constexpr int kMoveFinger = 42;
+// Touch ids of the bot's two thumbs. The look area follows its finger by its
+// place in the touch list, as phones number fingers from 0: so the ids are the
+// two lowest, the look thumb first.
+constexpr int kLookFinger = 0;
+constexpr int kMoveFinger = 1;
 
 float horizontal_distance(engine::Vec3 a, engine::Vec3 b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); }
 
@@ -65,8 +69,18 @@ void Steering::turn(engine::Vec2 err) {
   // so it needs no knowledge of the controllers' sensitivities.
   const engine::Vec2 step = glm::clamp(err * 0.35f, engine::Vec2(-12.f), engine::Vec2(12.f));
   if (!touch()) {
+    // The view ignores turns under 0.1 degree a frame; a finer one is made
+    // as a larger turn and, next frame, most of it back.
+    constexpr float kSmallest = 0.12f;
+    engine::Vec2 turn = step;
+    if (glm::length(turn_back_) > 0.f) {
+      turn = std::exchange(turn_back_, engine::Vec2(0.f));
+    } else if (const float size = glm::length(step); size > 1e-6f && size < kSmallest) {
+      turn_back_ = -step / size * kSmallest;
+      turn = step - turn_back_;
+    }
     const float sensitivity = engine_.settings().get_float("mouse_sensitivity", 0.12f);
-    in->move_mouse_by({step.x / sensitivity, -step.y / sensitivity});
+    in->move_mouse_by({turn.x / sensitivity, -turn.y / sensitivity});
     return;
   }
   // Touch: a drag on the right half of the screen, the look area.
@@ -119,9 +133,10 @@ void Steering::release() {
   }
 }
 
-std::optional<std::string> Steering::look_at(engine::Vec3 target) {
+std::optional<std::string> Steering::look_at(engine::Vec3 target, float tolerance) {
   if (!view()) return "no active camera tagged 'MainCamera'";
   goal_ = Goal::look;
+  tolerance_ = tolerance;
   target_ = target;
   started_ = best_time_ = engine_.time().unscaled_time;
   failure_.clear();
@@ -136,6 +151,20 @@ std::optional<std::string> Steering::walk_to(engine::Vec3 target, float arrive_r
   corners_ = nav.mesh().find_path(p->transform().position(), target);
   if (corners_.empty()) return "no path on the nav mesh to the target";
   corners_.back() = target;
+  corner_ = 1;
+  goal_ = Goal::walk;
+  target_ = target;
+  radius_ = arrive_radius;
+  started_ = best_time_ = engine_.time().unscaled_time;
+  best_distance_ = 1e9f;
+  failure_.clear();
+  return std::nullopt;
+}
+
+std::optional<std::string> Steering::walk_straight_to(engine::Vec3 target, float arrive_radius) {
+  engine::GameObject* p = player();
+  if (!p) return "no active object tagged 'Player'";
+  corners_ = {p->transform().position(), target};
   corner_ = 1;
   goal_ = Goal::walk;
   target_ = target;
@@ -161,7 +190,7 @@ bool Steering::step() {
       stop();
       return true;
     }
-    if (std::abs(err->x) < 2.f && std::abs(err->y) < 3.f) {
+    if (std::abs(err->x) < tolerance_ && std::abs(err->y) < tolerance_ * 1.5f) {
       stop();
       return true;
     }
@@ -192,6 +221,17 @@ bool Steering::step() {
     failure_ = "stuck " + std::to_string(left) + " m from the target";
     stop();
     return true;
+  } else if (now - best_time_ > 1.0 && now - replanned_ > 1.0) {
+    // Caught on a corner: plan again from here, aiming past the corner's edge.
+    replanned_ = now;
+    auto& nav = engine::NavSystem::of(*engine_.scene());
+    auto again = nav.mesh().find_path(pos, target_);
+    if (!again.empty()) {
+      again.back() = target_;
+      corners_ = std::move(again);
+      corner_ = std::min<size_t>(1, corners_.size() - 1);
+      if (corner_ + 1 < corners_.size()) ++corner_;
+    }
   }
   while (corner_ + 1 < corners_.size() && horizontal_distance(pos, corners_[corner_]) < 0.6f) ++corner_;
   engine::Vec3 aim = corners_[std::min(corner_, corners_.size() - 1)];

@@ -22,8 +22,12 @@ class Steering {
   explicit Steering(engine::Engine& engine) : engine_(engine) {}
 
   // Each returns an error text when the goal cannot be set.
-  std::optional<std::string> look_at(engine::Vec3 target);
+  // `tolerance` is the yaw error accepted, in degrees (pitch: 1.5 times it);
+  // aim finely at things that shrink while one looks at them.
+  std::optional<std::string> look_at(engine::Vec3 target, float tolerance = 2.f);
   std::optional<std::string> walk_to(engine::Vec3 target, float arrive_radius = 1.2f);
+  // In a straight line, for short ways the nav mesh does not know (an opened door).
+  std::optional<std::string> walk_straight_to(engine::Vec3 target, float arrive_radius = 1.2f);
   // One frame of input toward the goal; true once it is reached. A goal that
   // makes no progress for `give_up_seconds` ends with failed() set.
   bool step();
@@ -51,12 +55,14 @@ class Steering {
   Goal goal_ = Goal::none;
   engine::Vec3 target_{0.f};
   float radius_ = 1.2f;
+  float tolerance_ = 2.f;
   std::vector<engine::Vec3> corners_;
   size_t corner_ = 0;
-  double started_ = 0, best_time_ = 0;
+  double started_ = 0, best_time_ = 0, replanned_ = 0;
   float best_distance_ = 1e9f;
   bool walking_ = false;
   bool looking_touch_ = false;
+  engine::Vec2 turn_back_{0.f};  // second half of a fine turn (desktop)
   std::string failure_;
 };
 

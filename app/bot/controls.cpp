@@ -1,0 +1,125 @@
+#include "app/bot/controls.h"
+
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/ui/ui_system.h"
+
+namespace app::bot {
+
+namespace {
+// Touch ids for the bot's held on-screen controls, above the steering's 0 and 1.
+constexpr int kRunFinger = 43;
+constexpr int kCrouchFinger = 44;
+}  // namespace
+
+bool Controls::desktop() const { return engine_.edition != "touch"; }
+
+engine::GameObject* Controls::active(const std::string& name) const {
+  return engine_.scene() ? engine_.scene()->find(name) : nullptr;
+}
+
+void Controls::begin_frame() {
+  auto* in = engine_.service<engine::Input>();
+  if (!in) return;
+  for (const auto& key : to_release_) in->release_key(key);
+  to_release_.clear();
+}
+
+void Controls::tap(const std::string& key) {
+  if (auto* in = engine_.service<engine::Input>()) {
+    in->press_key(key);
+    to_release_.push_back(key);
+  }
+}
+
+void Controls::hold(const std::string& key, bool down) {
+  if (auto* in = engine_.service<engine::Input>()) down ? in->press_key(key) : in->release_key(key);
+}
+
+bool Controls::button(const std::string& name) {
+  engine::GameObject* control = active(name);
+  auto* ui = engine_.scene() ? engine_.scene()->system<engine::UiSystem>() : nullptr;
+  return control && ui && ui->press(*control);
+}
+
+bool Controls::interact() {
+  if (desktop()) {
+    tap("e");
+    return true;
+  }
+  return button("tombol_interact");
+}
+
+bool Controls::next_line() {
+  if (!active("tombol_next_dialog")) return false;
+  if (desktop()) {
+    tap("space");
+    return true;
+  }
+  return button("tombol_next_dialog");
+}
+
+bool Controls::next_page() {
+  if (!active("tombol_next_buku")) return false;
+  if (desktop()) {
+    tap("space");
+    return true;
+  }
+  return button("tombol_next_buku");
+}
+
+bool Controls::slot(int number) {
+  if (desktop()) {
+    tap(std::to_string(number));
+    return true;
+  }
+  return button("slot_item_" + std::to_string(number));
+}
+
+bool Controls::choose(bool join) {
+  if (!active("bg_dialog_pilihan")) return false;
+  if (desktop()) {
+    tap(join ? "y" : "n");
+    return true;
+  }
+  return button(join ? "tombol_join_them" : "tombol_hit_him");
+}
+
+bool Controls::continue_prologue() {
+  if (!active("Text_enter_continue")) return false;
+  if (desktop()) {
+    tap("return");
+    return true;
+  }
+  return button("Text_enter_continue");
+}
+
+// Run and crouch are held: a key kept down, or a finger kept on the control.
+static bool held_touch(engine::Engine& e, const std::string& name, int finger, bool on) {
+  auto* in = e.service<engine::Input>();
+  auto* ui = e.scene() ? e.scene()->system<engine::UiSystem>() : nullptr;
+  engine::GameObject* control = e.scene() ? e.scene()->find(name) : nullptr;
+  if (!in || !ui || !control) return false;
+  const auto at = ui->screen_center(*control);
+  if (!at) return false;
+  on ? in->touch_down(finger, *at) : in->touch_up(finger, *at);
+  return true;
+}
+
+bool Controls::run(bool on) {
+  if (desktop()) {
+    hold("left shift", on);
+    return true;
+  }
+  return held_touch(engine_, "tombol_lari", kRunFinger, on);
+}
+
+bool Controls::crouch(bool on) {
+  if (desktop()) {
+    hold("left ctrl", on);
+    return true;
+  }
+  return held_touch(engine_, "tombol_jongkok", kCrouchFinger, on);
+}
+
+}  // namespace app::bot

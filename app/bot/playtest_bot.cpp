@@ -1,0 +1,386 @@
+#include "app/bot/playtest_bot.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+#include "platform/core/engine.h"
+#include "platform/nav/nav_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+
+namespace app::bot {
+
+namespace {
+
+constexpr double kStepBudget = 240.0;  // game seconds any one step may take
+constexpr int kCorpses = 5;
+// The monster sees a standing player at 16 m: crouch nearer than this, stand beyond the second.
+constexpr float kCrouchNear = 20.f;
+constexpr float kCrouchFar = 24.f;
+
+std::string scene_for(const engine::Engine& e, const std::string& logical) {
+  const bool desktop = e.edition != "touch";
+  if (logical == "menu") return desktop ? "main_menu_PC" : "main_menu";
+  if (logical == "game") return desktop ? "scene_gamePC" : "Scene_fps_fix";
+  return logical;
+}
+
+// Trigger volumes must be walked into; objects are stood beside.
+float arrive_radius(const std::string& target) { return target.rfind("Cube_", 0) == 0 ? 0.4f : 1.6f; }
+
+}  // namespace
+
+PlaytestBot::PlaytestBot(engine::Engine& engine, std::vector<Step> steps, float budget_seconds)
+    : engine_(engine), steps_(std::move(steps)), budget_(budget_seconds), controls_(engine), steering_(engine),
+      trace_(std::getenv("FD_BOT_TRACE") != nullptr) {}
+
+double PlaytestBot::now() const { return engine_.time().unscaled_time; }
+
+engine::GameObject* PlaytestBot::find(const std::string& name) const {
+  return engine_.scene() ? engine_.scene()->find(name) : nullptr;
+}
+
+void PlaytestBot::fail(const std::string& why) {
+  const Step& s = steps_[std::min(current_, steps_.size() - 1)];
+  failure_ = "autoplay: step " + std::to_string(current_ + 1) + " (" + describe(s) + "): " + why;
+  // Where the player stood and what the view named help to see why.
+  if (engine::GameObject* p = engine_.scene() ? engine_.scene()->find_with_tag("Player") : nullptr) {
+    const auto at = p->transform().position();
+    failure_ += "; player at (" + std::to_string(at.x) + ", " + std::to_string(at.z) + ")";
+  }
+  if (engine::GameObject* name = find("text_nama_interaksi"))
+    if (auto* label = name->get<engine::Label>()) failure_ += ", view names '" + label->text + "'";
+  steering_.stop();
+  engine_.log(failure_);
+  engine_.quit();
+}
+
+std::string PlaytestBot::failure_or_position() const {
+  if (failed()) return failure_;
+  if (done_) return "autoplay: finished";
+  return "autoplay: did not finish; stopped at step " + std::to_string(current_ + 1) + " (" +
+         describe(steps_[current_]) + ")";
+}
+
+bool PlaytestBot::transcript_has(const std::string& kind, const std::string& text) const {
+  const auto& events = engine_.transcript().events();
+  for (size_t i = transcript_seen_; i < events.size(); ++i)
+    if (events[i].kind == kind && (text.empty() || events[i].text == text)) return true;
+  return false;
+}
+
+void PlaytestBot::begin_frame() {
+  if (done_ || failed()) return;
+  controls_.begin_frame();
+  if (now() > budget_) return fail("out of game time (" + std::to_string(static_cast<int>(budget_)) + " s)");
+  if (in_step() > kStepBudget) return fail("took longer than " + std::to_string(static_cast<int>(kStepBudget)) + " s");
+  if (trace_ && engine_.time().frame % 30 == 0) {
+    auto* p = engine_.scene() ? engine_.scene()->find_with_tag("Player") : nullptr;
+    const auto at = p ? p->transform().position() : engine::Vec3(0.f);
+    std::cerr << "bot " << now() << " step " << current_ + 1 << " " << describe(steps_[current_]) << " at " << at.x
+              << "," << at.y << "," << at.z;
+    if (auto* m = find("monster_baru")) {
+      const auto mp = m->transform().position();
+      std::cerr << " monster " << mp.x << "," << mp.z;
+    }
+    std::cerr << "\n";
+  }
+  if (hiding()) return;
+  if (!run(steps_[current_])) return;
+  if (failed()) return;
+  // Waits on the transcript look back to the previous such wait, since the
+  // event they wait for may come while the press before them is still held.
+  const std::string& verb = steps_[current_].verb;
+  if (verb == "wait_checkpoint" || verb == "die" || verb == "scene" || verb == "ending")
+    transcript_seen_ = engine_.transcript().events().size();
+  ++current_;
+  step_started_ = phase_started_ = now();
+  phase_ = 0;
+  if (current_ >= steps_.size()) {
+    done_ = true;
+    engine_.quit();
+  }
+}
+
+bool PlaytestBot::start_steering(const Step& step) {
+  // One may walk to where a hidden thing lies (the crowbar shows when one comes near).
+  engine::GameObject* target =
+      step.verb != "look_at" && engine_.scene() ? engine_.scene()->find_any(step.arg) : find(step.arg);
+  if (!target) {
+    if (in_step() > 10.0) fail("no active object named '" + step.arg + "'");
+    return false;
+  }
+  const engine::Vec3 at = target->transform().position();
+  auto error = step.verb == "look_at"        ? steering_.look_at(Steering::aim_point(*target))
+               : step.verb == "walk_straight" ? steering_.walk_straight_to(at, arrive_radius(step.arg))
+                                              : steering_.walk_to(at, arrive_radius(step.arg));
+  if (error) {
+    if (in_step() > 10.0) fail(*error);
+    return false;
+  }
+  return true;
+}
+
+bool PlaytestBot::run(const Step& step) {
+  const std::string& v = step.verb;
+  const std::string& a = step.arg;
+  if (v == "scene") return engine_.scene() && engine_.scene()->name() == scene_for(engine_, a);
+  if (v == "wait") return in_step() >= std::atof(a.c_str());
+  if (v == "button") return shown(a) && in_step() > 0.3 && controls_.button(a);
+  if (v == "continue") return controls_.continue_prologue();
+  if (v == "walk_to" || v == "walk_straight" || v == "look_at") {
+    if (phase_ == 0) {
+      if (!start_steering(step)) return false;
+      phase_ = 1;
+      // The monster runs a little slower than a sprinting player: always sprint.
+      if (v == "walk_to" && !crouching_ && !stealth_) controls_.run(true);
+    }
+    // A trigger on the way has started a talk: the player stands until it ends.
+    if (v == "walk_to" && shown("bg_dialog")) {
+      steering_.stop();
+      if (!crouching_ && !stealth_) controls_.run(false);
+      return true;
+    }
+    if (!steering_.step()) return false;
+    if (v == "walk_to" && !crouching_ && !stealth_) controls_.run(false);
+    if (steering_.failed()) {
+      fail(steering_.failure());
+      return false;
+    }
+    return true;
+  }
+  if (v == "interact") {
+    // A few frames for the pointer to name what the view rests on, the press,
+    // then a few frames with the control up again.
+    ++phase_;
+    if (phase_ == 4 && !controls_.interact()) fail("the interact control is not on screen");
+    return phase_ >= 8;
+  }
+  if (v == "dialogue") return dialogue();
+  if (v == "hold") return hold(a);
+  if (v == "search") return search(a);
+  if (v == "melt") return melt(a);
+  if (v == "wait_tag") {
+    const auto eq = a.find('=');
+    engine::GameObject* o = find(a.substr(0, eq));
+    return o && o->tag() == a.substr(eq + 1);
+  }
+  if (v == "wait_checkpoint") return transcript_has("checkpoint", a);
+  if (v == "run") return controls_.run(a == "on");
+  if (v == "caution") return cautious_ = a == "on", true;
+  if (v == "crouch") {
+    ++phase_;
+    if (phase_ == 1 && !controls_.crouch(a == "on")) fail("the crouch control is not on screen");
+    crouching_ = a == "on";
+    return phase_ >= 30;  // let the view settle at its new height
+  }
+  if (v == "book") {
+    if (!shown("panel_buku")) {
+      if (phase_ > 0) return true;  // read to the end and closed
+      // The book stays shut while the monster hunts the player: try again now and then.
+      if (now() - phase_started_ > 2.0) {
+        controls_.interact();
+        phase_started_ = now();
+      }
+      if (in_step() > 60.0) fail("the book did not open");
+      return false;
+    }
+    phase_ = 1;
+    if (now() - phase_started_ > 0.3 && controls_.next_page()) phase_started_ = now();
+    return false;
+  }
+  if (v == "choose") return in_step() > 1.0 && controls_.choose(a == "join");
+  if (v == "die") {
+    // Stand in the monster's way until it takes the player and the scene reloads.
+    if (transcript_has("scene", "")) return true;
+    engine::GameObject* monster = find("monster_baru");
+    if (monster && (phase_ == 0 || now() - phase_started_ > 1.0)) {
+      steering_.walk_to(monster->transform().position(), 0.5f);
+      phase_ = 1;
+      phase_started_ = now();
+    }
+    steering_.step();
+    return false;
+  }
+  if (v == "ending") return transcript_has("ending", a) && shown("Panel_game_over");
+  fail("unknown step verb '" + v + "'");
+  return false;
+}
+
+// The monster stops a step short of the player and takes him only when he
+// walks into it: when it stands in the way, step round it to one side.
+bool PlaytestBot::hiding() {
+  engine::GameObject* monster = find("monster_baru");
+  engine::GameObject* player = engine_.scene() ? engine_.scene()->find_with_tag("Player") : nullptr;
+  engine::GameObject* view = engine_.scene() ? engine_.scene()->find_with_tag("MainCamera") : nullptr;
+  if (!cautious_ || !monster || !player || !view || shown("bg_dialog")) return false;
+  if (hide_phase_ == 1) {
+    if (!steering_.step()) return true;
+    controls_.run(false);
+    hide_phase_ = 0;
+    phase_ = 0;  // the interrupted step starts again from here
+    corpse_ = corpse_ > 0 ? corpse_ - 1 : 0;
+    step_started_ = phase_started_ = now();
+    return false;
+  }
+  const engine::Vec3 m = monster->transform().position(), p = player->transform().position();
+  stay_low(glm::length(engine::Vec2(m.x - p.x, m.z - p.z)));
+  const engine::Vec3 f = view->transform().forward();
+  const engine::Vec2 to_monster(m.x - p.x, m.z - p.z), ahead(f.x, f.z);
+  const std::string& verb = steps_[current_].verb;
+  const bool walking = verb == "walk_to" || verb == "walk_straight" || verb == "search";
+  const float apart = glm::length(to_monster);
+  const float facing = glm::length(ahead) > 1e-4f && apart > 1e-4f
+                           ? glm::dot(to_monster / apart, glm::normalize(ahead)) : -1.f;
+  // Right in front, or heading for it from further off.
+  const bool in_the_way = walking && ((apart < 3.f && facing > 0.3f) || (apart < 10.f && facing > 0.6f));
+  if (!in_the_way) return false;
+  // Of eight ways out, the one that leads most directly away from it and
+  // that the nav mesh really allows (its path ends where it was aimed).
+  auto& nav = engine::NavSystem::of(*engine_.scene());
+  const engine::Vec2 away = -glm::normalize(to_monster);
+  std::optional<engine::Vec3> best;
+  float best_score = 0.f;
+  for (int i = 0; i < 8; ++i) {
+    const float a = glm::radians(45.f * static_cast<float>(i));
+    const engine::Vec2 dir(std::cos(a), std::sin(a));
+    const float score = glm::dot(dir, away);
+    if (score < -0.1f || (best && score <= best_score)) continue;
+    const engine::Vec3 goal = p + engine::Vec3(dir.x, 0.f, dir.y) * 6.f;
+    const auto path = nav.mesh().find_path(p, goal);
+    if (path.empty() || glm::length(engine::Vec2(path.back().x - goal.x, path.back().z - goal.z)) > 0.5f) continue;
+    float length = 0.f;  // a way round an obstacle may lead past the monster
+    for (size_t k = 1; k < path.size(); ++k) length += glm::length(path[k] - path[k - 1]);
+    if (length > 7.5f) continue;
+    best = goal;
+    best_score = score;
+  }
+  if (!best || steering_.walk_to(*best, 0.6f)) return false;
+  if (trace_) std::cerr << "bot steps round the monster\n";
+  controls_.run(true);
+  hide_phase_ = 1;
+  return true;
+}
+
+// The monster's long sight sees a standing player only: near it, the player
+// walks crouched (the route's own crouching is left alone).
+void PlaytestBot::stay_low(float monster_distance) {
+  const std::string& verb = steps_[current_].verb;
+  const bool moving = verb == "walk_to" || verb == "search";
+  const bool want = moving && monster_distance < kCrouchNear;
+  if (want == stealth_ || crouching_ || (!want && monster_distance < kCrouchFar && moving)) return;
+  stealth_ = want;
+  controls_.run(!want && moving);
+  controls_.crouch(want);
+}
+
+// Waits for the panel, then asks for each next line as soon as it may.
+bool PlaytestBot::dialogue() {
+  if (!shown("panel_dialog") || !shown("bg_dialog")) {
+    if (phase_ > 0) return true;
+    if (in_step() > 15.0) fail("no dialogue opened");
+    return false;
+  }
+  phase_ = 1;
+  if (shown("bg_dialog_pilihan")) return true;  // the choice ends the talk
+  if (now() - phase_started_ > 0.1 && controls_.next_line()) phase_started_ = now();
+  return false;
+}
+
+int PlaytestBot::slot_holding(const std::string& item) const {
+  for (int n = 1; n <= 3; ++n) {
+    engine::GameObject* o = find("gambar_item_" + std::to_string(n));
+    auto* image = o ? o->get<engine::Image>() : nullptr;
+    if (image && image->sprite && image->sprite->name.find(item) != std::string::npos) return n;
+  }
+  return 0;
+}
+
+bool PlaytestBot::hold(const std::string& item) {
+  if (phase_ == 0) {
+    const int n = slot_holding(item);
+    if (!n) {
+      fail("no slot holds '" + item + "'");
+      return false;
+    }
+    if (!controls_.slot(n)) return false;
+    phase_ = 1;
+    phase_started_ = now();
+  }
+  return now() - phase_started_ > 1.2;  // the hand goes down and up again
+}
+
+// Searches the corpses in turn until a slot shows the item.
+bool PlaytestBot::search(const std::string& item) {
+  if (slot_holding(item)) return true;
+  if (phase_ == 0) {
+    if (++corpse_ > kCorpses) {
+      fail("no corpse gave '" + item + "'");
+      return false;
+    }
+    phase_ = 1;
+  }
+  const std::string corpse = "body_mayat_" + std::to_string(corpse_);
+  switch (phase_) {
+    case 1:  // set off to the corpse, or turn to it
+    case 3:
+      if (!start_steering({phase_ == 1 ? "walk_to" : "look_at", corpse})) return false;
+      ++phase_;
+      return false;
+    case 2:  // walking, or turning
+    case 4:
+      if (!steering_.step()) return false;
+      if (steering_.failed()) return fail(steering_.failure()), false;
+      ++phase_;
+      phase_started_ = now();
+      return false;
+    case 5:  // a moment for the pointer to name it, then the press
+      if (now() - phase_started_ < 0.1) return false;
+      controls_.interact();
+      ++phase_;
+      phase_started_ = now();
+      return false;
+    default:  // keep looking while the bar fills, then let the item reach its slot
+      if (now() - phase_started_ < 0.5 || shown("progressbarnya")) return false;
+      if (now() - phase_started_ < 1.0) return false;
+      phase_ = 0;
+      return slot_holding(item) != 0;
+  }
+}
+
+// Keeps the lit lighter on the block until it has melted (it loses its tag).
+bool PlaytestBot::melt(const std::string& name) {
+  engine::GameObject* block = find(name);
+  if (!block) return fail("no active object named '" + name + "'"), false;
+  if (block->tag() != "es") return true;
+  if (phase_ == 0) {
+    // The block shrinks about its centre while it melts: aim at that finely.
+    if (auto error = steering_.look_at(Steering::aim_point(*block), 0.02f)) return fail(*error), false;
+    phase_ = 1;
+  }
+  if (phase_ == 1) {
+    if (!steering_.step()) return false;
+    if (steering_.failed()) return fail(steering_.failure()), false;
+    phase_ = 2;
+    phase_started_ = now();
+  }
+  if (phase_ == 2 && now() - phase_started_ > 0.1) {
+    controls_.interact();
+    phase_ = 3;
+    phase_started_ = now();
+  }
+  // The flame went out (the view slipped): aim and light it again.
+  if (phase_ == 3 && now() - phase_started_ > 0.5 && !shown("progressbarnya")) phase_ = 0;
+  return false;
+}
+
+PlaytestBot& install_playtest_bot(engine::Engine& engine, const std::string& route_name, bool indonesian,
+                                  float budget_seconds) {
+  auto steps = route(route_name, indonesian);
+  if (!steps) throw std::runtime_error("--autoplay: no route named '" + route_name + "'");
+  return engine.services().add(std::make_unique<PlaytestBot>(engine, std::move(*steps), budget_seconds));
+}
+
+}  // namespace app::bot

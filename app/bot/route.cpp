@@ -1,0 +1,124 @@
+#include "app/bot/route.h"
+
+namespace app::bot {
+
+namespace {
+
+using Steps = std::vector<Step>;
+
+void append(Steps& to, const Steps& more) { to.insert(to.end(), more.begin(), more.end()); }
+
+Steps menu(bool indonesian) {
+  return {
+      {"scene", "menu"},
+      {"button", "tombol_pilih_bahasa"},
+      {"button", indonesian ? "tombol_indonesia" : "tombol_inggris"},
+      {"button", "tombol_new_game"},
+      {"continue", ""},
+      {"scene", "game"},
+  };
+}
+
+// From the warehouse to checkpoint 1: the co-worker, the first corpse, the
+// locked door, the fuse box, the crowbar, the first noise, the box pried open.
+Steps into_the_freezer() {
+  return {
+      {"walk_to", "temen"}, {"look_at", "temen"}, {"interact", ""}, {"dialogue", ""},
+      {"wait_tag", "pintu_freezer=Untagged"},
+      {"walk_to", "body_mayat_1"}, {"look_at", "body_mayat_1"}, {"interact", ""}, {"dialogue", ""},
+      {"walk_to", "pintu_freezer"}, {"look_at", "pintu_freezer"}, {"interact", ""}, {"dialogue", ""},
+      {"walk_to", "box_sakelar"}, {"look_at", "box_sakelar"}, {"interact", ""}, {"dialogue", ""},
+      {"walk_to", "linggis_di_tanah"}, {"look_at", "linggis_di_tanah"}, {"interact", ""},
+      {"walk_to", "Cube_pemuncul_monster"}, {"dialogue", ""}, {"caution", "on"},
+      {"walk_to", "box_sakelar"}, {"hold", "linggis"}, {"look_at", "box_sakelar"}, {"interact", ""},
+      {"dialogue", ""},
+  };
+}
+
+// Fits the held fuse into the box by the entrance.
+Steps fit_fuse(const char* fuse) {
+  return {{"walk_to", "box_sakelar"}, {"hold", fuse}, {"look_at", "box_sakelar"}, {"interact", ""}, {"wait", "1"}};
+}
+
+// The lighter from the corpses, fuse 1 from the ice at the far end, fitted.
+// Three slots only: each fuse is fitted before the next item is taken.
+Steps first_fuse() {
+  Steps s = {
+      {"search", "korek"},
+      {"walk_to", "batu_es_1"}, {"look_at", "batu_es_1"}, {"interact", ""}, {"dialogue", ""},
+      {"hold", "korek"}, {"melt", "batu_es_1"}, {"wait", "1.5"},
+      {"look_at", "skeringnya_di_tanah_1"}, {"interact", ""}, {"wait_checkpoint", "2"},
+  };
+  append(s, fit_fuse("skering_1"));
+  return s;
+}
+
+// Fuse 2 from the toolbox in the side bay, the key, the secret-room door, fuse 3.
+Steps secret_room(bool read_book) {
+  Steps s = {
+      {"walk_to", "batu_es_2"}, {"hold", "korek"}, {"melt", "batu_es_2"}, {"wait", "1.5"},
+      {"hold", "linggis"}, {"look_at", "toolboxnya"}, {"interact", ""},
+      {"look_at", "skeringnya_di_tanah_2"}, {"interact", ""}, {"wait_checkpoint", "4"},
+  };
+  append(s, fit_fuse("skering_2"));
+  append(s, {
+      {"search", "kunci"},
+      // The block stands against the door: melt it from the bay (the monster's
+      // door volume marks the spot; the nav mesh would lead round through the duct).
+      {"walk_to", "Cube_pembuka_pintu_rahasia_monster"}, {"hold", "korek"}, {"melt", "batu_es_3"}, {"wait", "1.5"},
+      {"hold", "kunci"}, {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}, {"wait", "1"},
+      {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}, {"wait", "0.5"},
+  });
+  if (read_book) append(s, {{"walk_straight", "buku"}, {"look_at", "buku"}, {"interact", ""}, {"book", ""}});
+  append(s, {{"walk_straight", "skeringnya_di_tanah_3"}, {"look_at", "skeringnya_di_tanah_3"}, {"interact", ""},
+             {"wait_checkpoint", "3"}});
+  return s;
+}
+
+// Out through the grates and the low duct, the fuses fitted, the lever, the run out.
+Steps escape() {
+  return {
+      {"walk_to", "teralis_1"}, {"hold", "linggis"}, {"look_at", "teralis_1"}, {"interact", ""},
+      {"crouch", "on"}, {"walk_to", "Cube_ujung_lorong_2"}, {"hold", "linggis"}, {"look_at", "teralis_2"},
+      {"interact", ""}, {"walk_to", "Cube_ujung_lorong_2"}, {"crouch", "off"},
+      {"walk_to", "box_sakelar"}, {"hold", "skering_3"}, {"look_at", "box_sakelar"}, {"interact", ""}, {"wait", "1"},
+      {"caution", "off"}, {"look_at", "box_sakelar"}, {"interact", ""}, {"wait", "2"},
+      {"walk_to", "cekpoint_merah_ending"},
+      {"walk_to", "temen"}, {"look_at", "temen"}, {"interact", ""}, {"dialogue", ""},
+  };
+}
+
+// The first box only starts the player's thoughts; the next three are taken.
+Steps kadavirma_ending() {
+  Steps s = {{"walk_to", "box_kadavirma_1"}, {"look_at", "box_kadavirma_1"}, {"interact", ""}, {"dialogue", ""}};
+  for (const char* box : {"box_kadavirma_1", "box_kadavirma_2", "box_kadavirma_3"})
+    append(s, {{"walk_to", box}, {"look_at", box}, {"interact", ""}});
+  s.push_back({"ending", "1"});
+  return s;
+}
+
+Steps choice_ending(bool join) {
+  return {{"choose", join ? "join" : "hit"}, {"dialogue", ""}, {"ending", join ? "3" : "2"}};
+}
+
+}  // namespace
+
+std::optional<std::vector<Step>> route(std::string_view name, bool indonesian) {
+  const bool death = name == "death";
+  const bool read_book = name == "ending2" || name == "ending3";
+  if (!death && !read_book && name != "ending1") return std::nullopt;
+  Steps s = menu(indonesian);
+  append(s, into_the_freezer());
+  if (death)
+    append(s, {{"search", "korek"}, {"caution", "off"}, {"die", ""}, {"scene", "game"}, {"caution", "on"}, {"wait", "1"}});
+  append(s, first_fuse());
+  append(s, secret_room(read_book));
+  append(s, escape());
+  if (read_book) append(s, choice_ending(name == "ending3"));
+  else append(s, kadavirma_ending());
+  return s;
+}
+
+std::string describe(const Step& step) { return step.arg.empty() ? step.verb : step.verb + " " + step.arg; }
+
+}  // namespace app::bot

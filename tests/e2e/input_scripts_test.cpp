@@ -1,0 +1,124 @@
+// Small whole-game cases as input scripts (tests/e2e/*.script), played from a
+// game saved at checkpoint 1: the playtest bot plays there once, into a store
+// file that each case then copies.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Result = test::ProgramRun;
+
+Result run(const std::string& args, const std::string& edition = "desktop") {
+  return test::run_program("--headless --seed 1 --transcript --dump-store --edition " + edition + " " + args);
+}
+
+size_t count(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+  return n;
+}
+
+const fs::path kDir = fs::temp_directory_path() / ("fd_scripts_" + std::to_string(::getpid()));
+
+class InputScripts : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    fs::remove_all(kDir);
+    fs::create_directories(kDir);
+    // The bot's first stretch ends with checkpoint 1 stored (about 72 s of game time).
+    const Result r = run("--store " + (kDir / "checkpoint1.sqlite").string() + " --autoplay ending1 --max-seconds 80");
+    saved_ = r.out.find(" store cek_point=1\n") != std::string::npos;
+  }
+  static void TearDownTestSuite() { fs::remove_all(kDir); }
+
+  static fs::path saved_game(const std::string& name) {
+    if (!saved_) ADD_FAILURE() << "the bot did not reach checkpoint 1";
+    const fs::path store = kDir / (name + ".sqlite");
+    fs::copy_file(kDir / "checkpoint1.sqlite", store, fs::copy_options::overwrite_existing);
+    return store;
+  }
+
+  Result play(const std::string& script, const std::string& edition = "desktop", const std::string& more = "") {
+    const std::string scene = edition == "touch" ? "Scene_fps_fix" : "scene_gamePC";
+    return run("--store " + saved_game(script).string() + " --scene " + scene + " " + more + " --script " +
+                   FD_SOURCE_DIR + "/tests/e2e/" + script + ".script",
+               edition);
+  }
+
+  static bool saved_;
+};
+bool InputScripts::saved_ = false;
+
+TEST_F(InputScripts, TheCrowbarDoesNotFitTheOpenFuseBox) {
+  const Result r = play("refusal_notice");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(count(r.out, " notice *not match\n"), 1u) << r.out;
+}
+
+TEST_F(InputScripts, HoldingInteractActsOnTheFuseBoxOnce) {
+  const Result r = play("fuse_box_press_guard");
+  EXPECT_EQ(r.status, 0) << r.out;
+  // Two seconds held, then a second press: two refusals, not one a frame.
+  EXPECT_EQ(count(r.out, " notice *not match\n"), 2u) << r.out;
+}
+
+TEST_F(InputScripts, StandingPlayerCannotEnterTheLowDuct) {
+  const Result r = play("crouch_gate_standing");
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_NE(r.out.find("line 4: stuck"), std::string::npos) << r.out;
+}
+
+TEST_F(InputScripts, CrouchingPlayerPassesTheLowDuct) {
+  const Result r = play("crouch_gate_crouching");
+  EXPECT_EQ(r.status, 0) << r.out;
+}
+
+bool stored(const Result& r, const std::string& key_value) {
+  return r.out.find("\n" + key_value + "\n") != std::string::npos;
+}
+
+TEST_F(InputScripts, RestartBeginsTheStoryAgainInTheSameLanguage) {
+  const Result r = play("restart", "desktop", "--lang id");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(count(r.out, " scene scene_gamePC\n"), 2u) << r.out;
+  for (const char* kv : {"cek_point=0", "bahasa=1", "id_item_player_1=0", "id_interaksi_sakelar=0", "id_player=asd"})
+    EXPECT_TRUE(stored(r, kv)) << kv << "\n" << r.out;
+}
+
+TEST_F(InputScripts, DeleteAllOnDesktopLeavesAnEmptyStoreAtTheMenu) {
+  const Result r = play("delete_all_desktop");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(" store (every key deleted)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" scene main_menu_PC\n"), std::string::npos) << r.out;
+  EXPECT_FALSE(stored(r, "id_player=asd")) << r.out;
+  EXPECT_EQ(r.out.find("\ncek_point="), std::string::npos) << r.out;
+}
+
+TEST_F(InputScripts, DeleteAllOnTouchHasTheSplashMakeTheStoreAgain) {
+  const Result r = play("delete_all_touch", "touch");
+  EXPECT_EQ(r.status, 0) << r.out;
+  const size_t deleted = r.out.find(" store (every key deleted)\n");
+  ASSERT_NE(deleted, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" scene splash_screen\n", deleted), std::string::npos) << r.out;
+  for (const char* kv : {"id_player=asd", "cek_point=0", "bahasa=0", "id_item_player_1=0"})
+    EXPECT_TRUE(stored(r, kv)) << kv << "\n" << r.out;
+}
+
+// The bot's menu part over a saved game: new game resets the progress and
+// keeps the rating flags.
+TEST_F(InputScripts, NewGameFromTheMenuResetsTheSavedProgress) {
+  const Result r = run("--store " + saved_game("new_game").string() + " --autoplay ending1 --max-seconds 16");
+  EXPECT_NE(r.out.find(" scene scene_gamePC\n"), std::string::npos) << r.out;
+  for (const char* kv : {"cek_point=0", "id_item_player_1=0", "id_interaksi_sakelar=0", "id_player=asd"})
+    EXPECT_TRUE(stored(r, kv)) << kv << "\n" << r.out;
+}
+
+}  // namespace

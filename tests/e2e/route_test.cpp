@@ -1,0 +1,64 @@
+// The bot's route table: every route starts in the menu with the chosen
+// language and ends on its own ending; only the steps the bot knows appear.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "app/bot/route.h"
+
+namespace {
+
+using app::bot::route;
+using app::bot::Step;
+
+const std::set<std::string> kVerbs = {"scene", "button", "continue", "walk_to", "walk_straight", "look_at", "interact", "dialogue",
+                                      "hold", "search", "melt", "wait_tag", "wait_checkpoint", "wait", "run",
+                                      "caution", "crouch", "book", "choose", "die", "ending"};
+
+struct RouteCase {
+  const char* name;
+  const char* ending;
+  bool reads_book;
+  bool dies;
+};
+
+class Routes : public ::testing::TestWithParam<RouteCase> {};
+
+TEST_P(Routes, GoFromTheMenuToTheirEnding) {
+  const auto& c = GetParam();
+  const auto steps = route(c.name, false);
+  ASSERT_TRUE(steps);
+  EXPECT_EQ(steps->front().verb, "scene");
+  EXPECT_EQ(steps->at(2).arg, "tombol_inggris");
+  EXPECT_EQ(steps->back().verb, "ending");
+  EXPECT_EQ(steps->back().arg, c.ending);
+  for (const Step& s : *steps) EXPECT_TRUE(kVerbs.count(s.verb)) << s.verb;
+  const auto has = [&](const char* verb) {
+    return std::any_of(steps->begin(), steps->end(), [&](const Step& s) { return s.verb == verb; });
+  };
+  EXPECT_EQ(has("book"), c.reads_book);
+  EXPECT_EQ(has("die"), c.dies);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Routes,
+                         ::testing::Values(RouteCase{"ending1", "1", false, false},
+                                           RouteCase{"ending2", "2", true, false},
+                                           RouteCase{"ending3", "3", true, false},
+                                           RouteCase{"death", "1", false, true}));
+
+TEST(Routes, LanguageButtonFollowsTheChoiceAndUnknownRoutesHaveNone) {
+  EXPECT_EQ(route("ending1", true)->at(2).arg, "tombol_indonesia");
+  EXPECT_FALSE(route("ending4", false));
+}
+
+// The monster may take the player only after checkpoint 2 has been stored.
+TEST(Routes, DeathComesAfterTheLighterIsFound) {
+  const auto steps = *route("death", false);
+  const auto die = std::find_if(steps.begin(), steps.end(), [](const Step& s) { return s.verb == "die"; });
+  const auto lighter = std::find_if(steps.begin(), steps.end(), [](const Step& s) { return s.arg == "korek"; });
+  EXPECT_LT(lighter - steps.begin(), die - steps.begin());
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+// Whole-game runs: the first-day executable played by its playtest bot
+// (--autoplay) from the splash scene on, checked by its transcript and the
+// store it leaves (--dump-store).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/run_program.h"
+
+namespace {
+
+using Run = test::ProgramRun;
+
+Run play(const std::string& args) {
+  return test::run_program("--headless --memory-store --transcript --dump-store --seed 1 " + args);
+}
+
+// The transcript without its time stamps, so lines compare as the player saw them.
+bool shows(const Run& r, const std::string& kind_and_text) {
+  return r.out.find(" " + kind_and_text + "\n") != std::string::npos;
+}
+
+bool stored(const Run& r, const std::string& key_value) { return r.out.find("\n" + key_value + "\n") != std::string::npos; }
+
+struct MenuCase {
+  const char* edition;
+  const char* lang;
+  const char* game_scene;
+  const char* first_line;
+  const char* bahasa;
+};
+
+class MenuIntoGame : public ::testing::TestWithParam<MenuCase> {};
+
+// Splash, the language buttons, new game, the prologue and its continue
+// control, then the co-worker's first line in the chosen language.
+TEST_P(MenuIntoGame, ReachesTheCoWorkersFirstLine) {
+  const auto& c = GetParam();
+  auto r = play(std::string("--autoplay ending1 --max-seconds 20 --edition ") + c.edition + " --lang " + c.lang);
+  EXPECT_TRUE(shows(r, std::string("scene ") + c.game_scene)) << r.out;
+  EXPECT_TRUE(shows(r, std::string("dialogue ") + c.first_line)) << r.out;
+  EXPECT_TRUE(stored(r, std::string("bahasa=") + c.bahasa)) << r.out;
+  EXPECT_TRUE(stored(r, "cek_point=0")) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MenuIntoGame,
+                         ::testing::Values(MenuCase{"desktop", "en", "scene_gamePC", "Me: Excuse me, Sir", "0"},
+                                           MenuCase{"desktop", "id", "scene_gamePC", "Saya Permisi pak", "1"},
+                                           MenuCase{"touch", "en", "Scene_fps_fix", "Me: Excuse me, Sir", "0"},
+                                           MenuCase{"touch", "id", "Scene_fps_fix", "Saya Permisi pak", "1"}));
+
+// From the co-worker to the pried-open fuse box: every task banner in order
+// and checkpoint 1 stored with the crowbar in slot 1.
+TEST(WholeGame, FirstHalfReachesCheckpointOne) {
+  auto r = play("--autoplay ending1 --max-seconds 80 --edition desktop");
+  size_t at = 0;
+  for (const char* line : {"task Find kadavirma", "dialogue Me: What is this ?", "task Go back to freezer door",
+                           "dialogue Me: It's locked !", "task Find manual door opener",
+                           "task Find a tool to open the box", "dialogue Me: What the f#uck !!!!",
+                           "dialogue Me: This thing doesn't work", "task Find 3 fuses", "checkpoint 1"}) {
+    const size_t next = r.out.find(std::string(" ") + line + "\n", at);
+    ASSERT_NE(next, std::string::npos) << line << " (in order)\n" << r.out;
+    at = next;
+  }
+  EXPECT_TRUE(stored(r, "cek_point=1")) << r.out;
+  EXPECT_TRUE(stored(r, "id_item_player_1=1")) << r.out;
+}
+
+// The monster takes the player once checkpoint 2 is stored: the scene loads
+// again, the store keeps checkpoint 2 and the items, and play goes on.
+TEST(WholeGame, DeathResumesAtTheStoredCheckpoint) {
+  auto r = play("--autoplay death --max-seconds 135 --edition desktop");
+  const size_t first = r.out.find(" scene scene_gamePC\n");
+  ASSERT_NE(first, std::string::npos) << r.out;
+  const size_t again = r.out.find(" scene scene_gamePC\n", first + 1);
+  ASSERT_NE(again, std::string::npos) << "the scene did not load again\n" << r.out;
+  // Nothing is written between the death and the resume but what the
+  // resumed scene itself restores.
+  EXPECT_EQ(r.out.find(" checkpoint ", again), std::string::npos) << r.out.substr(again);
+  for (const char* kv : {"cek_point=2", "punya_korek=1", "id_item_player_1=1", "id_item_player_2=2"})
+    EXPECT_TRUE(stored(r, kv)) << kv << "\n" << r.out;
+}
+
+// As far as the bot gets today (the secret room, about 250 s of game time).
+TEST(WholeGame, SameSeedSameStoryThreeTimes) {
+  const std::string args = "--autoplay ending1 --max-seconds 260 --edition desktop";
+  const std::string first = play(args).out;
+  ASSERT_NE(first.find(" checkpoint 4\n"), std::string::npos) << first;
+  for (int run = 2; run <= 3; ++run) EXPECT_EQ(play(args).out, first) << "run " << run;
+}
+
+struct EndingCase {
+  const char* route;
+  const char* edition;
+  const char* lang;
+  const char* ending;
+};
+
+class Endings : public ::testing::TestWithParam<EndingCase> {};
+
+TEST_P(Endings, FinishOnTheGameOverPanel) {
+  const auto& c = GetParam();
+  GTEST_SKIP() << "blocked in the level: fuse 3 (skeringnya_di_tanah_3) is tagged \"Untagged\" and nothing "
+                  "tags it, so the pointer never offers it (desktop step 81, 250 s in); touch: the look area "
+                  "TouchField lies over the item slots, so no slot can be chosen (step 31)";
+  auto r = play(std::string("--autoplay ") + c.route + " --edition " + c.edition + " --lang " + c.lang);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(shows(r, std::string("ending ") + c.ending)) << r.out;
+  EXPECT_TRUE(stored(r, "munculkan_rate_us=1")) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Endings,
+                         ::testing::Values(EndingCase{"ending1", "desktop", "en", "1"},
+                                           EndingCase{"ending2", "desktop", "en", "2"},
+                                           EndingCase{"ending3", "desktop", "en", "3"},
+                                           EndingCase{"ending1", "touch", "en", "1"},
+                                           EndingCase{"ending2", "touch", "en", "2"},
+                                           EndingCase{"ending3", "touch", "en", "3"},
+                                           EndingCase{"ending3", "desktop", "id", "3"},
+                                           EndingCase{"ending1", "touch", "id", "1"}));
+
+TEST(WholeGame, UnknownRouteIsRefused) {
+  auto r = play("--autoplay ending9 --edition desktop");
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_NE(r.out.find("--autoplay: ending9"), std::string::npos) << r.out;
+}
+
+}  // namespace
