@@ -99,6 +99,7 @@ void Scene::awaken() {
 
 void Scene::component_added(Component& c) {
   live_.push_back(&c);
+  ++components_version_;
   if (!awakened_) return;
   if (c.object_->active_in_hierarchy()) {
     wake(c);
@@ -281,6 +282,7 @@ void Scene::flush_destroyed() {
       }
   }
   std::erase_if(live_, [](Component* c) { return c->removed_; });
+  ++components_version_;
   std::erase_if(pending_start_, [](Component* c) { return c->removed_; });
   std::erase_if(sequences_, [](const RunningSequence& r) { return r.cancelled; });
   std::erase_if(calls_, [](const DelayedCall& c) { return c.cancelled; });

@@ -5,6 +5,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -36,11 +39,25 @@ class Scene {
   void destroy(GameObject& object);
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
   std::vector<GameObject*> roots() const;
+  // Every live component that is a T (active or not), in the order added.
+  // Systems ask for these each frame, so the answer is kept per type until a
+  // component is added or removed.
   template <class T>
   std::vector<T*> find_components() const {
+    auto& cached = by_type_[std::type_index(typeid(T))];
+    if (cached.version != components_version_) {
+      cached.components.clear();
+      for (auto* c : live_)
+        if (dynamic_cast<T*>(c) && !c->removed()) cached.components.push_back(c);
+      cached.version = components_version_;
+    }
     std::vector<T*> out;
-    for (auto* c : live_)
-      if (auto* t = dynamic_cast<T*>(c); t && !c->removed()) out.push_back(t);
+    out.reserve(cached.components.size());
+    for (auto* c : cached.components) {
+      if (c->removed()) continue;
+      if constexpr (std::is_base_of_v<Component, T>) out.push_back(static_cast<T*>(c));
+      else out.push_back(dynamic_cast<T*>(c));  // an interface a component also has
+    }
     return out;
   }
 
@@ -103,6 +120,12 @@ class Scene {
   std::vector<Component*> to_remove_;
   std::vector<std::unique_ptr<Component>> graveyard_;  // removed components, kept valid
   ServiceSet systems_;
+  struct TypeIndexEntry {
+    uint64_t version = ~0ULL;
+    std::vector<Component*> components;
+  };
+  mutable std::unordered_map<std::type_index, TypeIndexEntry> by_type_;
+  uint64_t components_version_ = 0;  // bumped whenever the live list changes
   bool awakened_ = false;
   bool unloaded_ = false;
 };
