@@ -129,7 +129,12 @@ void sc_aksi_player::fungsi_tombol_lari(int id) {
   progress::set_volume_pitch(audio_suara_langkah, 1.f, id == 1 ? 1.25f : 1.f);
 }
 
-void sc_aksi_player::fungsi_tombol_restart() { start_sequence(proses_restart()); }
+// Restart and delete are offered on the pause panel too, where time stands
+// still: without normal time their one-second wait would never end.
+void sc_aksi_player::fungsi_tombol_restart() {
+  engine().set_time_scale(1.f);
+  start_sequence(proses_restart());
+}
 
 // The story starts again from checkpoint 0; the language stays.
 engine::Sequence sc_aksi_player::proses_restart() {
@@ -138,7 +143,10 @@ engine::Sequence sc_aksi_player::proses_restart() {
   engine().load_scene(desktop ? "scene_gamePC" : "Scene_fps_fix");
 }
 
-void sc_aksi_player::fungsi_tombol_delete() { start_sequence(proses_delete()); }
+void sc_aksi_player::fungsi_tombol_delete() {
+  engine().set_time_scale(1.f);
+  start_sequence(proses_delete());
+}
 
 engine::Sequence sc_aksi_player::proses_delete() {
   progress::delete_all(engine().store());

@@ -141,6 +141,24 @@ TEST_F(Death, RestartClearsTheStoryKeepsTheLanguageAndReloadsTheGame) {
   EXPECT_EQ(e.current_scene().name(), "Scene_fps_fix");
 }
 
+// Restart and delete are on the pause panel too, where time stands still.
+class PausedButtons : public Death, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PausedButtons, StillLeaveTheScene) {
+  const bool restart = GetParam();
+  const auto folder = std::filesystem::temp_directory_path() / ("first_day_paused_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  for (const char* name : {"Scene_fps_fix", "splash_screen"}) std::ofstream(folder / (std::string(name) + ".json")) << R"({"objects": []})";
+  e.set_scene_folder(folder.string());
+  e.set_time_scale(0.f);
+  restart ? p->fungsi_tombol_restart() : p->fungsi_tombol_delete();
+  step_seconds(1.2f);
+  EXPECT_EQ(e.current_scene().name(), restart ? "Scene_fps_fix" : "splash_screen");
+  EXPECT_EQ(e.time().scale, 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(RestartOrDelete, PausedButtons, ::testing::Bool());
+
 TEST_F(Death, DeleteEmptiesTheStore) {
   store().set_int("bahasa", 1);
   store().set_int("cek_point", 2);
