@@ -13,6 +13,8 @@ namespace engine {
 namespace {
 
 float flat_distance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+// How close to its stopping point an agent comes to rest.
+constexpr float kSettle = 1e-3f;
 }  // namespace
 
 void NavAgent::awake() { NavSystem::of(scene()).add(*this); }
@@ -34,9 +36,12 @@ bool NavAgent::set_destination(Vec3 target) {
 
 float NavAgent::remaining_distance() const {
   if (corners_.empty()) return 0.f;
-  const Vec3 at = feet();
-  float d = glm::length(corners_[next_] - at);
-  for (size_t i = next_; i + 1 < corners_.size(); ++i) d += glm::length(corners_[i + 1] - corners_[i]);
+  // Measured over the ground as the agent moves, so a mesh a hair above or
+  // below its feet does not keep it from ever arriving.
+  float d = flat_distance(corners_[next_], feet());
+  for (size_t i = next_; i + 1 < corners_.size(); ++i) d += flat_distance(corners_[i + 1], corners_[i]);
+  // The agent settles within kSettle of its stopping point: that is arrived.
+  if (d > stopping_distance && d <= stopping_distance + kSettle) return stopping_distance;
   return d;
 }
 
@@ -70,7 +75,7 @@ void NavAgent::advance(float dt, const NavMesh& mesh) {
   float left = 0.f;
   if (!corners_.empty() && !is_stopped) {
     left = std::max(0.f, remaining_distance() - stopping_distance);
-    if (left > 1e-3f) {
+    if (left > kSettle) {
       want = std::max(0.f, speed);
       if (auto_braking && acceleration > 0.f) want = std::min(want, std::sqrt(2.f * acceleration * left));
     }

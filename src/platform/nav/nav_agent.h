@@ -33,7 +33,9 @@ class NavAgent : public Component {
   // False when no path could be found (no mesh near either end).
   bool set_destination(Vec3 target);
   Vec3 destination() const { return destination_; }
-  // Distance left along the path; 0 with no path.
+  // Distance left along the path, over the ground; 0 with no path. Once the
+  // agent has come to rest at the end (the reachable point nearest its
+  // destination), this is at most `stopping_distance`.
   float remaining_distance() const;
   bool has_path() const { return !corners_.empty(); }
   bool path_pending() const { return false; }  // paths are planned at once

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
+#include <map>
 
 #include "platform/core/scene.h"
 #include "platform/nav/nav_agent.h"
@@ -15,9 +17,32 @@ NavSystem& NavSystem::of(Scene& scene) {
   return scene.systems().add(std::make_unique<NavSystem>(scene));
 }
 
+namespace {
+
+// FNV-1a over the bytes the bake depends on.
+uint64_t geometry_hash(const std::vector<Vec3>& vertices, const std::vector<int>& indices, const NavBuildSettings& s) {
+  uint64_t h = 1469598103934665603ULL;
+  auto mix = [&h](const void* data, size_t size) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) h = (h ^ p[i]) * 1099511628211ULL;
+  };
+  mix(vertices.data(), vertices.size() * sizeof(Vec3));
+  mix(indices.data(), indices.size() * sizeof(int));
+  mix(&s, sizeof s);
+  return h;
+}
+
+// Meshes built in this run, by geometry; a handful is plenty (the game has one level).
+std::map<uint64_t, std::shared_ptr<NavMesh>>& built_meshes() {
+  static std::map<uint64_t, std::shared_ptr<NavMesh>> meshes;
+  return meshes;
+}
+
+}  // namespace
+
 NavMesh& NavSystem::mesh() {
   if (!built_) rebuild();
-  return mesh_;
+  return *mesh_;
 }
 
 void NavSystem::rebuild() {
@@ -31,7 +56,18 @@ void NavSystem::rebuild() {
     if (!(layer_bit(c->object().layer()) & layer_mask)) continue;
     c->append_triangles(vertices, indices);
   }
-  mesh_.build(vertices, indices, settings);
+  const uint64_t key = geometry_hash(vertices, indices, settings);
+  auto& cache = built_meshes();
+  if (auto it = cache.find(key); it != cache.end()) {
+    mesh_ = it->second;
+    reused_ = true;
+  } else {
+    mesh_ = std::make_shared<NavMesh>();
+    mesh_->build(vertices, indices, settings);
+    reused_ = false;
+    if (cache.size() >= 4) cache.erase(cache.begin());
+    cache[key] = mesh_;
+  }
   built_ = true;
   build_ms_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }

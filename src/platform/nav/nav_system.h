@@ -3,7 +3,9 @@
 // The mesh is built from the solid colliders that do not move (no rigid body,
 // no character controller, not triggers) on the layers of `layer_mask`, the
 // first time it is needed: at the first physics step or when an agent asks
-// earlier. Agents move in late_step, after the frame's late updates.
+// earlier. The same geometry loaded again in this run (the game scene after a
+// death or a restart) reuses the mesh built for it, found by a hash of the
+// triangles and settings. Agents move in late_step, after the frame's late updates.
 #pragma once
 
 #include <memory>
@@ -30,6 +32,8 @@ class NavSystem : public Service {
   // Builds again from the level as it stands now.
   void rebuild();
   bool built() const { return built_; }
+  // True when the last build reused a mesh made earlier in this run.
+  bool reused() const { return reused_; }
   double build_milliseconds() const { return build_ms_; }
 
   void fixed_step(float dt) override;
@@ -40,8 +44,9 @@ class NavSystem : public Service {
 
  private:
   Scene& scene_;
-  NavMesh mesh_;
+  std::shared_ptr<NavMesh> mesh_ = std::make_shared<NavMesh>();
   bool built_ = false;
+  bool reused_ = false;
   double build_ms_ = 0.0;
   std::vector<NavAgent*> agents_;
 };

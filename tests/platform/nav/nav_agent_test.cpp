@@ -88,6 +88,34 @@ TEST_F(Navigation, DestinationOffTheMeshGoesToItsNearestPoint) {
   EXPECT_NEAR(a.object().transform().position().z, a.destination().z, 0.1f);
 }
 
+// Callers test arrival with remaining_distance() <= stopping_distance; it must
+// pass once the agent comes to rest, also where the destination is out of
+// reach (inside the wall) and the path ends at the nearest reachable point.
+TEST_F(Navigation, AgentAtRestHasArrivedEvenShortOfAnUnreachableDestination) {
+  struct Case {
+    Vec3 destination;
+    float stopping_distance;
+  };
+  const Case cases[] = {
+      {Vec3(6, 0, -4), 0.6f},      // open floor beyond the wall
+      {Vec3(0, 0, -4), 0.6f},      // inside the wall
+      {Vec3(0, 0, -4), 0.f},       // inside the wall, no stopping distance
+      {Vec3(0.1f, 0, 2), 1.3f},    // inside the wall, from the other side of the gap
+      {Vec3(-3, 0.05f, -6), 0.25f},  // a hair above the floor
+  };
+  for (const Case& c : cases) {
+    auto& a = agent(Vec3(-6, 0, -4));
+    a.stopping_distance = c.stopping_distance;
+    run(0.1f);
+    ASSERT_TRUE(a.set_destination(c.destination));
+    run(12.f);
+    EXPECT_LE(a.remaining_distance(), a.stopping_distance) << c.destination.x << "," << c.destination.z;
+    EXPECT_NEAR(glm::length(a.velocity()), 0.f, 1e-3f);
+    scene->destroy(a.object());
+    e.step(1.f / 60.f);
+  }
+}
+
 TEST_F(Navigation, StoppedOrSlowAgentsStayAndTurnTowardMotion) {
   auto& a = agent(Vec3(5, 0, 0));
   a.set_destination(Vec3(5, 0, -8));
@@ -112,6 +140,25 @@ TEST_F(Navigation, WarpPutsTheAgentOnTheMesh) {
   EXPECT_NEAR(a.object().transform().position().y, 0.f, 0.3f);
   EXPECT_FALSE(a.has_path());
   EXPECT_FLOAT_EQ(a.remaining_distance(), 0.f);
+}
+
+}  // namespace
+
+namespace {
+
+// The game scene is loaded again after every death: its nav mesh is built once a run.
+TEST_F(Navigation, TheSameLevelLoadedAgainReusesItsMeshAndAChangedOneIsBuilt) {
+  auto level = [&](float wall_z) {
+    scene = &e.load_empty_scene();
+    box("floor", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+    box("wall", Vec3(0, 1.5f, wall_z), Vec3(0.5f, 3, 15));
+    mesh();
+    return engine::NavSystem::of(*scene).reused();
+  };
+  level(-2.5f);
+  EXPECT_TRUE(level(-2.5f)) << "same triangles, same mesh";
+  EXPECT_FALSE(level(-3.5f)) << "a moved wall is a new level";
+  EXPECT_EQ(mesh().find_path(Vec3(-6, 0, -4), Vec3(6, 0, -4)).empty(), false);
 }
 
 }  // namespace
