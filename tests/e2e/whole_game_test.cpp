@@ -47,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuIntoGame,
                          ::testing::Values(MenuCase{"desktop", "en", "scene_gamePC", "Me: Excuse me, Sir", "0"},
                                            MenuCase{"desktop", "id", "scene_gamePC", "Saya Permisi pak", "1"},
                                            MenuCase{"touch", "en", "Scene_fps_fix", "Me: Excuse me, Sir", "0"},
-                                           MenuCase{"touch", "id", "Scene_fps_fix", "Saya Permisi pak", "1"}));
+                                           MenuCase{"touch", "id", "Scene_fps_fix", "Saya Permisi pak", "1"}),
+                         [](const auto& info) { return std::string(info.param.edition) + "_" + info.param.lang; });
 
 // From the co-worker to the pried-open fuse box: every task banner in order
 // and checkpoint 1 stored with the crowbar in slot 1.
@@ -117,7 +118,10 @@ INSTANTIATE_TEST_SUITE_P(Table, Endings,
                                            EndingCase{"ending2", "touch", "en", "2"},
                                            EndingCase{"ending3", "touch", "en", "3"},
                                            EndingCase{"ending3", "desktop", "id", "3"},
-                                           EndingCase{"ending1", "touch", "id", "1"}));
+                                           EndingCase{"ending1", "touch", "id", "1"}),
+                         [](const auto& info) {
+                           return std::string(info.param.route) + "_" + info.param.edition + "_" + info.param.lang;
+                         });
 
 TEST(WholeGame, UnknownRouteIsRefused) {
   auto r = play("--autoplay ending9 --edition desktop");
