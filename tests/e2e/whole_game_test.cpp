@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Table, MenuIntoGame,
                                            MenuCase{"desktop", "id", "scene_gamePC", "Saya Permisi pak", "1"},
                                            MenuCase{"touch", "en", "Scene_fps_fix", "Me: Excuse me, Sir", "0"},
                                            MenuCase{"touch", "id", "Scene_fps_fix", "Saya Permisi pak", "1"}),
-                         [](const auto& info) { return std::string(info.param.edition) + "_" + info.param.lang; });
+                         [](const auto& p) { return std::string(p.param.edition) + "_" + p.param.lang; });
 
 // From the co-worker to the pried-open fuse box: every task banner in order
 // and checkpoint 1 stored with the crowbar in slot 1.
@@ -119,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Endings,
                                            EndingCase{"ending3", "touch", "en", "3"},
                                            EndingCase{"ending3", "desktop", "id", "3"},
                                            EndingCase{"ending1", "touch", "id", "1"}),
-                         [](const auto& info) {
-                           return std::string(info.param.route) + "_" + info.param.edition + "_" + info.param.lang;
+                         [](const auto& p) {
+                           return std::string(p.param.route) + "_" + p.param.edition + "_" + p.param.lang;
                          });
 
 TEST(WholeGame, UnknownRouteIsRefused) {
