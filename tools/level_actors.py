@@ -93,8 +93,11 @@ def monster(desktop):
               comps=[comp("Camera", fov=65, near=0.05, far=60, depth=2)])
     # Its reach (0.8) plus the player's radius is longer than the distance it stops
     # short of its goal (0.6), so a monster that runs a player down catches him.
+    # The kinematic body makes it a mover, so the volumes it walks into (the barrier
+    # at the freezer door, the secret-door opener) hear it.
     return obj("monster_baru", pos=(-28, Y, 72), rot=(0, -90, 0), layer=LAYER_IGNORE_RAY,
                comps=[comp("CapsuleCollider", radius=0.8, height=2.7, center=[0, 1.35, 0], is_trigger=True),
+                      comp("Rigidbody", is_kinematic=True, use_gravity=False),
                       comp("NavAgent", speed=0, acceleration=14, angular_speed=240, stopping_distance=0.6),
                       comp("Animator", controller="level_monster"),
                       comp("sc_gerakan_monster" + s, posisi_awal="rumah_monster",

@@ -190,7 +190,8 @@ def isi_freezer_room():
         obj("buku", pos=(-31.5, Y + 0.95, 40), rot=(0, 20, 0), scale=(0.35, 0.07, 0.45), tag="pintu",
             comps=[mesh("box", "level_buku"), box_collider(), comp("Outline", width=0)]),
         obj("meja_sekering", use="meja", pos=(-31.5, Y, 34.5), rot=(0, 90, 0)),
-        fuse("skeringnya_di_tanah_3", (-31.5, Y + 0.98, 34.5), "level_lampu_skering_nyala_3"),
+        # Not frozen: behind the locked door it can be taken at once.
+        fuse("skeringnya_di_tanah_3", (-31.5, Y + 0.98, 34.5), "level_lampu_skering_nyala_3", tag="sekering"),
         obj("lilin_ritual", pos=(-28, Y, 42.5),
             kids=[light("cahaya_lilin", (0, 1.0, 0), (1, 0.45, 0.2, 1), 0.9, 6),
                   obj("nyala_lilin", pos=(0, 0.9, 0), scale=(0.1, 0.16, 0.1), comps=[mesh("sphere", "level_api")]),
@@ -200,9 +201,9 @@ def isi_freezer_room():
     return obj("isi_freezer_room", kids=kids)
 
 
-def fuse(name, pos, lamp_material):
-    """A fuse lying in the scene, frozen until its ice melts (then tagged "sekering")."""
-    return obj(name, pos=pos, rot=(0, 0, 90), scale=(0.09, 0.16, 0.09), tag="Untagged",
+def fuse(name, pos, lamp_material, tag="Untagged"):
+    """A fuse lying in the scene; a frozen one is tagged "sekering" when its ice melts."""
+    return obj(name, pos=pos, rot=(0, 0, 90), scale=(0.09, 0.16, 0.09), tag=tag,
                comps=[mesh("cylinder", lamp_material), box_collider((3, 2, 3)), comp("Outline", width=0)])
 
 

@@ -48,9 +48,11 @@ def player(desktop):
                      obj("efek_getar", comps=[comp("ImpulseSource", amplitude=0.08, frequency=12, duration=1.4)]),
                      obj("efek_geter_ditendang", comps=[comp("ImpulseSource", amplitude=0.15, frequency=18, duration=0.6)])])
     rig = obj("camera_player", comps=[comp("Animator", controller="level_player_jatuh", enabled=False)], kids=[view])
+    # Each catcher encloses the eyes of its stance (a ray that starts inside a
+    # volume does not meet it), so the pointer's ray never stops on the player himself.
     catchers = [
         obj("Cube_penangkap_radar_berdiri", pos=(0, 1.35, 0), layer=LAYER_TARGET, comps=[box_collider((0.45, 0.9, 0.45), trigger=True)]),
-        obj("Cube_penangkap_radar_jongkok", pos=(0, 0.45, 0), layer=LAYER_TARGET, comps=[box_collider((0.45, 0.6, 0.45), trigger=True)]),
+        obj("Cube_penangkap_radar_jongkok", pos=(0, 0.6, 0), layer=LAYER_TARGET, comps=[box_collider((0.45, 0.9, 0.45), trigger=True)]),
     ]
     # The death fall: the head volume stays where the head was (re-parented to a
     # still object) while the body tips back; the marker in front of the feet

@@ -113,7 +113,9 @@ def volumes():
         volume("Cube_penutup_pintu_freezer", (0, Y + 1.5, -1.2), (3.2, 3, 1.2)),
         volume("Cube_penutup_pintu_freezer_luar", (0, Y + 1.5, -9.0), (5, 3, 1.2)),
         volume("Cube_penghalang_monster_keluar", (0, Y + 1.5, -4.0), (3.2, 3, 0.6)),
-        volume("Cube_pembatas_biar_monster_gak_keluar", (0, Y + 1.5, -2.6), (4, 3, 0.6)),
+        # Across the doorway itself, wider than it: a monster cutting the corner
+        # toward the door still meets it.
+        volume("Cube_pembatas_biar_monster_gak_keluar", (0, Y + 1.5, -4.4), (5, 3, 0.8)),
         volume("Cube_pemuncul_sakelar", (-4, Y + 1.5, -2.5), (6, 3, 5)),
         volume("Cube_pemuncul_linggis_di_tanah", (-8, Y + 1.5, 2.5), (7, 3, 6)),
         # The first noise, across the way back from the fuse box.
@@ -164,6 +166,8 @@ STAND_SPOTS = {"body_mayat_1": (1.9, 4.9), "body_mayat_2": (-27.4, 6.9), "body_m
                "body_mayat_4": (-12.9, 56.2), "body_mayat_5": (1.0, 65.4), "linggis_di_tanah": (-6.6, 3.2),
                "Cube_pemuncul_monster": (-6.6, 6.4),
                "box_sakelar": (-4.0, -3.3), "batu_es_3": (-19.4, 36.0),
+               # Where melted ice 3 stood: within arm's reach of the secret door.
+               "pintu_ruangan_rahasia": (-20.6, 36.0),
                # Behind the rack east of ice 1, then the east aisle back to the entrance,
                # out of sight of the monster that the melt calls to the block.
                "sembunyi_es_1": (4.6, 87.5), "timur_utara": (9.0, 91.0), "timur_tengah": (18.0, 75.0),

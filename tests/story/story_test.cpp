@@ -38,7 +38,11 @@ TEST_P(StoryTest, PlaysThroughWithEveryExpectedText) {
 INSTANTIATE_TEST_SUITE_P(Desktop, StoryTest,
                          testing::Values(Stretch{"desktop_freezer_box.txt", "desktop"},
                                          Stretch{"desktop_lighter_fuse_1.txt", "desktop"},
-                                         Stretch{"desktop_fuse_2.txt", "desktop"}),
+                                         Stretch{"desktop_fuse_2.txt", "desktop"},
+                                         Stretch{"desktop_secret_room.txt", "desktop"},
+                                         Stretch{"desktop_ending_1.txt", "desktop"},
+                                         Stretch{"desktop_ending_2.txt", "desktop"},
+                                         Stretch{"desktop_ending_3.txt", "desktop"}),
                          [](const testing::TestParamInfo<Stretch>& p) {
                            const std::string name = p.param.script;
                            return name.substr(0, name.find('.'));
