@@ -201,7 +201,7 @@ def touch_controls():
 
 
 def desktop_hints():
-    hints = [("E", "INTERACT"), ("SHIFT", "RUN"), ("C", "CROUCH"), ("1 2 3", "ITEMS"), ("ESC", "PAUSE")]
+    hints = [("E", "INTERACT"), ("SHIFT", "RUN"), ("CTRL", "CROUCH"), ("1 2 3", "ITEMS"), ("ESC", "PAUSE")]
     kids = []
     for i, (key, what) in enumerate(hints):
         kids.append(ui(f"hint_{i}", (1, 0), None, (-200, 60 + i * 46), (360, 42),

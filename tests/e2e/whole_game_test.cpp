@@ -101,9 +101,9 @@ class Endings : public ::testing::TestWithParam<EndingCase> {};
 
 TEST_P(Endings, FinishOnTheGameOverPanel) {
   const auto& c = GetParam();
-  GTEST_SKIP() << "blocked in the level: fuse 3 (skeringnya_di_tanah_3) is tagged \"Untagged\" and nothing "
-                  "tags it, so the pointer never offers it (desktop step 81, 250 s in); touch: the look area "
-                  "TouchField lies over the item slots, so no slot can be chosen (step 31)";
+  GTEST_SKIP() << "the bot does not finish a route yet: desktop stops at the low duct (step 87, walking "
+                  "from grate 1 to grate 2, about 260 s in; input scripts in tests/story play it by holding W "
+                  "while crouched); touch: the look area TouchField lies over the item slots (step 31)";
   auto r = play(std::string("--autoplay ") + c.route + " --edition " + c.edition + " --lang " + c.lang);
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(shows(r, std::string("ending ") + c.ending)) << r.out;
