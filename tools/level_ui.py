@@ -211,7 +211,13 @@ def desktop_hints():
 
 
 def game_canvas(desktop):
-    hud = hud_common() + slots(desktop) + (desktop_hints() if desktop else touch_controls())
+    if desktop:
+        hud = hud_common() + slots(desktop) + desktop_hints()
+    else:
+        # The look area and the stick lie under everything else (later siblings
+        # are on top), so the slots and the buttons stay pressable.
+        look_and_stick, buttons = touch_controls()[:2], touch_controls()[2:]
+        hud = look_and_stick + hud_common() + slots(desktop) + buttons
     root = ui("Canvas_game", (0, 0), (1, 1), size=(0, 0),
               comps=[comp("Canvas", reference_resolution=[1920, 1080], match_width_or_height=0.5, sort_order=0)],
               kids=[full("panel_tombol2x_item_cekpoint_progress", kids=hud), dialog_panel(desktop), book_panel(desktop)]

@@ -103,7 +103,7 @@ TEST_P(Endings, FinishOnTheGameOverPanel) {
   const auto& c = GetParam();
   GTEST_SKIP() << "the bot does not finish a route yet: desktop stops at the low duct (step 87, walking "
                   "from grate 1 to grate 2, about 260 s in; input scripts in tests/story play it by holding W "
-                  "while crouched); touch: the look area TouchField lies over the item slots (step 31)";
+                  "while crouched); touch stops at the same duct (step 87), where its corridor volumes differ from the desktop ones";
   auto r = play(std::string("--autoplay ") + c.route + " --edition " + c.edition + " --lang " + c.lang);
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(shows(r, std::string("ending ") + c.ending)) << r.out;
