@@ -1,6 +1,8 @@
 // Ray casts and one physics step on a synthetic level of about 300 boxes.
 #include <benchmark/benchmark.h>
 
+#include "synthetic_level.h"
+
 #include <btBulletDynamicsCommon.h>
 
 #include "platform/core/engine.h"
@@ -17,19 +19,7 @@ namespace {
 
 using engine::Vec3;
 
-// A 60 x 60 floor with 299 crates and pillars in a loose grid.
-void build_level(engine::Scene& scene) {
-  auto add = [&](Vec3 pos, Vec3 size) {
-    auto& o = scene.create_object("box");
-    o.transform().set_position(pos);
-    o.add<engine::BoxCollider>().size = size;
-  };
-  add(Vec3(0, -0.5f, 0), Vec3(60, 1, 60));
-  for (int i = 0; i < 299; ++i) {
-    const float x = -27.f + (i % 17) * 3.3f, z = -27.f + (i / 17) * 3.1f;
-    add(Vec3(x, 1.f, z), Vec3(0.8f + (i % 3) * 0.3f, 2.f, 0.8f + (i % 5) * 0.2f));
-  }
-}
+void build_level(engine::Scene& scene) { bench::build_synthetic_level(scene); }
 
 struct Level {
   Level() {
