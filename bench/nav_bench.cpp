@@ -23,10 +23,27 @@ void BM_NavMeshBuild(benchmark::State& state) {
   auto& scene = e.load_empty_scene();
   build_level(scene);
   auto& nav = engine::NavSystem::of(scene);
-  for (auto _ : state) nav.rebuild();
+  for (auto _ : state) {
+    engine::NavSystem::forget_built_meshes();  // a first load of the level
+    nav.rebuild();
+  }
   state.counters["polygons"] = nav.mesh().polygon_count();
 }
 BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
+
+// The level loaded again in the same run (after a death): the mesh is reused.
+void BM_NavMeshCachedLoad(benchmark::State& state) {
+  engine::register_physics_components(engine::component_registry());
+  engine::register_nav_components(engine::component_registry());
+  engine::Engine e;
+  auto& scene = e.load_empty_scene();
+  build_level(scene);
+  auto& nav = engine::NavSystem::of(scene);
+  nav.rebuild();
+  for (auto _ : state) nav.rebuild();
+  state.counters["reused"] = nav.reused();
+}
+BENCHMARK(BM_NavMeshCachedLoad)->Unit(benchmark::kMillisecond);
 
 void BM_FindPathAcrossLevel(benchmark::State& state) {
   engine::register_physics_components(engine::component_registry());

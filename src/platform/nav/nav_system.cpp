@@ -40,6 +40,8 @@ std::map<uint64_t, std::shared_ptr<NavMesh>>& built_meshes() {
 
 }  // namespace
 
+void NavSystem::forget_built_meshes() { built_meshes().clear(); }
+
 NavMesh& NavSystem::mesh() {
   if (!built_) rebuild();
   return *mesh_;

@@ -34,6 +34,8 @@ class NavSystem : public Service {
   bool built() const { return built_; }
   // True when the last build reused a mesh made earlier in this run.
   bool reused() const { return reused_; }
+  // Forgets the meshes built so far in this run (benchmarks of the build itself).
+  static void forget_built_meshes();
   double build_milliseconds() const { return build_ms_; }
 
   void fixed_step(float dt) override;
