@@ -19,7 +19,7 @@ ParseResult parse_options(int argc, char** argv) {
   cli.add_flag("--headless", o.headless, "No window or sound card; fixed 60 frames per second, as fast as possible");
   cli.add_option("--scene", o.scene, "Start at this scene instead of the edition's splash scene");
   auto* script = cli.add_option("--script", o.script, "Input script to play");
-  cli.add_option("--autoplay", o.autoplay, "Playtest bot route")
+  cli.add_option("--autoplay", o.autoplay, "Playtest bot route (progress kept in memory unless --store names a file)")
       ->check(CLI::IsMember({"ending1", "ending2", "ending3", "death"}))
       ->excludes(script);
   cli.add_option("--max-seconds", o.max_seconds, "Stop after this much game time")->check(CLI::PositiveNumber);

@@ -44,7 +44,9 @@ std::string first_scene(const Options& o) {
 }
 
 std::unique_ptr<engine::Store> open_store(const Options& o, engine::Engine& e) {
-  auto store = o.memory_store ? engine::Store::open_memory()
+  // The bot starts a new game: it plays on a store of its own unless one is named.
+  const bool in_memory = o.memory_store || (o.autoplay && !o.store_path);
+  auto store = in_memory ? engine::Store::open_memory()
                               : engine::Store::open_file(o.store_path.value_or(default_store_path()));
   if (const auto& msg = store->recovery_message()) {
     std::cerr << "first-day: " << *msg << "\n";

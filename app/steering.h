@@ -33,6 +33,10 @@ class Steering {
   bool step();
   void stop();
   bool failed() const { return !failure_.empty(); }
+  // Where the walk in hand leads, if one is.
+  std::optional<engine::Vec3> goal() const {
+    return goal_ == Goal::walk ? std::optional<engine::Vec3>(target_) : std::nullopt;
+  }
   const std::string& failure() const { return failure_; }
 
   // The point an input script means by an object: its visible centre.

@@ -87,6 +87,9 @@ void PlaytestBot::begin_frame() {
     }
     std::cerr << "\n";
   }
+  // A scene loaded outside the steps that wait for one: the monster took the player.
+  if (const std::string& verb = steps_[current_].verb; verb != "scene" && verb != "die" && transcript_has("scene", ""))
+    return fail("the monster caught the player");
   if (hiding()) return;
   if (!run(steps_[current_])) return;
   if (failed()) return;
@@ -113,9 +116,10 @@ bool PlaytestBot::start_steering(const Step& step) {
     return false;
   }
   const engine::Vec3 at = target->transform().position();
+  const float radius = step.radius > 0.f ? step.radius : arrive_radius(step.arg);
   auto error = step.verb == "look_at"        ? steering_.look_at(Steering::aim_point(*target))
-               : step.verb == "walk_straight" ? steering_.walk_straight_to(at, arrive_radius(step.arg))
-                                              : steering_.walk_to(at, arrive_radius(step.arg));
+               : step.verb == "walk_straight" ? steering_.walk_straight_to(at, radius)
+                                              : steering_.walk_to(at, radius);
   if (error) {
     if (in_step() > 10.0) fail(*error);
     return false;
@@ -129,6 +133,7 @@ bool PlaytestBot::run(const Step& step) {
   if (v == "scene") return engine_.scene() && engine_.scene()->name() == scene_for(engine_, a);
   if (v == "wait") return in_step() >= std::atof(a.c_str());
   if (v == "button") return shown(a) && in_step() > 0.3 && controls_.button(a);
+  if (v == "dismiss") return in_step() > 0.5 && (!shown(a) || controls_.button(a));
   if (v == "continue") return controls_.continue_prologue();
   if (v == "walk_to" || v == "walk_straight" || v == "look_at") {
     if (phase_ == 0) {
@@ -234,8 +239,12 @@ bool PlaytestBot::hiding() {
   const float apart = glm::length(to_monster);
   const float facing = glm::length(ahead) > 1e-4f && apart > 1e-4f
                            ? glm::dot(to_monster / apart, glm::normalize(ahead)) : -1.f;
-  // Right in front, or heading for it from further off.
-  const bool in_the_way = walking && ((apart < 3.f && facing > 0.3f) || (apart < 10.f && facing > 0.6f));
+  // Right in front, or heading for it from further off while it stands
+  // nearer the goal than the player does (not, say, beyond the goal).
+  const auto goal = steering_.goal();
+  const bool nearer_goal =
+      goal && glm::length(engine::Vec2(m.x - goal->x, m.z - goal->z)) < glm::length(engine::Vec2(p.x - goal->x, p.z - goal->z));
+  const bool in_the_way = walking && ((apart < 3.f && facing > 0.3f) || (apart < 10.f && facing > 0.6f && nearer_goal));
   if (!in_the_way) return false;
   // Of eight ways out, the one that leads most directly away from it and
   // that the nav mesh really allows (its path ends where it was aimed).
@@ -298,18 +307,26 @@ int PlaytestBot::slot_holding(const std::string& item) const {
   return 0;
 }
 
+// Presses the item's slot until its border lights (a press while the hand is
+// still busy is ignored), then waits for the hand to bring the item up.
 bool PlaytestBot::hold(const std::string& item) {
-  if (phase_ == 0) {
-    const int n = slot_holding(item);
-    if (!n) {
-      fail("no slot holds '" + item + "'");
-      return false;
-    }
-    if (!controls_.slot(n)) return false;
+  const int n = slot_holding(item);
+  if (!n) return fail("no slot holds '" + item + "'"), false;
+  engine::GameObject* border = find("image_border_" + std::to_string(n));
+  auto* image = border ? border->get<engine::Image>() : nullptr;
+  const bool lit = image && image->sprite && image->sprite->name.find("kuning") != std::string::npos;
+  if (phase_ == 0 && lit) return true;  // already in the hand
+  if (phase_ == 2) return now() - phase_started_ > 0.8;
+  if (lit) {
+    phase_ = 2;
+    phase_started_ = now();
+    return false;
+  }
+  if ((phase_ == 0 || now() - phase_started_ > 0.6) && controls_.slot(n)) {
     phase_ = 1;
     phase_started_ = now();
   }
-  return now() - phase_started_ > 1.2;  // the hand goes down and up again
+  return false;
 }
 
 // Searches the corpses in turn until a slot shows the item.

@@ -11,6 +11,7 @@ void append(Steps& to, const Steps& more) { to.insert(to.end(), more.begin(), mo
 Steps menu(bool indonesian) {
   return {
       {"scene", "menu"},
+      {"dismiss", "tombol_later_rate_us"},  // the touch edition may ask for a rating first
       {"button", "tombol_pilih_bahasa"},
       {"button", indonesian ? "tombol_indonesia" : "tombol_inggris"},
       {"button", "tombol_new_game"},
@@ -42,13 +43,19 @@ Steps fit_fuse(const char* fuse) {
 
 // The lighter from the corpses, fuse 1 from the ice at the far end, fitted.
 // Three slots only: each fuse is fitted before the next item is taken.
-Steps first_fuse() {
+Steps first_fuse(bool die) {
   Steps s = {
       {"search", "korek"},
       {"walk_to", "batu_es_1"}, {"look_at", "batu_es_1"}, {"interact", ""}, {"dialogue", ""},
-      {"hold", "korek"}, {"melt", "batu_es_1"}, {"wait", "1.5"},
+      {"hold", "korek"}, {"melt", "batu_es_1"}, {"wait", "0.3"},
       {"look_at", "skeringnya_di_tanah_1"}, {"interact", ""}, {"wait_checkpoint", "2"},
   };
+  if (die)  // the monster the melt called takes the player; the game resumes beside the block
+    append(s, {{"caution", "off"}, {"die", ""}, {"scene", "game"}, {"caution", "on"}, {"wait", "1"}});
+  else  // the melt calls the monster from its den: away at once behind the rack
+        // east of the block and down the east aisle, out of its sight
+    append(s, {{"walk_to", "berdiri_timur_utara"}, {"walk_to", "berdiri_timur_tengah"},
+               {"walk_to", "berdiri_timur_selatan"}});
   append(s, fit_fuse("skering_1"));
   return s;
 }
@@ -56,7 +63,7 @@ Steps first_fuse() {
 // Fuse 2 from the toolbox in the side bay, the key, the secret-room door, fuse 3.
 Steps secret_room(bool read_book) {
   Steps s = {
-      {"walk_to", "batu_es_2"}, {"hold", "korek"}, {"melt", "batu_es_2"}, {"wait", "1.5"},
+      {"walk_to", "batu_es_2"}, {"hold", "korek"}, {"melt", "batu_es_2"}, {"wait", "0.3"},
       {"hold", "linggis"}, {"look_at", "toolboxnya"}, {"interact", ""},
       {"look_at", "skeringnya_di_tanah_2"}, {"interact", ""}, {"wait_checkpoint", "4"},
   };
@@ -65,7 +72,7 @@ Steps secret_room(bool read_book) {
       {"search", "kunci"},
       // The block stands against the door: melt it from the bay (the monster's
       // door volume marks the spot; the nav mesh would lead round through the duct).
-      {"walk_to", "Cube_pembuka_pintu_rahasia_monster"}, {"hold", "korek"}, {"melt", "batu_es_3"}, {"wait", "1.5"},
+      {"walk_to", "Cube_pembuka_pintu_rahasia_monster"}, {"hold", "korek"}, {"melt", "batu_es_3"}, {"wait", "0.3"},
       {"hold", "kunci"}, {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}, {"wait", "1"},
       {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}, {"wait", "0.5"},
   });
@@ -79,10 +86,13 @@ Steps secret_room(bool read_book) {
 Steps escape() {
   return {
       {"walk_to", "teralis_1"}, {"hold", "linggis"}, {"look_at", "teralis_1"}, {"interact", ""},
-      {"crouch", "on"}, {"walk_to", "Cube_ujung_lorong_2"}, {"hold", "linggis"}, {"look_at", "teralis_2"},
-      {"interact", ""}, {"walk_to", "Cube_ujung_lorong_2"}, {"crouch", "off"},
-      {"walk_to", "box_sakelar"}, {"hold", "skering_3"}, {"look_at", "box_sakelar"}, {"interact", ""}, {"wait", "1"},
-      {"caution", "off"}, {"look_at", "box_sakelar"}, {"interact", ""}, {"wait", "2"},
+      // The corridor has no nav mesh: crouched, straight along it to grate 2.
+      {"walk_straight", "teralis_1", 0.3f}, {"crouch", "on"}, {"walk_straight", "teralis_2"}, {"look_at", "teralis_2"}, {"interact", ""},
+      // Coming out sets the monster on the player: fuse 3 in the hand, run to the box.
+      {"hold", "skering_3"}, {"crouch", "off"},
+      // Fitted, then at once the lever (the monster is close behind), and out.
+      {"walk_to", "box_sakelar"}, {"look_at", "box_sakelar"}, {"interact", ""}, {"wait", "0.2"},
+      {"caution", "off"}, {"interact", ""},
       {"walk_to", "cekpoint_merah_ending"},
       {"walk_to", "temen"}, {"look_at", "temen"}, {"interact", ""}, {"dialogue", ""},
   };
@@ -109,9 +119,7 @@ std::optional<std::vector<Step>> route(std::string_view name, bool indonesian) {
   if (!death && !read_book && name != "ending1") return std::nullopt;
   Steps s = menu(indonesian);
   append(s, into_the_freezer());
-  if (death)
-    append(s, {{"search", "korek"}, {"caution", "off"}, {"die", ""}, {"scene", "game"}, {"caution", "on"}, {"wait", "1"}});
-  append(s, first_fuse());
+  append(s, first_fuse(death));
   append(s, secret_room(read_book));
   append(s, escape());
   if (read_book) append(s, choice_ending(name == "ending3"));
@@ -119,6 +127,10 @@ std::optional<std::vector<Step>> route(std::string_view name, bool indonesian) {
   return s;
 }
 
-std::string describe(const Step& step) { return step.arg.empty() ? step.verb : step.verb + " " + step.arg; }
+std::string describe(const Step& step) {
+  std::string text = step.arg.empty() ? step.verb : step.verb + " " + step.arg;
+  if (step.radius > 0.f) text += " (within " + std::to_string(step.radius).substr(0, 4) + " m)";
+  return text;
+}
 
 }  // namespace app::bot

@@ -13,6 +13,7 @@ namespace app::bot {
 struct Step {
   std::string verb;
   std::string arg;
+  float radius = 0.f;  // how near a walk must come; 0: the bot's default for the target
 };
 
 // The steps from the splash scene to the ending's game-over panel, or none for

@@ -180,6 +180,9 @@ class sc_aksi_player : public engine::Component {
   int id_mayat_yg_ada_kunci = 0;
   int id_interaksi_sakelar = 0;
   bool lagi_tekan_pilih_item = false;
+  // Counts accepted slot choices, so that lowering the hand after a use
+  // leaves alone an item chosen meanwhile.
+  int jumlah_pilihan_item = 0;
   bool nyalakan_korek = false;
   bool udah_punya_korek = false;
   bool udah_punya_kunci = false;

@@ -100,6 +100,7 @@ void sc_aksi_player::fungsi_tombol_pilih_item(int id) {
   hitamkan_border();
   if (auto* border = border_item(id)) border->sprite = border_item_kuning;
   lagi_tekan_pilih_item = true;
+  ++jumlah_pilihan_item;
   id_item_yg_ditekan = id;
   const int aksi_tangan = progress::aksi(anim_cc_tangan);
   if (!desktop && id == 1) engine().log("SSEDx:" + std::to_string(aksi_tangan));
@@ -163,9 +164,14 @@ void sc_aksi_player::hilangkan_item_yg_terpakai() {
 engine::Sequence sc_aksi_player::proses_tangan_kebawah_setelah_pakai_item(engine::GameObject* gonya) {
   set_active(gonya, false);
   progress::set_aksi(anim_cc_tangan, 2);
+  // An item chosen while the hand goes down is the one in the hand now: the
+  // hand is left to that choice.
+  const int pilihan = jumlah_pilihan_item;
   co_await engine::wait(0.3);
+  if (pilihan != jumlah_pilihan_item) co_return;
   progress::set_aksi(anim_cc_tangan, 0);
   co_await engine::wait(0.2);
+  if (pilihan != jumlah_pilihan_item) co_return;
   lagi_tekan_pilih_item = false;
   id_item = 0;
 }

@@ -13,7 +13,7 @@ namespace {
 using app::bot::route;
 using app::bot::Step;
 
-const std::set<std::string> kVerbs = {"scene", "button", "continue", "walk_to", "walk_straight", "look_at", "interact", "dialogue",
+const std::set<std::string> kVerbs = {"scene", "dismiss", "button", "continue", "walk_to", "walk_straight", "look_at", "interact", "dialogue",
                                       "hold", "search", "melt", "wait_tag", "wait_checkpoint", "wait", "run",
                                       "caution", "crouch", "book", "choose", "die", "ending"};
 
@@ -24,6 +24,13 @@ struct RouteCase {
   bool dies;
 };
 
+// The language the menu step chooses.
+std::string language_button(const std::vector<Step>& steps) {
+  for (const Step& s : steps)
+    if (s.verb == "button" && (s.arg == "tombol_inggris" || s.arg == "tombol_indonesia")) return s.arg;
+  return "";
+}
+
 class Routes : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(Routes, GoFromTheMenuToTheirEnding) {
@@ -31,7 +38,7 @@ TEST_P(Routes, GoFromTheMenuToTheirEnding) {
   const auto steps = route(c.name, false);
   ASSERT_TRUE(steps);
   EXPECT_EQ(steps->front().verb, "scene");
-  EXPECT_EQ(steps->at(2).arg, "tombol_inggris");
+  EXPECT_EQ(language_button(*steps), "tombol_inggris");
   EXPECT_EQ(steps->back().verb, "ending");
   EXPECT_EQ(steps->back().arg, c.ending);
   for (const Step& s : *steps) EXPECT_TRUE(kVerbs.count(s.verb)) << s.verb;
@@ -49,16 +56,18 @@ INSTANTIATE_TEST_SUITE_P(Table, Routes,
                                            RouteCase{"death", "1", false, true}));
 
 TEST(Routes, LanguageButtonFollowsTheChoiceAndUnknownRoutesHaveNone) {
-  EXPECT_EQ(route("ending1", true)->at(2).arg, "tombol_indonesia");
+  EXPECT_EQ(language_button(*route("ending1", true)), "tombol_indonesia");
   EXPECT_FALSE(route("ending4", false));
 }
 
 // The monster may take the player only after checkpoint 2 has been stored.
-TEST(Routes, DeathComesAfterTheLighterIsFound) {
+TEST(Routes, DeathComesAfterCheckpoint2IsStored) {
   const auto steps = *route("death", false);
   const auto die = std::find_if(steps.begin(), steps.end(), [](const Step& s) { return s.verb == "die"; });
-  const auto lighter = std::find_if(steps.begin(), steps.end(), [](const Step& s) { return s.arg == "korek"; });
-  EXPECT_LT(lighter - steps.begin(), die - steps.begin());
+  const auto stored = std::find_if(steps.begin(), steps.end(),
+                                   [](const Step& s) { return s.verb == "wait_checkpoint" && s.arg == "2"; });
+  ASSERT_NE(die, steps.end());
+  EXPECT_LT(stored - steps.begin(), die - steps.begin());
 }
 
 }  // namespace

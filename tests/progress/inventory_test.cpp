@@ -43,6 +43,25 @@ TEST_F(Inventory, ChoosingASlotRaisesItsItemAndAChangeRefusesChoices) {
   EXPECT_FALSE(p->lagi_tekan_pilih_item);
 }
 
+// After a use the hand goes down and empties; an item chosen on the way down
+// stays in the hand and works (it used to be shown but count as no item).
+TEST_F(Inventory, HandLoweredAfterAUseEmptiesUnlessAnItemIsChosenMeanwhile) {
+  for (bool choose : {false, true}) {
+    SCOPED_TRACE(choose ? "crowbar chosen on the way down" : "nothing chosen");
+    isi_slot(1, "item_linggis");
+    isi_slot(2, "item_korek");
+    pegang(2);
+    p->start_sequence(p->proses_tangan_kebawah_setelah_pakai_item(p->korek_tangan));
+    step_seconds(0.4f);  // the hand is down, the lowering not yet over
+    if (choose) p->fungsi_tombol_pilih_item(1);
+    step_seconds(1.0f);
+    EXPECT_EQ(p->id_item, choose ? 1 : 0);
+    EXPECT_EQ(p->linggis_tangan->active_self(), choose);
+    EXPECT_EQ(hand->get_int("aksi"), choose ? 1 : 0);
+    EXPECT_FALSE(p->lagi_tekan_pilih_item);
+  }
+}
+
 TEST_F(Inventory, EmptySlotOrKadavirmaCannotBeChosen) {
   isi_slot(2, "item_kadarvirma");
   for (int id : {1, 2, 0, 4}) {
