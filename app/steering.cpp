@@ -111,14 +111,15 @@ void Steering::walk(bool forward) {
     forward ? in->press_key("w") : in->release_key("w");
     return;
   }
-  // Touch: hold the joystick pad's knob pushed up.
+  // Touch: hold the joystick pad's knob pushed up to just inside the pad's
+  // edge (a full push; a finger that leaves the pad is no longer its own).
   engine::GameObject* pad = engine_.scene() ? engine_.scene()->find("joystick") : nullptr;
   auto* ui = engine_.scene() ? engine_.scene()->system<engine::UiSystem>() : nullptr;
   std::optional<engine::Vec2> center = pad && ui ? ui->screen_center(*pad) : std::nullopt;
   const engine::Vec2 c = center.value_or(engine::Vec2(in->screen_size().x * 0.15f, in->screen_size().y * 0.25f));
   if (forward) {
     in->touch_down(kMoveFinger, c);
-    in->touch_move(kMoveFinger, c + engine::Vec2(0.f, in->screen_size().y * 0.12f));
+    in->touch_move(kMoveFinger, c + engine::Vec2(0.f, in->screen_size().y * 0.145f));
   } else {
     in->touch_up(kMoveFinger, c);
   }

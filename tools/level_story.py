@@ -171,7 +171,11 @@ STAND_SPOTS = {"body_mayat_1": (1.9, 4.9), "body_mayat_2": (-27.4, 6.9), "body_m
                # Behind the rack east of ice 1, then the east aisle back to the entrance,
                # out of sight of the monster that the melt calls to the block.
                "sembunyi_es_1": (4.6, 87.5), "timur_utara": (9.0, 91.0), "timur_tengah": (18.0, 75.0),
-               "timur_selatan": (18.0, 20.0)}
+               "timur_selatan": (18.0, 20.0),
+               # Clear of the crouch duct's far end, where the player stands up again.
+               "luar_lorong": (-24.0, 18.5),
+               # On the red mark, reached past the co-worker who comes to stand beside it.
+               "cekpoint_merah_ending": (3.3, -10.9)}
 
 
 def stand_spots():

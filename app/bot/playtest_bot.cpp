@@ -28,7 +28,10 @@ std::string scene_for(const engine::Engine& e, const std::string& logical) {
 }
 
 // Trigger volumes must be walked into; objects are stood beside.
-float arrive_radius(const std::string& target) { return target.rfind("Cube_", 0) == 0 ? 0.4f : 1.6f; }
+float arrive_radius(const std::string& target) {
+  const bool volume = target.rfind("Cube_", 0) == 0 || target.rfind("cekpoint_", 0) == 0;
+  return volume ? 0.4f : 1.6f;
+}
 
 }  // namespace
 
@@ -64,6 +67,12 @@ std::string PlaytestBot::failure_or_position() const {
          describe(steps_[current_]) + ")";
 }
 
+bool PlaytestBot::tag_is(const std::string& object_equals_tag) const {
+  const auto eq = object_equals_tag.find('=');
+  engine::GameObject* o = find(object_equals_tag.substr(0, eq));
+  return o && eq != std::string::npos && o->tag() == object_equals_tag.substr(eq + 1);
+}
+
 bool PlaytestBot::transcript_has(const std::string& kind, const std::string& text) const {
   const auto& events = engine_.transcript().events();
   for (size_t i = transcript_seen_; i < events.size(); ++i)
@@ -84,6 +93,10 @@ void PlaytestBot::begin_frame() {
     if (auto* m = find("monster_baru")) {
       const auto mp = m->transform().position();
       std::cerr << " monster " << mp.x << "," << mp.z;
+    }
+    if (auto* t = find("temen")) {
+      const auto tp = t->transform().position();
+      std::cerr << " co-worker " << tp.x << "," << tp.z << " tag " << t->tag();
     }
     std::cerr << "\n";
   }
@@ -142,6 +155,11 @@ bool PlaytestBot::run(const Step& step) {
       // The monster runs a little slower than a sprinting player: always sprint.
       if (v == "walk_to" && !crouching_ && !stealth_) controls_.run(true);
     }
+    if (!step.until.empty() && tag_is(step.until)) {
+      steering_.stop();
+      if (!crouching_ && !stealth_) controls_.run(false);
+      return true;
+    }
     // A trigger on the way has started a talk: the player stands until it ends.
     if (v == "walk_to" && shown("bg_dialog")) {
       steering_.stop();
@@ -159,19 +177,20 @@ bool PlaytestBot::run(const Step& step) {
   if (v == "interact") {
     // A few frames for the pointer to name what the view rests on, the press,
     // then a few frames with the control up again.
-    ++phase_;
-    if (phase_ == 4 && !controls_.interact()) fail("the interact control is not on screen");
-    return phase_ >= 8;
+    // (The touch control shows only while the view names something; it may take a moment.)
+    if (phase_ < 3 || (phase_ == 3 && !controls_.interact())) {
+      phase_ = std::min(phase_ + 1, 3);
+      if (in_step() > 2.0) fail("the interact control is not on screen");
+      return false;
+    }
+    return ++phase_ >= 8;
   }
   if (v == "dialogue") return dialogue();
+  if (v == "talk_to") return talk_to(a);
   if (v == "hold") return hold(a);
   if (v == "search") return search(a);
   if (v == "melt") return melt(a);
-  if (v == "wait_tag") {
-    const auto eq = a.find('=');
-    engine::GameObject* o = find(a.substr(0, eq));
-    return o && o->tag() == a.substr(eq + 1);
-  }
+  if (v == "wait_tag") return tag_is(a);
   if (v == "wait_checkpoint") return transcript_has("checkpoint", a);
   if (v == "run") return controls_.run(a == "on");
   if (v == "caution") return cautious_ = a == "on", true;
@@ -287,6 +306,7 @@ void PlaytestBot::stay_low(float monster_distance) {
 
 // Waits for the panel, then asks for each next line as soon as it may.
 bool PlaytestBot::dialogue() {
+  if (shown("Panel_game_over")) return true;  // the last line ended the game
   if (!shown("panel_dialog") || !shown("bg_dialog")) {
     if (phase_ > 0) return true;
     if (in_step() > 15.0) fail("no dialogue opened");
@@ -295,6 +315,40 @@ bool PlaytestBot::dialogue() {
   phase_ = 1;
   if (shown("bg_dialog_pilihan")) return true;  // the choice ends the talk
   if (now() - phase_started_ > 0.1 && controls_.next_line()) phase_started_ = now();
+  return false;
+}
+
+// Faces the person and presses interact until a talk opens: someone still
+// walking up may be out of reach, or not yet ready to talk.
+bool PlaytestBot::talk_to(const std::string& name) {
+  if (shown("bg_dialog")) return true;
+  if (in_step() > 30.0) return fail("'" + name + "' would not talk"), false;
+  engine::GameObject* person = find(name);
+  engine::GameObject* player = engine_.scene()->find_with_tag("Player");
+  if (!person || !player) return false;
+  if (phase_ == 0) {
+    const engine::Vec3 d = person->transform().position() - player->transform().position();
+    const bool far = glm::length(engine::Vec2(d.x, d.z)) > 2.2f;  // beyond arm's reach: go nearer first
+    if (auto error = far ? steering_.walk_to(person->transform().position(), 1.6f)
+                         : steering_.look_at(Steering::aim_point(*person)))
+      return fail(*error), false;
+    phase_ = far ? 4 : 1;
+  }
+  if (phase_ == 4) {  // walking up to the person
+    if (steering_.step()) phase_ = 0;
+    return false;
+  }
+  if (phase_ == 1) {
+    if (!steering_.step()) return false;
+    phase_ = 2;
+    phase_started_ = now();
+  }
+  if (phase_ == 2 && now() - phase_started_ > 0.1) {
+    controls_.interact();
+    phase_ = 3;
+    phase_started_ = now();
+  }
+  if (phase_ == 3 && now() - phase_started_ > 1.0) phase_ = 0;  // not yet: aim again
   return false;
 }
 

@@ -39,6 +39,7 @@ class PlaytestBot : public engine::Service {
   bool run(const Step& step);
   bool start_steering(const Step& step);
   bool dialogue();
+  bool talk_to(const std::string& name);
   // Never walking into the monster: true while it stands in the way.
   bool hiding();
   void stay_low(float monster_distance);
@@ -46,6 +47,7 @@ class PlaytestBot : public engine::Service {
   bool melt(const std::string& name);
   bool hold(const std::string& item);
   int slot_holding(const std::string& item) const;
+  bool tag_is(const std::string& object_equals_tag) const;
   bool transcript_has(const std::string& kind, const std::string& text) const;
   engine::GameObject* find(const std::string& name) const;
   bool shown(const std::string& name) const { return find(name) != nullptr; }

@@ -83,19 +83,23 @@ Steps secret_room(bool read_book) {
 }
 
 // Out through the grates and the low duct, the fuses fitted, the lever, the run out.
-Steps escape() {
-  return {
+Steps escape(bool read_book) {
+  Steps s = {
       {"walk_to", "teralis_1"}, {"hold", "linggis"}, {"look_at", "teralis_1"}, {"interact", ""},
       // The corridor has no nav mesh: crouched, straight along it to grate 2.
       {"walk_straight", "teralis_1", 0.3f}, {"crouch", "on"}, {"walk_straight", "teralis_2"}, {"look_at", "teralis_2"}, {"interact", ""},
-      // Coming out sets the monster on the player: fuse 3 in the hand, run to the box.
-      {"hold", "skering_3"}, {"crouch", "off"},
+      // Coming out sets the monster on the player: fuse 3 in the hand and a
+      // sprint to the box (no creeping: it is already coming).
+      {"hold", "skering_3"}, {"caution", "off"}, {"walk_straight", "berdiri_luar_lorong", 0.5f}, {"crouch", "off"},
       // Fitted, then at once the lever (the monster is close behind), and out.
-      {"walk_to", "box_sakelar"}, {"look_at", "box_sakelar"}, {"interact", ""}, {"wait", "0.2"},
-      {"caution", "off"}, {"interact", ""},
-      {"walk_to", "cekpoint_merah_ending"},
-      {"walk_to", "temen"}, {"look_at", "temen"}, {"interact", ""}, {"dialogue", ""},
+      {"walk_to", "box_sakelar"}, {"look_at", "box_sakelar"}, {"interact", ""}, {"wait", "0.2"}, {"interact", ""},
   };
+  // Out of the freezer: whoever read the book is held on the red mark (the
+  // co-worker may then be spoken to); the others go to him.
+  if (read_book) s.push_back({"walk_to", "berdiri_cekpoint_merah_ending", 0.3f, "temen=temen"});
+  else s.push_back({"walk_to", "temen"});
+  append(s, {{"talk_to", "temen"}, {"dialogue", ""}});
+  return s;
 }
 
 // The first box only starts the player's thoughts; the next three are taken.
@@ -107,8 +111,12 @@ Steps kadavirma_ending() {
   return s;
 }
 
+// Joining: once the co-worker has spoken, the stranger walks in and talks too.
 Steps choice_ending(bool join) {
-  return {{"choose", join ? "join" : "hit"}, {"dialogue", ""}, {"ending", join ? "3" : "2"}};
+  Steps s = {{"choose", join ? "join" : "hit"}, {"dialogue", ""}};
+  if (join) s.push_back({"dialogue", ""});
+  s.push_back({"ending", join ? "3" : "2"});
+  return s;
 }
 
 }  // namespace
@@ -121,7 +129,7 @@ std::optional<std::vector<Step>> route(std::string_view name, bool indonesian) {
   append(s, into_the_freezer());
   append(s, first_fuse(death));
   append(s, secret_room(read_book));
-  append(s, escape());
+  append(s, escape(read_book));
   if (read_book) append(s, choice_ending(name == "ending3"));
   else append(s, kadavirma_ending());
   return s;

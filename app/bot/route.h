@@ -14,6 +14,7 @@ struct Step {
   std::string verb;
   std::string arg;
   float radius = 0.f;  // how near a walk must come; 0: the bot's default for the target
+  std::string until;   // "object=tag": a walk also ends once the object wears that tag
 };
 
 // The steps from the splash scene to the ending's game-over panel, or none for

@@ -23,6 +23,12 @@ void NavAgent::on_destroy() {
   if (auto* s = scene().system<NavSystem>()) s->remove(*this);
 }
 
+void NavAgent::on_disable() {
+  if (enabled()) return;  // only the object was deactivated
+  is_stopped = false;
+  reset_path();
+}
+
 Vec3 NavAgent::feet() const { return object().transform().position() - Vec3(0.f, base_offset, 0.f); }
 
 bool NavAgent::set_destination(Vec3 target) {

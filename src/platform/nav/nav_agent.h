@@ -6,7 +6,9 @@
 // stays on the mesh surface, turns its object toward its motion at `angular_speed`,
 // brakes so that it stops `stopping_distance` short of the end, and stops at
 // once while `is_stopped` is set. A disabled agent, or one on an inactive
-// object, does not move.
+// object, does not move. Switching the agent itself off drops its path and its
+// stopped flag: switched on again, it starts afresh (an object deactivated and
+// activated keeps both).
 #pragma once
 
 #include <cstdint>
@@ -47,6 +49,7 @@ class NavAgent : public Component {
 
   void awake() override;
   void on_destroy() override;
+  void on_disable() override;
   // One frame of movement (called by the scene's NavSystem).
   void advance(float dt, const NavMesh& mesh);
 

@@ -134,6 +134,25 @@ TEST_F(Navigation, StoppedOrSlowAgentsStayAndTurnTowardMotion) {
   EXPECT_NEAR(a.object().transform().forward().z, -1.f, 0.01f);
 }
 
+// A person who sat down (agent off) and stands up again (agent on) walks to
+// his new destination even if he had been stopped before sitting.
+TEST_F(Navigation, SwitchedOffAndOnAnAgentStartsAfreshButDeactivationKeepsItsState) {
+  auto& a = agent(Vec3(5, 0, 0));
+  a.set_destination(Vec3(5, 0, -8));
+  a.is_stopped = true;
+  a.object().set_active(false);
+  a.object().set_active(true);
+  EXPECT_TRUE(a.is_stopped);
+  EXPECT_TRUE(a.has_path());
+
+  a.set_enabled(false);
+  EXPECT_FALSE(a.has_path());
+  a.set_enabled(true);
+  a.set_destination(Vec3(5, 0, -8));
+  run(1.f);
+  EXPECT_LT(a.object().transform().position().z, -1.f);
+}
+
 TEST_F(Navigation, WarpPutsTheAgentOnTheMesh) {
   auto& a = agent(Vec3(0));
   ASSERT_TRUE(a.warp(Vec3(-5, 3, 3)));
