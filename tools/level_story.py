@@ -174,6 +174,11 @@ STAND_SPOTS = {"body_mayat_1": (1.9, 4.9), "body_mayat_2": (-27.4, 6.9), "body_m
                "timur_selatan": (18.0, 20.0),
                # Clear of the crouch duct's far end, where the player stands up again.
                "luar_lorong": (-24.0, 18.5),
+               # Back from the block to the entrance down the west side, far from the
+               # monster's post at checkpoint 2 (marker 1, in the east).
+               "barat_1": (-3.5, 84.0), "barat_2": (-12.0, 83.8), "barat_3": (-21.0, 81.0),
+               # Past the bait by the side bay (north of it), not through it.
+               "barat_4": (-21.0, 48.5), "barat_5": (1.8, 48.5), "barat_6": (2.5, 42.0),
                # On the red mark, reached past the co-worker who comes to stand beside it.
                "cekpoint_merah_ending": (3.3, -10.9)}
 

@@ -109,7 +109,7 @@ void PlaytestBot::begin_frame() {
   // Waits on the transcript look back to the previous such wait, since the
   // event they wait for may come while the press before them is still held.
   const std::string& verb = steps_[current_].verb;
-  if (verb == "wait_checkpoint" || verb == "die" || verb == "scene" || verb == "ending")
+  if (verb == "wait_checkpoint" || verb == "wait_log" || verb == "die" || verb == "scene" || verb == "ending")
     transcript_seen_ = engine_.transcript().events().size();
   ++current_;
   step_started_ = phase_started_ = now();
@@ -192,6 +192,7 @@ bool PlaytestBot::run(const Step& step) {
   if (v == "melt") return melt(a);
   if (v == "wait_tag") return tag_is(a);
   if (v == "wait_checkpoint") return transcript_has("checkpoint", a);
+  if (v == "wait_log") return transcript_has("log", a);
   if (v == "run") return controls_.run(a == "on");
   if (v == "caution") return cautious_ = a == "on", true;
   if (v == "crouch") {

@@ -50,13 +50,22 @@ Steps first_fuse(bool die) {
       {"hold", "korek"}, {"melt", "batu_es_1"}, {"wait", "0.3"},
       {"look_at", "skeringnya_di_tanah_1"}, {"interact", ""}, {"wait_checkpoint", "2"},
   };
-  if (die)  // the monster the melt called takes the player; the game resumes beside the block
+  if (die) {  // the monster the melt called takes the player; the game resumes beside the
+              // block, the monster at its post in the east: back down the west side
     append(s, {{"caution", "off"}, {"die", ""}, {"scene", "game"}, {"caution", "on"}, {"wait", "1"}});
+    for (int spot = 1; spot <= 6; ++spot) s.push_back({"walk_to", "berdiri_barat_" + std::to_string(spot)});
+  }
   else  // the melt calls the monster from its den: away at once behind the rack
         // east of the block and down the east aisle, out of its sight
     append(s, {{"walk_to", "berdiri_timur_utara"}, {"walk_to", "berdiri_timur_tengah"},
                {"walk_to", "berdiri_timur_selatan"}});
   append(s, fit_fuse("skering_1"));
+  // Resumed, the monster waits nearer the side bay than its den: first call
+  // it there with a moment's flame on ice 2, wait by the entrance until it
+  // gives up and walks home, and only then melt the block for good.
+  if (die)
+    append(s, {{"walk_to", "batu_es_2"}, {"hold", "korek"}, {"look_at", "batu_es_2"}, {"interact", ""}, {"wait", "0.5"},
+               {"walk_to", "box_sakelar"}, {"wait_log", "kembali ke posisi awal"}, {"wait", "12"}});
   return s;
 }
 

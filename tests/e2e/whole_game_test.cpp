@@ -82,46 +82,60 @@ TEST(WholeGame, DeathResumesAtTheStoredCheckpoint) {
     EXPECT_TRUE(stored(r, kv)) << kv << "\n" << r.out;
 }
 
-// As far as the bot gets today (the secret room, about 250 s of game time).
-TEST(WholeGame, SameSeedSameStoryThreeTimes) {
-  const std::string args = "--autoplay ending1 --max-seconds 260 --edition desktop";
-  const std::string first = play(args).out;
-  ASSERT_NE(first.find(" checkpoint 4\n"), std::string::npos) << first;
-  for (int run = 2; run <= 3; ++run) EXPECT_EQ(play(args).out, first) << "run " << run;
-}
-
 struct EndingCase {
   const char* route;
   const char* edition;
   const char* lang;
   const char* ending;
+  const char* last_line;  // said only on the way to this ending
+  bool read_book;
 };
 
 class Endings : public ::testing::TestWithParam<EndingCase> {};
 
+// The whole story, from the splash scene to the ending's game-over panel.
 TEST_P(Endings, FinishOnTheGameOverPanel) {
   const auto& c = GetParam();
-  GTEST_SKIP() << "the bot does not finish a route yet: desktop stops at the low duct (step 87, walking "
-                  "from grate 1 to grate 2, about 260 s in; input scripts in tests/story play it by holding W "
-                  "while crouched); touch stops at the same duct (step 87), where its corridor volumes differ from the desktop ones";
   auto r = play(std::string("--autoplay ") + c.route + " --edition " + c.edition + " --lang " + c.lang);
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_TRUE(shows(r, std::string("ending ") + c.ending)) << r.out;
-  EXPECT_TRUE(stored(r, "munculkan_rate_us=1")) << r.out;
+  EXPECT_TRUE(shows(r, std::string("dialogue ") + c.last_line)) << r.out;
+  for (const char* checkpoint : {"checkpoint 1", "checkpoint 2", "checkpoint 4", "checkpoint 3"})
+    EXPECT_TRUE(shows(r, checkpoint)) << checkpoint << "\n" << r.out;
+  for (const char* kv : {"sakelar_yg_terpasang_1=1", "sakelar_yg_terpasang_2=1", "sakelar_yg_terpasang_3=1",
+                         "buka_teralis_2=2", "munculkan_rate_us=1"})
+    EXPECT_TRUE(stored(r, kv)) << kv << "\n" << r.out;
+  EXPECT_TRUE(stored(r, std::string("bahasa=") + (std::string(c.lang) == "id" ? "1" : "0"))) << r.out;
+  EXPECT_EQ(stored(r, "sudah_baca_buku=1"), c.read_book) << r.out;
+  EXPECT_EQ(r.out.find(" log kena playerr\n"), std::string::npos) << "the monster took the player\n" << r.out;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Endings,
-                         ::testing::Values(EndingCase{"ending1", "desktop", "en", "1"},
-                                           EndingCase{"ending2", "desktop", "en", "2"},
-                                           EndingCase{"ending3", "desktop", "en", "3"},
-                                           EndingCase{"ending1", "touch", "en", "1"},
-                                           EndingCase{"ending2", "touch", "en", "2"},
-                                           EndingCase{"ending3", "touch", "en", "3"},
-                                           EndingCase{"ending3", "desktop", "id", "3"},
-                                           EndingCase{"ending1", "touch", "id", "1"}),
-                         [](const auto& p) {
-                           return std::string(p.param.route) + "_" + p.param.edition + "_" + p.param.lang;
-                         });
+constexpr const char* kEnding1 = "Me: Whatever. I'd better hurry up and do this job";
+constexpr const char* kEnding2 = "Me: Enjoy your meal, you ugly monster";
+constexpr const char* kEnding3 = "Mysterious man: Now I ask your attention. Pay attention to this device";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Endings,
+    ::testing::Values(EndingCase{"ending1", "desktop", "en", "1", kEnding1, false},
+                      EndingCase{"ending2", "desktop", "en", "2", kEnding2, true},
+                      EndingCase{"ending3", "desktop", "en", "3", kEnding3, true},
+                      EndingCase{"ending1", "touch", "en", "1", kEnding1, false},
+                      EndingCase{"ending2", "touch", "en", "2", kEnding2, true},
+                      EndingCase{"ending3", "touch", "en", "3", kEnding3, true},
+                      EndingCase{"ending3", "desktop", "id", "3",
+                                 "Pria misterius: Sekarang saya minta perhatian dari kalian. Perhatikan alat ini baik-baik",
+                                 true},
+                      EndingCase{"ending1", "touch", "id", "1", "Saya Sebaiknya saya cepat-cepat mengerjakan tugas ini",
+                                 false}),
+    [](const auto& p) { return std::string(p.param.route) + "_" + p.param.edition + "_" + p.param.lang; });
+
+// The whole of ending 1, three times with the same seed: the same story to the letter.
+TEST(WholeGame, SameSeedSameStoryThreeTimes) {
+  const std::string args = "--autoplay ending1 --edition desktop";
+  const std::string first = play(args).out;
+  ASSERT_NE(first.find(" ending 1\n"), std::string::npos) << first;
+  for (int run = 2; run <= 3; ++run) EXPECT_EQ(play(args).out, first) << "run " << run;
+}
 
 TEST(WholeGame, UnknownRouteIsRefused) {
   auto r = play("--autoplay ending9 --edition desktop");
