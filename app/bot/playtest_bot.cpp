@@ -6,6 +6,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/nav/nav_system.h"
+#include "platform/store/store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
@@ -229,6 +230,7 @@ bool PlaytestBot::run(const Step& step) {
     steering_.step();
     return false;
   }
+  if (v == "resumed") return resumed();
   if (v == "ending") return transcript_has("ending", a) && shown("Panel_game_over");
   fail("unknown step verb '" + v + "'");
   return false;
@@ -303,6 +305,27 @@ void PlaytestBot::stay_low(float monster_distance) {
   stealth_ = want;
   controls_.run(!want && moving);
   controls_.crouch(want);
+}
+
+// After the monster took the player: the game scene has loaded again with the
+// player on the stored checkpoint's mark and the stored items in the slots.
+bool PlaytestBot::resumed() {
+  if (in_step() < 0.5) return false;  // the scene's start restores the player
+  const engine::Store& store = engine_.store();
+  const std::string mark = "cek_point_" + std::to_string(store.get_int("cek_point"));
+  engine::GameObject* at = find(mark);
+  engine::GameObject* player = engine_.scene()->find_with_tag("Player");
+  if (!at || !player) return fail("no '" + mark + "' or player to compare"), false;
+  const engine::Vec3 d = player->transform().position() - at->transform().position();
+  if (glm::length(engine::Vec2(d.x, d.z)) > 0.6f) return fail("the player did not resume on '" + mark + "'"), false;
+  for (int n = 1; n <= 3; ++n) {
+    engine::GameObject* o = find("gambar_item_" + std::to_string(n));
+    auto* image = o ? o->get<engine::Image>() : nullptr;
+    const bool empty = !image || !image->sprite || image->sprite->name == "item_kosong";
+    if (empty != (store.get_int("id_item_player_" + std::to_string(n)) == 0))
+      return fail("slot " + std::to_string(n) + " does not show the stored item"), false;
+  }
+  return true;
 }
 
 // Waits for the panel, then asks for each next line as soon as it may.

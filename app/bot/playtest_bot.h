@@ -39,6 +39,7 @@ class PlaytestBot : public engine::Service {
   bool run(const Step& step);
   bool start_steering(const Step& step);
   bool dialogue();
+  bool resumed();
   bool talk_to(const std::string& name);
   // Never walking into the monster: true while it stands in the way.
   bool hiding();

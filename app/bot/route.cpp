@@ -52,7 +52,7 @@ Steps first_fuse(bool die) {
   };
   if (die) {  // the monster the melt called takes the player; the game resumes beside the
               // block, the monster at its post in the east: back down the west side
-    append(s, {{"caution", "off"}, {"die", ""}, {"scene", "game"}, {"caution", "on"}, {"wait", "1"}});
+    append(s, {{"caution", "off"}, {"die", ""}, {"scene", "game"}, {"resumed", ""}, {"caution", "on"}});
     for (int spot = 1; spot <= 6; ++spot) s.push_back({"walk_to", "berdiri_barat_" + std::to_string(spot)});
   }
   else  // the melt calls the monster from its den: away at once behind the rack

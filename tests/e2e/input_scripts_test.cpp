@@ -1,6 +1,6 @@
 // Small whole-game cases as input scripts (tests/e2e/*.script), played from a
-// game saved at checkpoint 1: the playtest bot plays there once, into a store
-// file that each case then copies.
+// game saved at checkpoint 1 or 2: the playtest bot plays there once, into a
+// store file that each case then copies.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -33,29 +33,36 @@ class InputScripts : public ::testing::Test {
   static void SetUpTestSuite() {
     fs::remove_all(kDir);
     fs::create_directories(kDir);
-    // The bot's first stretch ends with checkpoint 1 stored (about 72 s of game time).
-    const Result r = run("--store " + (kDir / "checkpoint1.sqlite").string() + " --autoplay ending1 --max-seconds 80");
-    saved_ = r.out.find(" store cek_point=1\n") != std::string::npos;
+    // The bot's first stretch ends with checkpoint 1 stored (about 72 s of
+    // game time); the lighter found stores checkpoint 2 (about 92 s).
+    for (int checkpoint : {1, 2}) {
+      const std::string file = "checkpoint" + std::to_string(checkpoint) + ".sqlite";
+      const Result r = run("--store " + (kDir / file).string() + " --autoplay ending1 --max-seconds " +
+                           (checkpoint == 1 ? "80" : "95"));
+      saved_[checkpoint] = r.out.find(" store cek_point=" + std::to_string(checkpoint) + "\n") != std::string::npos;
+    }
   }
   static void TearDownTestSuite() { fs::remove_all(kDir); }
 
-  static fs::path saved_game(const std::string& name) {
-    if (!saved_) ADD_FAILURE() << "the bot did not reach checkpoint 1";
+  static fs::path saved_game(const std::string& name, int checkpoint = 1) {
+    if (!saved_[checkpoint]) ADD_FAILURE() << "the bot did not reach checkpoint " << checkpoint;
     const fs::path store = kDir / (name + ".sqlite");
-    fs::copy_file(kDir / "checkpoint1.sqlite", store, fs::copy_options::overwrite_existing);
+    fs::copy_file(kDir / ("checkpoint" + std::to_string(checkpoint) + ".sqlite"), store,
+                  fs::copy_options::overwrite_existing);
     return store;
   }
 
-  Result play(const std::string& script, const std::string& edition = "desktop", const std::string& more = "") {
+  Result play(const std::string& script, const std::string& edition = "desktop", const std::string& more = "",
+              int checkpoint = 1) {
     const std::string scene = edition == "touch" ? "Scene_fps_fix" : "scene_gamePC";
-    return run("--store " + saved_game(script).string() + " --scene " + scene + " " + more + " --script " +
-                   FD_SOURCE_DIR + "/tests/e2e/" + script + ".script",
+    return run("--store " + saved_game(script, checkpoint).string() + " --scene " + scene + " " + more +
+                   " --script " + FD_SOURCE_DIR + "/tests/e2e/" + script + ".script",
                edition);
   }
 
-  static bool saved_;
+  static bool saved_[3];
 };
-bool InputScripts::saved_ = false;
+bool InputScripts::saved_[3] = {};
 
 TEST_F(InputScripts, TheCrowbarDoesNotFitTheOpenFuseBox) {
   const Result r = play("refusal_notice");
@@ -79,6 +86,19 @@ TEST_F(InputScripts, StandingPlayerCannotEnterTheLowDuct) {
 TEST_F(InputScripts, CrouchingPlayerPassesTheLowDuct) {
   const Result r = play("crouch_gate_crouching");
   EXPECT_EQ(r.status, 0) << r.out;
+}
+
+// From checkpoint 2 the baits are out: the one by the entrance puts the
+// monster at its east mark, where it takes the player who goes there; the
+// same walk south of the bait is safe. (The scripts walk with the W key, so
+// they play the desktop edition; both editions share the bait volumes.)
+TEST_F(InputScripts, TheEntranceBaitSendsTheMonsterToItsEastMark) {
+  const Result baited = play("bait_volume", "desktop", "", 2);
+  EXPECT_EQ(baited.status, 0) << baited.out;
+  EXPECT_EQ(count(baited.out, " log kena playerr\n"), 1u) << baited.out;
+  const Result round = play("bait_volume_skipped", "desktop", "", 2);
+  EXPECT_EQ(round.status, 0) << round.out;
+  EXPECT_EQ(count(round.out, " log kena playerr\n"), 0u) << round.out;
 }
 
 bool stored(const Result& r, const std::string& key_value) {

@@ -67,20 +67,34 @@ TEST(WholeGame, FirstHalfReachesCheckpointOne) {
   EXPECT_TRUE(stored(r, "id_item_player_1=1")) << r.out;
 }
 
-// The monster takes the player once checkpoint 2 is stored: the scene loads
-// again, the store keeps checkpoint 2 and the items, and play goes on.
-TEST(WholeGame, DeathResumesAtTheStoredCheckpoint) {
-  auto r = play("--autoplay death --max-seconds 135 --edition desktop");
-  const size_t first = r.out.find(" scene scene_gamePC\n");
-  ASSERT_NE(first, std::string::npos) << r.out;
-  const size_t again = r.out.find(" scene scene_gamePC\n", first + 1);
-  ASSERT_NE(again, std::string::npos) << "the scene did not load again\n" << r.out;
-  // Nothing is written between the death and the resume but what the
-  // resumed scene itself restores.
-  EXPECT_EQ(r.out.find(" checkpoint ", again), std::string::npos) << r.out.substr(again);
-  for (const char* kv : {"cek_point=2", "punya_korek=1", "id_item_player_1=1", "id_item_player_2=2"})
-    EXPECT_TRUE(stored(r, kv)) << kv << "\n" << r.out;
+class Death : public ::testing::TestWithParam<const char*> {};
+
+// The monster takes the player once checkpoint 2 is stored: the game scene
+// loads again with the store untouched, the bot finds the player on
+// checkpoint 2's mark with the stored items (it fails the run otherwise), and
+// play goes on to ending 1.
+TEST_P(Death, ResumesAtTheStoredCheckpointAndPlaysOn) {
+  const std::string game_scene = std::string(GetParam()) == "touch" ? "Scene_fps_fix" : "scene_gamePC";
+  auto r = play(std::string("--autoplay death --edition ") + GetParam());
+  EXPECT_EQ(r.status, 0) << r.out;
+  const size_t caught = r.out.find(" log kena playerr\n");
+  ASSERT_NE(caught, std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(" log kena playerr\n", caught + 1), std::string::npos) << "caught twice\n" << r.out;
+  const size_t reloaded = r.out.find(" scene " + game_scene + "\n", caught);
+  ASSERT_NE(reloaded, std::string::npos) << "the scene did not load again\n" << r.out;
+  // (The touch edition's game-over advertisement counts itself; that is no progress.)
+  const std::string between = r.out.substr(caught, reloaded - caught);
+  for (size_t at = between.find(" store "); at != std::string::npos; at = between.find(" store ", at + 1))
+    EXPECT_EQ(between.compare(at, 20, " store jumlah_iklan_"), 0)
+        << "the store changed between the death and the reload\n" << between;
+  // What checkpoint 2 stored last before the death: the crowbar, the lighter and fuse 1.
+  const std::string before = r.out.substr(0, caught);
+  for (const char* kv : {"cek_point=2", "id_item_player_1=1", "id_item_player_2=2", "id_item_player_3=3"})
+    EXPECT_NE(before.rfind(std::string(" store ") + kv + "\n"), std::string::npos) << kv << "\n" << before;
+  EXPECT_TRUE(shows(r, "ending 1")) << r.out;
 }
+
+INSTANTIATE_TEST_SUITE_P(Editions, Death, ::testing::Values("desktop", "touch"));
 
 struct EndingCase {
   const char* route;
