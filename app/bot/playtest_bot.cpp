@@ -68,6 +68,17 @@ std::string PlaytestBot::failure_or_position() const {
          describe(steps_[current_]) + ")";
 }
 
+bool PlaytestBot::holds(const std::string& condition) const {
+  const auto space = condition.find(' ');
+  const std::string kind = condition.substr(0, space), what = condition.substr(space + 1);
+  if (kind == "holding") return slot_holding(what) != 0;
+  if (kind == "stored") {
+    const auto eq = what.find('=');
+    return std::to_string(engine_.store().get_int(what.substr(0, eq))) == what.substr(eq + 1);
+  }
+  return false;
+}
+
 bool PlaytestBot::tag_is(const std::string& object_equals_tag) const {
   const auto eq = object_equals_tag.find('=');
   engine::GameObject* o = find(object_equals_tag.substr(0, eq));
@@ -105,12 +116,15 @@ void PlaytestBot::begin_frame() {
   if (const std::string& verb = steps_[current_].verb; verb != "scene" && verb != "die" && transcript_has("scene", ""))
     return fail("the monster caught the player");
   if (hiding()) return;
-  if (!run(steps_[current_])) return;
+  const Step& step = steps_[current_];
+  const bool skipped = phase_ == 0 && !step.only_if.empty() && !holds(step.only_if);
+  if (!skipped && !run(step)) return;
   if (failed()) return;
   // Waits on the transcript look back to the previous such wait, since the
   // event they wait for may come while the press before them is still held.
   const std::string& verb = steps_[current_].verb;
-  if (verb == "wait_checkpoint" || verb == "wait_log" || verb == "die" || verb == "scene" || verb == "ending")
+  if (verb == "wait_checkpoint" || verb == "wait_log" || verb == "listen" || verb == "die" || verb == "scene" ||
+      verb == "ending")
     transcript_seen_ = engine_.transcript().events().size();
   ++current_;
   step_started_ = phase_started_ = now();
@@ -194,6 +208,7 @@ bool PlaytestBot::run(const Step& step) {
   if (v == "wait_tag") return tag_is(a);
   if (v == "wait_checkpoint") return transcript_has("checkpoint", a);
   if (v == "wait_log") return transcript_has("log", a);
+  if (v == "listen") return true;  // later waits see only what comes from here on
   if (v == "run") return controls_.run(a == "on");
   if (v == "caution") return cautious_ = a == "on", true;
   if (v == "crouch") {
@@ -448,7 +463,8 @@ bool PlaytestBot::search(const std::string& item) {
 // Keeps the lit lighter on the block until it has melted (it loses its tag).
 bool PlaytestBot::melt(const std::string& name) {
   engine::GameObject* block = find(name);
-  if (!block) return fail("no active object named '" + name + "'"), false;
+  if (!block && engine_.scene()->find_any(name)) return true;  // gone: a saved game had it melted
+  if (!block) return fail("no object named '" + name + "'"), false;
   if (block->tag() != "es") return true;
   if (phase_ == 0) {
     // The block shrinks about its centre while it melts: aim at that finely.

@@ -49,6 +49,8 @@ class PlaytestBot : public engine::Service {
   bool hold(const std::string& item);
   int slot_holding(const std::string& item) const;
   bool tag_is(const std::string& object_equals_tag) const;
+  // A step's only_if condition ("holding ITEM", "stored KEY=VALUE").
+  bool holds(const std::string& condition) const;
   bool transcript_has(const std::string& kind, const std::string& text) const;
   engine::GameObject* find(const std::string& name) const;
   bool shown(const std::string& name) const { return find(name) != nullptr; }

@@ -43,13 +43,48 @@ Steps fit_fuse(const char* fuse) {
 
 // The lighter from the corpses, fuse 1 from the ice at the far end, fitted.
 // Three slots only: each fuse is fitted before the next item is taken.
+// Steps kept only while a condition holds.
+Steps only_if(const std::string& condition, Steps steps) {
+  for (Step& step : steps) step.only_if = condition;
+  return steps;
+}
+
+// The first block the player tries starts his thoughts about it.
+Steps first_look_at_ice(const char* block) {
+  return only_if("stored sudah_melihat_bekuan_es=0", {{"look_at", block}, {"interact", ""}, {"dialogue", ""}});
+}
+
+// Waits by the entrance until the monster, called by a sound, gives up and
+// walks home.
+Steps let_the_monster_give_up() {
+  return {{"caution", "off"}, {"walk_to", "box_sakelar"}, {"caution", "on"},
+          {"wait_log", "kembali ke posisi awal"}, {"wait", "12"}};
+}
+
+// Some shuffles put the key in a corpse searched before the lighter's: the
+// three slots are then full (crowbar, key, lighter) and no fuse can be taken.
+// The key is spent first: ice 3 melted from the bay (the monster comes, the
+// bay is a dead end: away at once), then, once it has gone home, the secret
+// door unlocked.
+Steps spend_an_early_key() {
+  Steps s = {{"walk_to", "Cube_pembuka_pintu_rahasia_monster"}};
+  append(s, first_look_at_ice("batu_es_3"));
+  append(s, {{"hold", "korek"}, {"listen", ""}, {"melt", "batu_es_3"}});
+  append(s, let_the_monster_give_up());
+  append(s, {{"walk_to", "Cube_pembuka_pintu_rahasia_monster"}, {"hold", "kunci"},
+             {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}});
+  return only_if("holding kunci", s);
+}
+
 Steps first_fuse(bool die) {
-  Steps s = {
-      {"search", "korek"},
-      {"walk_to", "batu_es_1"}, {"look_at", "batu_es_1"}, {"interact", ""}, {"dialogue", ""},
+  Steps s = {{"search", "korek"}};
+  append(s, spend_an_early_key());
+  s.push_back({"walk_to", "batu_es_1"});
+  append(s, first_look_at_ice("batu_es_1"));
+  append(s, {
       {"hold", "korek"}, {"melt", "batu_es_1"}, {"wait", "0.3"},
       {"look_at", "skeringnya_di_tanah_1"}, {"interact", ""}, {"wait_checkpoint", "2"},
-  };
+  });
   if (die) {  // the monster the melt called takes the player; the game resumes beside the
               // block, the monster at its post in the east: back down the west side
     append(s, {{"caution", "off"}, {"die", ""}, {"scene", "game"}, {"resumed", ""}, {"caution", "on"}});
@@ -63,9 +98,11 @@ Steps first_fuse(bool die) {
   // Resumed, the monster waits nearer the side bay than its den: first call
   // it there with a moment's flame on ice 2, wait by the entrance until it
   // gives up and walks home, and only then melt the block for good.
-  if (die)
-    append(s, {{"walk_to", "batu_es_2"}, {"hold", "korek"}, {"look_at", "batu_es_2"}, {"interact", ""}, {"wait", "0.5"},
-               {"walk_to", "box_sakelar"}, {"wait_log", "kembali ke posisi awal"}, {"wait", "12"}});
+  if (die) {
+    append(s, {{"walk_to", "batu_es_2"}, {"hold", "korek"}, {"look_at", "batu_es_2"}, {"listen", ""},
+               {"interact", ""}, {"wait", "0.5"}});
+    append(s, let_the_monster_give_up());
+  }
   return s;
 }
 
@@ -77,14 +114,15 @@ Steps secret_room(bool read_book) {
       {"look_at", "skeringnya_di_tanah_2"}, {"interact", ""}, {"wait_checkpoint", "4"},
   };
   append(s, fit_fuse("skering_2"));
-  append(s, {
-      {"search", "kunci"},
-      // The block stands against the door: melt it from the bay (the monster's
-      // door volume marks the spot; the nav mesh would lead round through the duct).
-      {"walk_to", "Cube_pembuka_pintu_rahasia_monster"}, {"hold", "korek"}, {"melt", "batu_es_3"}, {"wait", "0.3"},
-      {"hold", "kunci"}, {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}, {"wait", "1"},
-      {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}, {"wait", "0.5"},
-  });
+  // The key, unless it was spent early. The block stands against the door:
+  // melt it from the bay (the monster's door volume marks the spot; the nav
+  // mesh would lead round through the duct). The key unlocks, the next use opens.
+  const std::string locked = "stored pintu_ruangan_rahasia_tidak_terkunci=0";
+  append(s, only_if(locked, {{"search", "kunci"}}));
+  s.push_back({"walk_to", "Cube_pembuka_pintu_rahasia_monster"});
+  append(s, only_if("stored bekuan_es_3=0", {{"hold", "korek"}, {"melt", "batu_es_3"}, {"wait", "0.3"}}));
+  append(s, only_if(locked, {{"hold", "kunci"}, {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}}));
+  append(s, {{"wait", "1"}, {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}, {"wait", "0.5"}});
   if (read_book) append(s, {{"walk_straight", "buku"}, {"look_at", "buku"}, {"interact", ""}, {"book", ""}});
   append(s, {{"walk_straight", "skeringnya_di_tanah_3"}, {"look_at", "skeringnya_di_tanah_3"}, {"interact", ""},
              {"wait_checkpoint", "3"}});

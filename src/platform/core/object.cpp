@@ -15,15 +15,19 @@ GameObject::~GameObject() = default;
 void GameObject::set_layer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 bool GameObject::active_in_hierarchy() const {
+  if (active_checked_ == scene_.hierarchy_generation()) return active_cached_;
+  active_cached_ = true;
   for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_ || o->destroyed_) return false;
-  return true;
+    if (!o->active_ || o->destroyed_) active_cached_ = false;
+  active_checked_ = scene_.hierarchy_generation();
+  return active_cached_;
 }
 
 void GameObject::set_active(bool active) {
   if (active == active_ || destroyed_) return;
   const bool was = active_in_hierarchy();
   active_ = active;
+  scene_.hierarchy_changed();
   scene_.activation_changed(*this, was);
 }
 
@@ -36,6 +40,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
   const bool was = active_in_hierarchy();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
+  scene_.hierarchy_changed();
   if (parent_) parent_->children_.push_back(this);
   if (keep_world) {
     transform_.set_position(pos);

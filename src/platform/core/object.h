@@ -103,6 +103,9 @@ class GameObject {
   bool destroyed_ = false;
   bool destroy_pending_ = false;
   GameObject* parent_ = nullptr;
+  // active_in_hierarchy as of the scene's hierarchy generation `active_checked_`.
+  mutable uint64_t active_checked_ = 0;
+  mutable bool active_cached_ = false;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   Transform transform_;

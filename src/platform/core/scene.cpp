@@ -21,6 +21,7 @@ GameObject& Scene::create_object(std::string name, GameObject* parent) {
   if (parent) {
     o.parent_ = parent;
     parent->children_.push_back(&o);
+    hierarchy_changed();
   }
   return o;
 }
@@ -267,6 +268,7 @@ void Scene::flush_destroyed() {
     for (GameObject* o : subtree)
       for (auto& c : o->components_) end_component(*c);
     for (GameObject* o : subtree) o->destroyed_ = true;
+    hierarchy_changed();
     if (root->parent_) std::erase(root->parent_->children_, root);
   }
   auto removed = std::move(to_remove_);

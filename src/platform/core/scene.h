@@ -76,6 +76,10 @@ class Scene {
   // ---- used by GameObject and Component ----
   void component_added(Component& c);
   void activation_changed(GameObject& root, bool was_active);
+  // Bumped whenever an object's active flag, parent or life changes, so that
+  // objects may keep their active_in_hierarchy answer until then.
+  uint64_t hierarchy_generation() const { return hierarchy_generation_; }
+  void hierarchy_changed() { ++hierarchy_generation_; }
   void enabled_changed(Component& c, bool was_enabled);
   void remove_component(Component& c);
   void start_sequence(Component& owner, Sequence s);
@@ -89,6 +93,7 @@ class Scene {
   size_t sequence_count(const Component& owner) const;
 
  private:
+  uint64_t hierarchy_generation_ = 1;
   struct RunningSequence {
     Component* owner;
     Sequence sequence;
