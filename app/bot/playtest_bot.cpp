@@ -377,18 +377,24 @@ bool PlaytestBot::talk_to(const std::string& name) {
     if (steering_.step()) phase_ = 0;
     return false;
   }
+  turn_then_press();
+  if (phase_ == 3 && now() - phase_started_ > 1.0) phase_ = 0;  // not yet: aim again
+  return false;
+}
+
+bool PlaytestBot::turn_then_press() {
   if (phase_ == 1) {
     if (!steering_.step()) return false;
+    if (steering_.failed()) return fail(steering_.failure()), false;
     phase_ = 2;
     phase_started_ = now();
   }
-  if (phase_ == 2 && now() - phase_started_ > 0.1) {
+  if (phase_ == 2 && now() - phase_started_ > 0.1) {  // a moment for the pointer to name it
     controls_.interact();
     phase_ = 3;
     phase_started_ = now();
   }
-  if (phase_ == 3 && now() - phase_started_ > 1.0) phase_ = 0;  // not yet: aim again
-  return false;
+  return phase_ == 3;
 }
 
 int PlaytestBot::slot_holding(const std::string& item) const {
@@ -471,17 +477,7 @@ bool PlaytestBot::melt(const std::string& name) {
     if (auto error = steering_.look_at(Steering::aim_point(*block), 0.02f)) return fail(*error), false;
     phase_ = 1;
   }
-  if (phase_ == 1) {
-    if (!steering_.step()) return false;
-    if (steering_.failed()) return fail(steering_.failure()), false;
-    phase_ = 2;
-    phase_started_ = now();
-  }
-  if (phase_ == 2 && now() - phase_started_ > 0.1) {
-    controls_.interact();
-    phase_ = 3;
-    phase_started_ = now();
-  }
+  turn_then_press();
   // The flame went out (the view slipped): aim and light it again.
   if (phase_ == 3 && now() - phase_started_ > 0.5 && !shown("progressbarnya")) phase_ = 0;
   return false;

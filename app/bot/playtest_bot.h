@@ -41,6 +41,9 @@ class PlaytestBot : public engine::Service {
   bool dialogue();
   bool resumed();
   bool talk_to(const std::string& name);
+  // After a look_at was set (phase 1): turns, then presses interact; true once
+  // pressed (phase 3).
+  bool turn_then_press();
   // Never walking into the monster: true while it stands in the way.
   bool hiding();
   void stay_low(float monster_distance);

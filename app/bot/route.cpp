@@ -119,7 +119,10 @@ Steps secret_room(bool read_book) {
   // mesh would lead round through the duct). The key unlocks, the next use opens.
   const std::string locked = "stored pintu_ruangan_rahasia_tidak_terkunci=0";
   append(s, only_if(locked, {{"search", "kunci"}}));
-  s.push_back({"walk_to", "Cube_pembuka_pintu_rahasia_monster"});
+  // Into the bay from the east, round the bait at its north-east corner (a
+  // monster sent to the bait's mark would be too near the block).
+  append(s, {{"walk_to", "berdiri_barat_5"}, {"walk_to", "berdiri_barat_6"},
+             {"walk_to", "Cube_pembuka_pintu_rahasia_monster"}});
   append(s, only_if("stored bekuan_es_3=0", {{"hold", "korek"}, {"melt", "batu_es_3"}, {"wait", "0.3"}}));
   append(s, only_if(locked, {{"hold", "kunci"}, {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}}));
   append(s, {{"wait", "1"}, {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}, {"wait", "0.5"}});

@@ -18,7 +18,13 @@ DISPLAY="$display" "$exe" --edition desktop --memory-store --transcript --max-se
   >"$out/out.txt" 2>&1 &
 game=$!
 at() { DISPLAY="$display" xdotool "$@"; }
-sleep 7.5; at mousemove 640 533 click 1   # LANGUAGE
+# The game's clock starts once its window is up, which takes longer on a busy
+# machine: the clicks are timed from the menu's arrival at 5 s of game time.
+for _ in $(seq 1 600); do
+  grep -q " scene main_menu_PC" "$out/out.txt" 2>/dev/null && break
+  sleep 0.1
+done
+sleep 2.5; at mousemove 640 533 click 1   # LANGUAGE
 sleep 2;   at mousemove 640 387 click 1   # ENGLISH
 sleep 1;   at mousemove 640 387 click 1   # NEW GAME
 sleep 10;  at key Return                  # past the prologue
