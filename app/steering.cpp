@@ -176,6 +176,14 @@ std::optional<std::string> Steering::walk_straight_to(engine::Vec3 target, float
   return std::nullopt;
 }
 
+std::vector<engine::Vec3> Steering::path_ahead() const {
+  engine::GameObject* p = player();
+  if (goal_ != Goal::walk || !p) return {};
+  std::vector<engine::Vec3> path{p->transform().position()};
+  for (size_t i = corner_; i < corners_.size(); ++i) path.push_back(corners_[i]);
+  return path;
+}
+
 void Steering::stop() {
   release();
   goal_ = Goal::none;

@@ -33,6 +33,8 @@ class Steering {
   bool step();
   void stop();
   bool failed() const { return !failure_.empty(); }
+  // The rest of the walk in hand, from where the player stands; empty with none.
+  std::vector<engine::Vec3> path_ahead() const;
   // Where the walk in hand leads, if one is.
   std::optional<engine::Vec3> goal() const {
     return goal_ == Goal::walk ? std::optional<engine::Vec3>(target_) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "app/bot/playtest_bot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -20,6 +21,8 @@ constexpr int kCorpses = 5;
 // The monster sees a standing player at 16 m: crouch nearer than this, stand beyond the second.
 constexpr float kCrouchNear = 20.f;
 constexpr float kCrouchFar = 24.f;
+// How far the bot's way keeps from a monster standing in it.
+constexpr float kKeepAway = 3.f;
 
 std::string scene_for(const engine::Engine& e, const std::string& logical) {
   const bool desktop = e.edition != "touch";
@@ -68,10 +71,27 @@ std::string PlaytestBot::failure_or_position() const {
          describe(steps_[current_]) + ")";
 }
 
+// Moves to the "end_if" of the "if" at the current step.
+void PlaytestBot::skip_block() {
+  for (int depth = 0; current_ < steps_.size(); ++current_) {
+    if (steps_[current_].verb == "if") ++depth;
+    if (steps_[current_].verb == "end_if" && --depth == 0) return;
+  }
+  current_ = steps_.size() - 1;
+}
+
 bool PlaytestBot::holds(const std::string& condition) const {
   const auto space = condition.find(' ');
   const std::string kind = condition.substr(0, space), what = condition.substr(space + 1);
   if (kind == "holding") return slot_holding(what) != 0;
+  if (kind == "monster_within") {  // "METRES OBJECT", over the ground
+    const auto gap = what.find(' ');
+    engine::GameObject* monster = find("monster_baru");
+    engine::GameObject* object = engine_.scene()->find_any(what.substr(gap + 1));
+    if (!monster || !object) return false;
+    const engine::Vec3 d = monster->transform().position() - object->transform().position();
+    return glm::length(engine::Vec2(d.x, d.z)) < std::stof(what.substr(0, gap));
+  }
   if (kind == "stored") {
     const auto eq = what.find('=');
     return std::to_string(engine_.store().get_int(what.substr(0, eq))) == what.substr(eq + 1);
@@ -117,8 +137,8 @@ void PlaytestBot::begin_frame() {
     return fail("the monster caught the player");
   if (hiding()) return;
   const Step& step = steps_[current_];
-  const bool skipped = phase_ == 0 && !step.only_if.empty() && !holds(step.only_if);
-  if (!skipped && !run(step)) return;
+  if (step.verb == "if" && !holds(step.arg)) skip_block();
+  else if (!run(step)) return;
   if (failed()) return;
   // Waits on the transcript look back to the previous such wait, since the
   // event they wait for may come while the press before them is still held.
@@ -208,6 +228,7 @@ bool PlaytestBot::run(const Step& step) {
   if (v == "wait_tag") return tag_is(a);
   if (v == "wait_checkpoint") return transcript_has("checkpoint", a);
   if (v == "wait_log") return transcript_has("log", a);
+  if (v == "if" || v == "end_if") return true;  // a condition that held; a block's end
   if (v == "listen") return true;  // later waits see only what comes from here on
   if (v == "run") return controls_.run(a == "on");
   if (v == "caution") return cautious_ = a == "on", true;
@@ -279,6 +300,16 @@ bool PlaytestBot::hiding() {
   // Right in front, or heading for it from further off while it stands
   // nearer the goal than the player does (not, say, beyond the goal).
   const auto goal = steering_.goal();
+  // A monster standing still is only in the way if the path passes it; then
+  // the bot walks round it at a distance.
+  if (std::abs(m.x - monster_seen_.x) + std::abs(m.z - monster_seen_.z) > 0.05f) {
+    monster_seen_ = m;
+    monster_still_since_ = now();
+  }
+  if (walking && goal && apart < 12.f && now() - monster_still_since_ > 1.0) {
+    if (closest_approach(steering_.path_ahead(), m) > kKeepAway) return false;
+    return walk_round(p, m, *goal);
+  }
   const bool nearer_goal =
       goal && glm::length(engine::Vec2(m.x - goal->x, m.z - goal->z)) < glm::length(engine::Vec2(p.x - goal->x, p.z - goal->z));
   const bool in_the_way = walking && ((apart < 3.f && facing > 0.3f) || (apart < 10.f && facing > 0.6f && nearer_goal));
@@ -306,6 +337,50 @@ bool PlaytestBot::hiding() {
   if (!best || steering_.walk_to(*best, 0.6f)) return false;
   if (trace_) std::cerr << "bot steps round the monster\n";
   controls_.run(true);
+  hide_phase_ = 1;
+  return true;
+}
+
+// The nearest a path comes to a point, over the ground.
+float PlaytestBot::closest_approach(const std::vector<engine::Vec3>& path, engine::Vec3 point) {
+  float nearest = 1e9f;
+  const engine::Vec2 q(point.x, point.z);
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    const engine::Vec2 a(path[i].x, path[i].z), b(path[i + 1].x, path[i + 1].z);
+    const engine::Vec2 ab = b - a;
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 1e-6f ? std::clamp(glm::dot(q - a, ab) / len2, 0.f, 1.f) : 0.f;
+    nearest = std::min(nearest, glm::length(q - (a + t * ab)));
+  }
+  return nearest;
+}
+
+// Round a standing monster: through the point on a ring about it from which
+// the whole way to the goal keeps clear of it, the shortest such way.
+bool PlaytestBot::walk_round(engine::Vec3 player, engine::Vec3 monster, engine::Vec3 goal) {
+  auto& nav = engine::NavSystem::of(*engine_.scene()).mesh();
+  const auto length = [](const std::vector<engine::Vec3>& path) {
+    float sum = 0.f;
+    for (size_t k = 1; k < path.size(); ++k) sum += glm::length(path[k] - path[k - 1]);
+    return sum;
+  };
+  std::optional<engine::Vec3> best;
+  float best_length = 1e9f;
+  for (int i = 0; i < 16; ++i) {
+    const float a = glm::radians(22.5f * static_cast<float>(i));
+    const engine::Vec3 via = monster + engine::Vec3(std::cos(a), 0.f, std::sin(a)) * (kKeepAway + 2.5f);
+    const auto there = nav.find_path(player, via);
+    if (there.empty() || glm::length(engine::Vec2(there.back().x - via.x, there.back().z - via.z)) > 0.5f) continue;
+    const auto on = nav.find_path(via, goal);
+    if (on.empty() || closest_approach(there, monster) < kKeepAway || closest_approach(on, monster) < kKeepAway)
+      continue;
+    if (const float l = length(there) + length(on); l < best_length) {
+      best = via;
+      best_length = l;
+    }
+  }
+  if (!best || steering_.walk_to(*best, 0.8f)) return false;
+  if (trace_) std::cerr << "bot walks round the standing monster\n";
   hide_phase_ = 1;
   return true;
 }

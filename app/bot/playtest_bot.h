@@ -46,14 +46,17 @@ class PlaytestBot : public engine::Service {
   bool turn_then_press();
   // Never walking into the monster: true while it stands in the way.
   bool hiding();
+  static float closest_approach(const std::vector<engine::Vec3>& path, engine::Vec3 point);
+  bool walk_round(engine::Vec3 player, engine::Vec3 monster, engine::Vec3 goal);
   void stay_low(float monster_distance);
   bool search(const std::string& item);
   bool melt(const std::string& name);
   bool hold(const std::string& item);
   int slot_holding(const std::string& item) const;
   bool tag_is(const std::string& object_equals_tag) const;
-  // A step's only_if condition ("holding ITEM", "stored KEY=VALUE").
+  // An "if" step's condition (see route.h).
   bool holds(const std::string& condition) const;
+  void skip_block();
   bool transcript_has(const std::string& kind, const std::string& text) const;
   engine::GameObject* find(const std::string& name) const;
   bool shown(const std::string& name) const { return find(name) != nullptr; }
@@ -76,6 +79,8 @@ class PlaytestBot : public engine::Service {
   bool stealth_ = false;       // crouched because the monster is near
   bool cautious_ = false;      // hide from the monster (the route switches it)
   int hide_phase_ = 0;         // 1 while stepping round the monster
+  engine::Vec3 monster_seen_{0.f};  // where the monster stood when last seen to move
+  double monster_still_since_ = 0;
   bool done_ = false;
   bool trace_ = false;  // FD_BOT_TRACE: where the bot is, twice a second, on stderr
   std::string failure_;

@@ -43,10 +43,12 @@ Steps fit_fuse(const char* fuse) {
 
 // The lighter from the corpses, fuse 1 from the ice at the far end, fitted.
 // Three slots only: each fuse is fitted before the next item is taken.
-// Steps kept only while a condition holds.
-Steps only_if(const std::string& condition, Steps steps) {
-  for (Step& step : steps) step.only_if = condition;
-  return steps;
+// Steps that run only when the condition holds as they are reached.
+Steps only_if(const std::string& condition, const Steps& steps) {
+  Steps s = {{"if", condition}};
+  append(s, steps);
+  s.push_back({"end_if", ""});
+  return s;
 }
 
 // The first block the player tries starts his thoughts about it.
@@ -123,6 +125,12 @@ Steps secret_room(bool read_book) {
   // monster sent to the bait's mark would be too near the block).
   append(s, {{"walk_to", "berdiri_barat_5"}, {"walk_to", "berdiri_barat_6"},
              {"walk_to", "Cube_pembuka_pintu_rahasia_monster"}});
+  // The bay is a dead end: a monster near enough to come before the block has
+  // melted is called off first.
+  Steps call_off = {{"hold", "korek"}, {"listen", ""}, {"look_at", "batu_es_3"}, {"interact", ""}, {"wait", "0.5"}};
+  append(call_off, let_the_monster_give_up());
+  append(call_off, {{"walk_to", "berdiri_barat_6"}, {"walk_to", "Cube_pembuka_pintu_rahasia_monster"}});
+  append(s, only_if("stored bekuan_es_3=0", only_if("monster_within 35 batu_es_3", call_off)));
   append(s, only_if("stored bekuan_es_3=0", {{"hold", "korek"}, {"melt", "batu_es_3"}, {"wait", "0.3"}}));
   append(s, only_if(locked, {{"hold", "kunci"}, {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}}));
   append(s, {{"wait", "1"}, {"look_at", "pintu_ruangan_rahasia"}, {"interact", ""}, {"wait", "0.5"}});

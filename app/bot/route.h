@@ -15,9 +15,10 @@ struct Step {
   std::string arg;
   float radius = 0.f;  // how near a walk must come; 0: the bot's default for the target
   std::string until;   // "object=tag": a walk also ends once the object wears that tag
-  // Skipped unless this holds as the step begins: "holding ITEM", "stored KEY=VALUE".
-  std::string only_if;
 };
+// Steps between {"if", CONDITION} and its {"end_if"} run only when the
+// condition holds as the "if" is reached: "holding ITEM", "stored KEY=VALUE",
+// "monster_within METRES OBJECT".
 
 // The steps from the splash scene to the ending's game-over panel, or none for
 // an unknown route. `indonesian` picks the language button in the menu.
