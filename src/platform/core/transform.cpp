@@ -1,6 +1,7 @@
 #include "platform/core/transform.h"
 
 #include "platform/core/object.h"
+#include "platform/core/scene.h"
 
 namespace engine {
 
@@ -27,11 +28,13 @@ Vec3 Transform::lossy_scale() const {
 void Transform::set_position(Vec3 world) {
   const Transform* p = parent();
   position_ = p ? p->inverse_transform_point(world) : world;
+  ++version_;
 }
 
 void Transform::set_rotation(Quat world) {
   const Transform* p = parent();
   rotation_ = glm::normalize(p ? glm::inverse(p->rotation()) * world : world);
+  ++version_;
 }
 
 Mat4 Transform::local_matrix() const {
@@ -40,8 +43,15 @@ Mat4 Transform::local_matrix() const {
 }
 
 Mat4 Transform::world_matrix() const {
+  uint64_t chain = 0;
+  for (const Transform* t = this; t; t = t->parent()) chain += t->version_;
+  const uint64_t generation = owner_.scene().hierarchy_generation();
+  if (chain == cached_chain_ && generation == cached_generation_) return cached_world_;
   const Transform* p = parent();
-  return p ? p->world_matrix() * local_matrix() : local_matrix();
+  cached_world_ = p ? p->world_matrix() * local_matrix() : local_matrix();
+  cached_chain_ = chain;
+  cached_generation_ = generation;
+  return cached_world_;
 }
 
 Vec3 Transform::transform_point(Vec3 local) const {

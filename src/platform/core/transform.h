@@ -1,6 +1,8 @@
 // Position, rotation and scale of a scene object, local to its parent.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/math.h"
 
 namespace engine {
@@ -14,11 +16,11 @@ class Transform {
   Vec3 local_position() const { return position_; }
   Quat local_rotation() const { return rotation_; }
   Vec3 local_scale() const { return scale_; }
-  void set_local_position(Vec3 p) { position_ = p; }
-  void set_local_rotation(Quat q) { rotation_ = glm::normalize(q); }
-  void set_local_scale(Vec3 s) { scale_ = s; }
+  void set_local_position(Vec3 p) { position_ = p, ++version_; }
+  void set_local_rotation(Quat q) { rotation_ = glm::normalize(q), ++version_; }
+  void set_local_scale(Vec3 s) { scale_ = s, ++version_; }
   Vec3 local_euler_angles() const { return to_euler_degrees(rotation_); }
-  void set_local_euler_angles(Vec3 degrees) { rotation_ = euler_degrees(degrees); }
+  void set_local_euler_angles(Vec3 degrees) { rotation_ = euler_degrees(degrees), ++version_; }
 
   // World space.
   Vec3 position() const;
@@ -42,7 +44,7 @@ class Transform {
   // Turns so that forward points at `target`.
   void look_at(Vec3 target, Vec3 world_up = kUp);
   // Rotates by Euler degrees about the object's own axes.
-  void rotate(Vec3 degrees) { rotation_ = glm::normalize(rotation_ * euler_degrees(degrees)); }
+  void rotate(Vec3 degrees) { rotation_ = glm::normalize(rotation_ * euler_degrees(degrees)), ++version_; }
   void translate(Vec3 world_offset) { set_position(position() + world_offset); }
 
   GameObject& object() const { return owner_; }
@@ -54,6 +56,13 @@ class Transform {
   Vec3 position_{0.f};
   Quat rotation_{1.f, 0.f, 0.f, 0.f};
   Vec3 scale_{1.f};
+  // The world matrix is kept until this transform or one above it changes
+  // (versions only grow, so their sum along the chain tells) or the
+  // hierarchy does.
+  uint64_t version_ = 1;
+  mutable uint64_t cached_chain_ = 0;
+  mutable uint64_t cached_generation_ = 0;
+  mutable Mat4 cached_world_{1.f};
 };
 
 }  // namespace engine

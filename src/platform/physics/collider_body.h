@@ -26,6 +26,7 @@ struct ColliderBody {
   bool moves = false;
   Rigidbody* rigidbody = nullptr;  // the attached rigid body, if any
   bool drives_rigidbody = false;   // this collider is that body's shape
+  bool character = false;          // the collider is a character controller (it is moved by hand)
 };
 
 inline btVector3 to_bt(Vec3 v) { return {v.x, v.y, v.z}; }

@@ -94,9 +94,9 @@ void refresh_ancestry(Collider& c, ColliderBody& b, uint32_t version) {
   }
 }
 
-BodyMode mode_for(const Collider& c, const ColliderBody& b) {
+BodyMode mode_for(const ColliderBody& b) {
   if (b.drives_rigidbody) return b.rigidbody->is_kinematic ? BodyMode::kinematic : BodyMode::dynamic;
-  if (b.moves || dynamic_cast<const CharacterController*>(&c)) return BodyMode::kinematic;
+  if (b.moves || b.character) return BodyMode::kinematic;
   return BodyMode::fixed;
 }
 
@@ -116,6 +116,7 @@ void PhysicsWorld::sync_one(Collider& c) {
   if (!b) {
     c.set_body(std::make_unique<ColliderBody>());
     b = c.body();
+    b->character = dynamic_cast<const CharacterController*>(&c) != nullptr;
   }
   if (b->structure_version != structure_version_) refresh_ancestry(c, *b, structure_version_);
 
@@ -123,7 +124,7 @@ void PhysicsWorld::sync_one(Collider& c) {
   const bool moved = !b->has_pose || pose != b->pose;
   Vec3 scale(glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])), glm::length(Vec3(pose[2])));
   const Collider::ShapeKey key = c.shape_key(scale);
-  const BodyMode mode = mode_for(c, *b);
+  const BodyMode mode = mode_for(*b);
   const bool trigger = c.is_trigger;
 
   const bool reshape = !b->shape || key != b->key;
