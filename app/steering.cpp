@@ -1,5 +1,7 @@
 #include "app/steering.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <utility>
 
@@ -148,8 +150,15 @@ std::optional<std::string> Steering::walk_to(engine::Vec3 target, float arrive_r
   engine::GameObject* p = player();
   if (!p) return "no active object tagged 'Player'";
   if (!engine_.scene()) return "no scene";
-  auto& nav = engine::NavSystem::of(*engine_.scene());
-  corners_ = nav.mesh().find_path(p->transform().position(), target);
+  auto& nav = engine::NavSystem::of(*engine_.scene()).mesh();
+  const engine::Vec3 from = p->transform().position();
+  if (const auto via = detour_via(from, target, keep_clear_)) {
+    corners_ = nav.find_path(from, *via);
+    const auto on = nav.find_path(*via, target);
+    corners_.insert(corners_.end(), on.begin() + (on.empty() ? 0 : 1), on.end());
+  } else {
+    corners_ = nav.find_path(from, target);
+  }
   if (corners_.empty()) return "no path on the nav mesh to the target";
   corners_.back() = target;
   corner_ = 1;
@@ -174,6 +183,55 @@ std::optional<std::string> Steering::walk_straight_to(engine::Vec3 target, float
   best_distance_ = 1e9f;
   failure_.clear();
   return std::nullopt;
+}
+
+float Steering::closest_approach(const std::vector<engine::Vec3>& path, engine::Vec3 point) {
+  float nearest = 1e9f;
+  const engine::Vec2 q(point.x, point.z);
+  for (size_t i = 0; i + 1 < path.size(); ++i) {
+    const engine::Vec2 a(path[i].x, path[i].z), b(path[i + 1].x, path[i + 1].z);
+    const engine::Vec2 ab = b - a;
+    const float len2 = glm::dot(ab, ab);
+    const float t = len2 > 1e-6f ? std::clamp(glm::dot(q - a, ab) / len2, 0.f, 1.f) : 0.f;
+    nearest = std::min(nearest, glm::length(q - (a + t * ab)));
+  }
+  return nearest;
+}
+
+std::optional<engine::Vec3> Steering::detour_via(engine::Vec3 from, engine::Vec3 to,
+                                                 const std::vector<KeepClear>& regions) const {
+  if (regions.empty() || !engine_.scene()) return std::nullopt;
+  const auto& nav = engine::NavSystem::of(*engine_.scene()).mesh();
+  const auto clear = [&](const std::vector<engine::Vec3>& path) {
+    for (const KeepClear& r : regions)
+      if (closest_approach(path, r.centre) < r.radius) return false;
+    return true;
+  };
+  const auto direct = nav.find_path(from, to);
+  const KeepClear* entered = nullptr;
+  for (const KeepClear& r : regions)
+    if (!entered && closest_approach(direct, r.centre) < r.radius) entered = &r;
+  if (!entered) return std::nullopt;
+  const auto length = [](const std::vector<engine::Vec3>& path) {
+    float sum = 0.f;
+    for (size_t k = 1; k < path.size(); ++k) sum += glm::length(path[k] - path[k - 1]);
+    return sum;
+  };
+  std::optional<engine::Vec3> best;
+  float best_length = 1e9f;
+  for (int i = 0; i < 16; ++i) {
+    const float a = glm::radians(22.5f * static_cast<float>(i));
+    const engine::Vec3 via = entered->centre + engine::Vec3(std::cos(a), 0.f, std::sin(a)) * (entered->radius + 2.5f);
+    const auto there = nav.find_path(from, via);
+    if (there.empty() || glm::length(engine::Vec2(there.back().x - via.x, there.back().z - via.z)) > 0.5f) continue;
+    const auto on = nav.find_path(via, to);
+    if (on.empty() || !clear(there) || !clear(on)) continue;
+    if (const float l = length(there) + length(on); l < best_length) {
+      best = via;
+      best_length = l;
+    }
+  }
+  return best;
 }
 
 std::vector<engine::Vec3> Steering::path_ahead() const {

@@ -17,6 +17,12 @@ class GameObject;
 
 namespace app {
 
+// A round region of the floor that a walk keeps out of.
+struct KeepClear {
+  engine::Vec3 centre{0.f};
+  float radius = 0.f;
+};
+
 class Steering {
  public:
   explicit Steering(engine::Engine& engine) : engine_(engine) {}
@@ -26,6 +32,15 @@ class Steering {
   // aim finely at things that shrink while one looks at them.
   std::optional<std::string> look_at(engine::Vec3 target, float tolerance = 2.f);
   std::optional<std::string> walk_to(engine::Vec3 target, float arrive_radius = 1.2f);
+  // Regions every later walk_to goes round (a bait volume, say).
+  void keep_clear_of(std::vector<KeepClear> regions) { keep_clear_ = std::move(regions); }
+  // The point on a ring about the first region the nav path from `from` to
+  // `to` enters, through which the whole way keeps out of every region, the
+  // shortest such; none when the path enters none or no way round is found.
+  std::optional<engine::Vec3> detour_via(engine::Vec3 from, engine::Vec3 to,
+                                         const std::vector<KeepClear>& regions) const;
+  // The nearest a path comes to a point, over the ground.
+  static float closest_approach(const std::vector<engine::Vec3>& path, engine::Vec3 point);
   // In a straight line, for short ways the nav mesh does not know (an opened door).
   std::optional<std::string> walk_straight_to(engine::Vec3 target, float arrive_radius = 1.2f);
   // One frame of input toward the goal; true once it is reached. A goal that
@@ -63,6 +78,7 @@ class Steering {
   float radius_ = 1.2f;
   float tolerance_ = 2.f;
   std::vector<engine::Vec3> corners_;
+  std::vector<KeepClear> keep_clear_;
   size_t corner_ = 0;
   double started_ = 0, best_time_ = 0, replanned_ = 0;
   float best_distance_ = 1e9f;

@@ -131,7 +131,9 @@ def map_besar():
         obj("ambang_teralis_2", use="dinding", pos=(-24, 4.6, 22), scale=(2, 2.8, 0.4)),
         solid("tutup_teralis_2", (-24, 2.7, 22), (2, 1.0, 0.4), "level_dinding_baja", collide=False),
         solid("atap_lorong", (-24, 2.45, 27), (2, 0.3, 10), "level_besi", collide=False),
-        # Solid only from 3.2 up, so the nav mesh (and the playtest bot) passes the duct.
+        # Solid from 3.2 up: room above a standing player's head, and for the
+        # controller's step up; the nav mesh, made for the taller monster (2.4 m),
+        # leaves the duct out, so the monster never walks through it or its grates.
         solid("atap_lorong_atas", (-24, 4.8, 27), (2, 3.2, 10), "level_dinding_baja"),
         # Low partitions that make the entrance a room of its own.
         wall("sekat_pintu_masuk_barat", -34, 12, -14, 12, "level_dinding_baja", height=3.2),

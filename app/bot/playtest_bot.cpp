@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/nav/nav_system.h"
+#include "platform/physics/collider.h"
 #include "platform/store/store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -69,6 +70,20 @@ std::string PlaytestBot::failure_or_position() const {
   if (done_) return "autoplay: finished";
   return "autoplay: did not finish; stopped at step " + std::to_string(current_ + 1) + " (" +
          describe(steps_[current_]) + ")";
+}
+
+// Later walks go round the volume (with room for the player's body); an
+// empty name lets them go anywhere again.
+bool PlaytestBot::keep_clear(const std::string& volume) {
+  if (volume.empty()) return steering_.keep_clear_of({}), true;
+  engine::GameObject* o = engine_.scene()->find_any(volume);
+  auto* collider = o ? o->get<engine::Collider>() : nullptr;
+  if (!collider) return fail("no volume named '" + volume + "' to keep clear of"), false;
+  const engine::Aabb box = collider->bounds();
+  const engine::Vec3 centre = (box.min + box.max) * 0.5f;
+  const float radius = glm::length(engine::Vec2(box.max.x - box.min.x, box.max.z - box.min.z)) * 0.5f + 0.5f;
+  steering_.keep_clear_of({{centre, radius}});
+  return true;
 }
 
 // Moves to the "end_if" of the "if" at the current step.
@@ -228,6 +243,7 @@ bool PlaytestBot::run(const Step& step) {
   if (v == "wait_tag") return tag_is(a);
   if (v == "wait_checkpoint") return transcript_has("checkpoint", a);
   if (v == "wait_log") return transcript_has("log", a);
+  if (v == "keep_clear") return keep_clear(a);
   if (v == "if" || v == "end_if") return true;  // a condition that held; a block's end
   if (v == "listen") return true;  // later waits see only what comes from here on
   if (v == "run") return controls_.run(a == "on");
@@ -307,7 +323,7 @@ bool PlaytestBot::hiding() {
     monster_still_since_ = now();
   }
   if (walking && goal && apart < 12.f && now() - monster_still_since_ > 1.0) {
-    if (closest_approach(steering_.path_ahead(), m) > kKeepAway) return false;
+    if (Steering::closest_approach(steering_.path_ahead(), m) > kKeepAway) return false;
     return walk_round(p, m, *goal);
   }
   const bool nearer_goal =
@@ -341,45 +357,11 @@ bool PlaytestBot::hiding() {
   return true;
 }
 
-// The nearest a path comes to a point, over the ground.
-float PlaytestBot::closest_approach(const std::vector<engine::Vec3>& path, engine::Vec3 point) {
-  float nearest = 1e9f;
-  const engine::Vec2 q(point.x, point.z);
-  for (size_t i = 0; i + 1 < path.size(); ++i) {
-    const engine::Vec2 a(path[i].x, path[i].z), b(path[i + 1].x, path[i + 1].z);
-    const engine::Vec2 ab = b - a;
-    const float len2 = glm::dot(ab, ab);
-    const float t = len2 > 1e-6f ? std::clamp(glm::dot(q - a, ab) / len2, 0.f, 1.f) : 0.f;
-    nearest = std::min(nearest, glm::length(q - (a + t * ab)));
-  }
-  return nearest;
-}
-
-// Round a standing monster: through the point on a ring about it from which
-// the whole way to the goal keeps clear of it, the shortest such way.
+// Round a standing monster: to a point on a ring about it from which the
+// whole way to the goal keeps clear of it.
 bool PlaytestBot::walk_round(engine::Vec3 player, engine::Vec3 monster, engine::Vec3 goal) {
-  auto& nav = engine::NavSystem::of(*engine_.scene()).mesh();
-  const auto length = [](const std::vector<engine::Vec3>& path) {
-    float sum = 0.f;
-    for (size_t k = 1; k < path.size(); ++k) sum += glm::length(path[k] - path[k - 1]);
-    return sum;
-  };
-  std::optional<engine::Vec3> best;
-  float best_length = 1e9f;
-  for (int i = 0; i < 16; ++i) {
-    const float a = glm::radians(22.5f * static_cast<float>(i));
-    const engine::Vec3 via = monster + engine::Vec3(std::cos(a), 0.f, std::sin(a)) * (kKeepAway + 2.5f);
-    const auto there = nav.find_path(player, via);
-    if (there.empty() || glm::length(engine::Vec2(there.back().x - via.x, there.back().z - via.z)) > 0.5f) continue;
-    const auto on = nav.find_path(via, goal);
-    if (on.empty() || closest_approach(there, monster) < kKeepAway || closest_approach(on, monster) < kKeepAway)
-      continue;
-    if (const float l = length(there) + length(on); l < best_length) {
-      best = via;
-      best_length = l;
-    }
-  }
-  if (!best || steering_.walk_to(*best, 0.8f)) return false;
+  const auto via = steering_.detour_via(player, goal, {{monster, kKeepAway}});
+  if (!via || steering_.walk_to(*via, 0.8f)) return false;
   if (trace_) std::cerr << "bot walks round the standing monster\n";
   hide_phase_ = 1;
   return true;

@@ -46,7 +46,6 @@ class PlaytestBot : public engine::Service {
   bool turn_then_press();
   // Never walking into the monster: true while it stands in the way.
   bool hiding();
-  static float closest_approach(const std::vector<engine::Vec3>& path, engine::Vec3 point);
   bool walk_round(engine::Vec3 player, engine::Vec3 monster, engine::Vec3 goal);
   void stay_low(float monster_distance);
   bool search(const std::string& item);
@@ -57,6 +56,7 @@ class PlaytestBot : public engine::Service {
   // An "if" step's condition (see route.h).
   bool holds(const std::string& condition) const;
   void skip_block();
+  bool keep_clear(const std::string& volume);
   bool transcript_has(const std::string& kind, const std::string& text) const;
   engine::GameObject* find(const std::string& name) const;
   bool shown(const std::string& name) const { return find(name) != nullptr; }

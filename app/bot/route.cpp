@@ -79,7 +79,9 @@ Steps spend_an_early_key() {
 }
 
 Steps first_fuse(bool die) {
-  Steps s = {{"search", "korek"}};
+  // From here on the baits are out: the one by the side bay would put the
+  // monster right beside ice 2 and ice 3, so every walk goes round it.
+  Steps s = {{"keep_clear", "cube2x_pemancing_2"}, {"search", "korek"}};
   append(s, spend_an_early_key());
   s.push_back({"walk_to", "batu_es_1"});
   append(s, first_look_at_ice("batu_es_1"));

@@ -77,16 +77,9 @@ TEST_F(InputScripts, HoldingInteractActsOnTheFuseBoxOnce) {
   EXPECT_EQ(count(r.out, " notice *not match\n"), 2u) << r.out;
 }
 
-TEST_F(InputScripts, StandingPlayerCannotEnterTheLowDuct) {
-  const Result r = play("crouch_gate_standing");
-  EXPECT_EQ(r.status, 3) << r.out;
-  EXPECT_NE(r.out.find("line 4: stuck"), std::string::npos) << r.out;
-}
-
-TEST_F(InputScripts, CrouchingPlayerPassesTheLowDuct) {
-  const Result r = play("crouch_gate_crouching");
-  EXPECT_EQ(r.status, 0) << r.out;
-}
+// The duct's crouch gate is checked in tests/scenes (CrouchGate): the duct is
+// off the nav mesh, so walk_to cannot lead through it, and where the player
+// ends up shows in no transcript line.
 
 // From checkpoint 2 the baits are out: the one by the entrance puts the
 // monster at its east mark, where it takes the player who goes there; the

@@ -14,7 +14,7 @@ using app::bot::route;
 using app::bot::Step;
 
 const std::set<std::string> kVerbs = {"scene", "dismiss", "button", "continue", "walk_to", "walk_straight", "look_at", "interact", "talk_to", "dialogue",
-                                      "hold", "search", "melt", "wait_tag", "wait_checkpoint", "wait_log", "listen", "if", "end_if", "wait", "run",
+                                      "hold", "search", "melt", "wait_tag", "wait_checkpoint", "wait_log", "listen", "if", "end_if", "keep_clear", "wait", "run",
                                       "caution", "crouch", "book", "choose", "die", "resumed", "ending"};
 
 struct RouteCase {

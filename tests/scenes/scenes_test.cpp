@@ -12,6 +12,8 @@
 #include "app/modules.h"
 #include "app/options.h"
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
+#include "platform/nav/nav_system.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_file.h"
@@ -176,6 +178,62 @@ TEST_P(GameScene, TheMonsterHasEightMarkersAndAnActiveHome) {
   engine::GameObject* home = scene->find("rumah_monster");
   ASSERT_NE(home, nullptr) << "the home point must be active: the monster finds it by name";
 }
+
+// The low duct is for a crouching player only: the monster's way from the
+// secret room toward the duct's far end never leads through it (it goes round
+// by the door, or stops in the room while the door is shut).
+TEST_P(GameScene, TheMonsterCannotWalkThroughTheLowDuct) {
+  const engine::Vec3 far_end{-24.f, 1.f, 18.5f};
+  const auto path = engine::NavSystem::of(*scene).mesh().find_path({-28.f, 1.f, 36.f}, far_end);
+  ASSERT_FALSE(path.empty());
+  float length = 0.f;
+  for (size_t i = 1; i < path.size(); ++i) length += glm::length(path[i] - path[i - 1]);
+  const bool arrives = glm::length(path.back() - far_end) < 1.f;
+  EXPECT_TRUE(!arrives || length > 30.f) << "through the duct it is about 18 m; this way is " << length << " m";
+  for (const engine::Vec3& corner : path)
+    EXPECT_FALSE(corner.x > -25.f && corner.x < -23.f && corner.z > 22.5f && corner.z < 31.5f)
+        << "a corner inside the duct at z " << corner.z;
+}
+
+// The duct's gate: from its mouth by grate 2, W held for six seconds takes a
+// crouching player (left ctrl held) through to grate 1; a standing one is
+// held at the mouth. Desktop keys, from a saved game at checkpoint 1.
+struct GateCase {
+  bool crouching;
+  float min_z, max_z;
+};
+
+class CrouchGate : public ::testing::TestWithParam<GateCase> {};
+
+TEST_P(CrouchGate, LetsOnlyACrouchingPlayerThroughTheDuct) {
+  HeadlessGame game;
+  game.engine.edition = "desktop";
+  game.store->set_int("cek_point", 1);
+  game.store->set_int("id_item_player_1", 1);
+  engine::Scene& scene = game.engine.load_scene_now("scene_gamePC");
+  auto* input = game.engine.service<engine::Input>();
+  ASSERT_NE(input, nullptr);
+  const auto run = [&](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.f); ++i) game.engine.step(1.f / 60.f);
+  };
+  run(1.f);
+  engine::GameObject* player = scene.find_with_tag("Player");
+  ASSERT_NE(player, nullptr);
+  player->transform().set_position({-24.f, 1.f, 22.3f});
+  player->transform().set_euler_angles({0.f, 0.f, 0.f});  // facing the duct, north
+  run(0.5f);
+  if (GetParam().crouching) input->press_key("left ctrl");
+  run(0.5f);
+  input->press_key("w");
+  run(6.f);
+  const float z = player->transform().position().z;
+  EXPECT_GT(z, GetParam().min_z);
+  EXPECT_LT(z, GetParam().max_z);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, CrouchGate,
+                         ::testing::Values(GateCase{true, 31.f, 32.f}, GateCase{false, 22.f, 23.5f}),
+                         [](const auto& p) { return p.param.crouching ? "crouching" : "standing"; });
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, GameScene, ::testing::Values("Scene_fps_fix", "scene_gamePC"));
 

@@ -18,7 +18,7 @@ struct NavBuildSettings {
   float cell_size = 0.2f;
   float cell_height = 0.1f;
   float agent_radius = 0.4f;
-  float agent_height = 1.8f;
+  float agent_height = 2.4f;  // the tallest walker, the monster
   float max_climb = 0.4f;
   float max_slope = 45.f;  // degrees
 };
