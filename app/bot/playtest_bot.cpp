@@ -341,13 +341,13 @@ bool PlaytestBot::hiding() {
     const engine::Vec2 dir(std::cos(a), std::sin(a));
     const float score = glm::dot(dir, away);
     if (score < -0.1f || (best && score <= best_score)) continue;
-    const engine::Vec3 goal = p + engine::Vec3(dir.x, 0.f, dir.y) * 6.f;
-    const auto path = nav.mesh().find_path(p, goal);
-    if (path.empty() || glm::length(engine::Vec2(path.back().x - goal.x, path.back().z - goal.z)) > 0.5f) continue;
+    const engine::Vec3 out = p + engine::Vec3(dir.x, 0.f, dir.y) * 6.f;
+    const auto path = nav.mesh().find_path(p, out);
+    if (path.empty() || glm::length(engine::Vec2(path.back().x - out.x, path.back().z - out.z)) > 0.5f) continue;
     float length = 0.f;  // a way round an obstacle may lead past the monster
     for (size_t k = 1; k < path.size(); ++k) length += glm::length(path[k] - path[k - 1]);
     if (length > 7.5f) continue;
-    best = goal;
+    best = out;
     best_score = score;
   }
   if (!best || steering_.walk_to(*best, 0.6f)) return false;
