@@ -41,8 +41,6 @@ Steps fit_fuse(const char* fuse) {
   return {{"walk_to", "box_sakelar"}, {"hold", fuse}, {"look_at", "box_sakelar"}, {"interact", ""}, {"wait", "1"}};
 }
 
-// The lighter from the corpses, fuse 1 from the ice at the far end, fitted.
-// Three slots only: each fuse is fitted before the next item is taken.
 // Steps that run only when the condition holds as they are reached.
 Steps only_if(const std::string& condition, const Steps& steps) {
   Steps s = {{"if", condition}};
@@ -78,6 +76,8 @@ Steps spend_an_early_key() {
   return only_if("holding kunci", s);
 }
 
+// The lighter from the corpses, fuse 1 from the ice at the far end, fitted.
+// Three slots only: each fuse is fitted before the next item is taken.
 Steps first_fuse(bool die) {
   // From here on the baits are out: the one by the side bay would put the
   // monster right beside ice 2 and ice 3, so every walk goes round it.
@@ -146,8 +146,9 @@ Steps secret_room(bool read_book) {
 Steps escape(bool read_book) {
   Steps s = {
       {"walk_to", "teralis_1"}, {"hold", "linggis"}, {"look_at", "teralis_1"}, {"interact", ""},
-      // The corridor has no nav mesh: crouched, straight along it to grate 2.
-      {"walk_straight", "teralis_1", 0.3f}, {"crouch", "on"}, {"walk_straight", "teralis_2"}, {"look_at", "teralis_2"}, {"interact", ""},
+      // The duct has no nav mesh: crouched, straight along it to grate 2.
+      {"walk_straight", "teralis_1", 0.3f}, {"crouch", "on"}, {"walk_straight", "teralis_2"},
+      {"look_at", "teralis_2"}, {"interact", ""},
       // Coming out sets the monster on the player: fuse 3 in the hand and a
       // sprint to the box (no creeping: it is already coming).
       {"hold", "skering_3"}, {"caution", "off"}, {"walk_straight", "berdiri_luar_lorong", 0.5f}, {"crouch", "off"},

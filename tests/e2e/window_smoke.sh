@@ -13,20 +13,29 @@ sleep 1
 # checking cannot attribute; memory errors are still caught.
 if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
 # Window pixels from the top-left; the menu's buttons sit at the screen's centre column.
-DISPLAY="$display" "$exe" --edition desktop --memory-store --transcript --max-seconds 26 \
-  --screenshot "$out/menu.png@7" --screenshot "$out/lang.png@9" --screenshot "$out/game.png@25" \
+# Screenshots come at set game times; each click waits for the transcript to
+# say the screenshot before it was written, so a busy machine (a slow clock
+# start, slow frames) cannot put a click on the wrong side of its picture.
+DISPLAY="$display" "$exe" --edition desktop --memory-store --transcript --max-seconds 45 \
+  --screenshot "$out/menu.png@6" --screenshot "$out/lang.png@10" --screenshot "$out/game.png@40" \
   >"$out/out.txt" 2>&1 &
 game=$!
 at() { DISPLAY="$display" xdotool "$@"; }
-# The game's clock starts once its window is up, which takes longer on a busy
-# machine: the clicks are timed from the menu's arrival at 5 s of game time.
-for _ in $(seq 1 600); do
-  grep -q " scene main_menu_PC" "$out/out.txt" 2>/dev/null && break
-  sleep 0.1
+wait_for() {  # PATTERN: up to a minute for a transcript line
+  for _ in $(seq 1 600); do
+    grep -q "$1" "$out/out.txt" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+wait_for "written to $out/menu.png"; at mousemove 640 533 click 1   # LANGUAGE
+wait_for "written to $out/lang.png"; at mousemove 640 387 click 1   # ENGLISH
+sleep 1; at mousemove 640 387 click 1                                # NEW GAME
+wait_for " store cek_point=0"
+for _ in $(seq 1 15); do                                             # past the prologue
+  sleep 2
+  grep -q " scene scene_gamePC" "$out/out.txt" && break
+  at key Return
 done
-sleep 2.5; at mousemove 640 533 click 1   # LANGUAGE
-sleep 2;   at mousemove 640 387 click 1   # ENGLISH
-sleep 1;   at mousemove 640 387 click 1   # NEW GAME
-sleep 10;  at key Return                  # past the prologue
 wait "$game"
 echo "exit $?" >>"$out/out.txt"
