@@ -146,6 +146,17 @@ std::optional<std::string> Steering::look_at(engine::Vec3 target, float toleranc
   return std::nullopt;
 }
 
+// Starts walking along corners_, which the caller has just set.
+void Steering::begin_walk(engine::Vec3 target, float arrive_radius) {
+  corner_ = 1;
+  goal_ = Goal::walk;
+  target_ = target;
+  radius_ = arrive_radius;
+  started_ = best_time_ = engine_.time().unscaled_time;
+  best_distance_ = 1e9f;
+  failure_.clear();
+}
+
 std::optional<std::string> Steering::walk_to(engine::Vec3 target, float arrive_radius) {
   engine::GameObject* p = player();
   if (!p) return "no active object tagged 'Player'";
@@ -161,13 +172,7 @@ std::optional<std::string> Steering::walk_to(engine::Vec3 target, float arrive_r
   }
   if (corners_.empty()) return "no path on the nav mesh to the target";
   corners_.back() = target;
-  corner_ = 1;
-  goal_ = Goal::walk;
-  target_ = target;
-  radius_ = arrive_radius;
-  started_ = best_time_ = engine_.time().unscaled_time;
-  best_distance_ = 1e9f;
-  failure_.clear();
+  begin_walk(target, arrive_radius);
   return std::nullopt;
 }
 
@@ -175,13 +180,7 @@ std::optional<std::string> Steering::walk_straight_to(engine::Vec3 target, float
   engine::GameObject* p = player();
   if (!p) return "no active object tagged 'Player'";
   corners_ = {p->transform().position(), target};
-  corner_ = 1;
-  goal_ = Goal::walk;
-  target_ = target;
-  radius_ = arrive_radius;
-  started_ = best_time_ = engine_.time().unscaled_time;
-  best_distance_ = 1e9f;
-  failure_.clear();
+  begin_walk(target, arrive_radius);
   return std::nullopt;
 }
 

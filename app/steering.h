@@ -68,6 +68,7 @@ class Steering {
   // Yaw (right positive) and pitch (down positive) from the view to `target`, in degrees.
   std::optional<engine::Vec2> view_error(engine::Vec3 target) const;
   void turn(engine::Vec2 error_degrees);
+  void begin_walk(engine::Vec3 target, float arrive_radius);
   void walk(bool forward);
   void release();
   bool touch() const;
