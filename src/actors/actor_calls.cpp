@@ -2,23 +2,14 @@
 
 #include <cstdio>
 
-#include "platform/anim/animator.h"
 #include "platform/anim/head_aim.h"
 #include "platform/core/object.h"
 #include "platform/nav/nav_agent.h"
 
 namespace game::aktor {
 
-void set_aksi(engine::Animator* anim, int aksi) {
-  if (anim) anim->set_int("aksi", aksi);
-}
-
 void set_on(engine::Component* component, bool on) {
   if (component) component->set_enabled(on);
-}
-
-void set_active(engine::GameObject* object, bool active) {
-  if (object) object->set_active(active);
 }
 
 void set_weight(engine::HeadAim* aim, float weight) {

@@ -7,12 +7,14 @@
 
 #include "platform/core/forward.h"
 #include "platform/core/math.h"
+#include "shared/scene_calls.h"
 
 namespace game::aktor {
 
-void set_aksi(engine::Animator* anim, int aksi);
+using calls::set_active;
+using calls::set_aksi;
+
 void set_on(engine::Component* component, bool on);  // enable or disable
-void set_active(engine::GameObject* object, bool active);
 void set_weight(engine::HeadAim* aim, float weight);
 // Moves an object to the marker's world position and orientation.
 void place_at(engine::GameObject& object, const engine::GameObject& marker);

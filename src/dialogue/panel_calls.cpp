@@ -1,7 +1,5 @@
 #include "dialogue/panel_calls.h"
 
-#include "platform/anim/animator.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/ui/label.h"
@@ -10,28 +8,8 @@
 
 namespace game::dialogue {
 
-void set_active(engine::GameObject* object, bool active) {
-  if (object) object->set_active(active);
-}
-
-void set_tag(engine::GameObject* object, const std::string& tag) {
-  if (object) object->set_tag(tag);
-}
-
 void show_text(engine::Label* label, const std::string& text) {
   if (label) label->text = text;
-}
-
-void play_once(engine::AudioSource* source, engine::AudioClip* clip) {
-  if (source && clip) source->play_one_shot(clip);
-}
-
-void set_aksi(engine::Animator* animator, int value) {
-  if (animator) animator->set_int("aksi", value);
-}
-
-engine::Animator* animator_of(engine::GameObject* object) {
-  return object ? object->get<engine::Animator>() : nullptr;
 }
 
 void set_widget_size(engine::GameObject* object, float width, float height) {

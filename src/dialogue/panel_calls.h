@@ -6,16 +6,17 @@
 #include <string>
 
 #include "platform/core/forward.h"
+#include "shared/scene_calls.h"
 
 namespace game::dialogue {
 
-void set_active(engine::GameObject* object, bool active);
-void set_tag(engine::GameObject* object, const std::string& tag);
+using calls::animator_of;
+using calls::play_once;
+using calls::set_active;
+using calls::set_aksi;
+using calls::set_tag;
+
 void show_text(engine::Label* label, const std::string& text);
-void play_once(engine::AudioSource* source, engine::AudioClip* clip);
-// Animation controllers are driven through the one integer parameter "aksi".
-void set_aksi(engine::Animator* animator, int value);
-engine::Animator* animator_of(engine::GameObject* object);
 // Width and height of an object's UI rectangle (its image widget's size).
 void set_widget_size(engine::GameObject* object, float width, float height);
 

@@ -1,6 +1,5 @@
 #include "progress/engine_calls.h"
 
-#include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
@@ -9,25 +8,10 @@
 #include "platform/physics/collider.h"
 #include "platform/render/impulse_source.h"
 #include "platform/render/outline.h"
-#include "platform/render/render_settings.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 
 namespace game::progress {
-
-void set_aksi(engine::Animator* animator, int value) {
-  if (animator) animator->set_int("aksi", value);
-}
-
-int aksi(const engine::Animator* animator) { return animator ? animator->get_int("aksi") : 0; }
-
-engine::Animator* animator_of(engine::GameObject* object) {
-  return object ? object->get<engine::Animator>() : nullptr;
-}
-
-void play_once(engine::AudioSource* source, engine::AudioClip* clip) {
-  if (source && clip) source->play_one_shot(clip);
-}
 
 void play(engine::AudioSource* source) {
   if (source) source->play();
@@ -66,11 +50,6 @@ void remove_box_collider(engine::GameObject* object) {
   if (auto* box = object->get<engine::BoxCollider>()) object->remove(*box);
 }
 
-void set_box_trigger(engine::GameObject* object, bool trigger) {
-  if (!object) return;
-  if (auto* box = object->get<engine::BoxCollider>()) box->set_trigger(trigger);
-}
-
 void remove_outline(engine::GameObject* object) {
   if (!object) return;
   if (auto* outline = object->get<engine::Outline>()) object->remove(*outline);
@@ -85,10 +64,6 @@ void shake(engine::ImpulseSource* source) {
   if (source) source->generate_impulse();
 }
 
-void set_scene_fog(engine::Scene& scene, bool on) {
-  if (auto* settings = engine::RenderSettings::of(scene)) settings->fog = on;
-}
-
 void hold_cursor(engine::Engine& engine) {
   auto* renderer = engine.service<engine::Renderer>();
   if (!renderer) return;
@@ -96,14 +71,6 @@ void hold_cursor(engine::Engine& engine) {
   renderer->window().set_cursor_locked(true);
   renderer->window().set_cursor_confined(true);
   renderer->window().set_cursor_visible(false);
-}
-
-void set_active(engine::GameObject* object, bool active) {
-  if (object) object->set_active(active);
-}
-
-void set_tag(engine::GameObject* object, const std::string& tag) {
-  if (object) object->set_tag(tag);
 }
 
 }  // namespace game::progress

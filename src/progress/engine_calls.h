@@ -6,16 +6,21 @@
 #include <string>
 
 #include "platform/core/forward.h"
+#include "shared/scene_calls.h"
 
 namespace game::progress {
 
-// Animation controllers are driven through the one integer parameter "aksi".
-void set_aksi(engine::Animator* animator, int value);
-int aksi(const engine::Animator* animator);  // 0 without an animator
-engine::Animator* animator_of(engine::GameObject* object);
+// The calls every part of the game shares (shared/scene_calls.h).
+using calls::aksi;
+using calls::animator_of;
+using calls::play_once;
+using calls::set_active;
+using calls::set_aksi;
+using calls::set_box_trigger;
+using calls::set_scene_fog;
+using calls::set_tag;
 
 // Audio sources.
-void play_once(engine::AudioSource* source, engine::AudioClip* clip);
 void play(engine::AudioSource* source);
 void pause(engine::AudioSource* source);
 void play_looped(engine::AudioSource* source, engine::AudioClip* clip);  // clip, loop on, play
@@ -25,19 +30,13 @@ void set_volume_pitch(engine::AudioSource* source, float volume, float pitch);
 // Physics.
 void set_controller_enabled(engine::CharacterController* controller, bool on);
 void remove_box_collider(engine::GameObject* object);
-void set_box_trigger(engine::GameObject* object, bool trigger);
 
 // Render.
 void remove_outline(engine::GameObject* object);
 void set_outline_width(engine::GameObject* object, float width);
 void shake(engine::ImpulseSource* source);
-void set_scene_fog(engine::Scene& scene, bool on);
 
 // Desktop: the cursor is held in the window and hidden (no-op without a window).
 void hold_cursor(engine::Engine& engine);
-
-// Active flag and tag of a possibly missing object.
-void set_active(engine::GameObject* object, bool active);
-void set_tag(engine::GameObject* object, const std::string& tag);
 
 }  // namespace game::progress
