@@ -14,15 +14,20 @@ namespace {
 
 using engine::Vec3;
 
-void build_level(engine::Scene& scene) { bench::build_synthetic_level(scene); }
+// The synthetic level in an engine of its own.
+struct Level {
+  Level() {
+    engine::register_physics_components(engine::component_registry());
+    engine::register_nav_components(engine::component_registry());
+    bench::build_synthetic_level(scene);
+  }
+  engine::Engine e;
+  engine::Scene& scene = e.load_empty_scene();
+};
 
 void BM_NavMeshBuild(benchmark::State& state) {
-  engine::register_physics_components(engine::component_registry());
-  engine::register_nav_components(engine::component_registry());
-  engine::Engine e;
-  auto& scene = e.load_empty_scene();
-  build_level(scene);
-  auto& nav = engine::NavSystem::of(scene);
+  Level level;
+  auto& nav = engine::NavSystem::of(level.scene);
   for (auto _ : state) {
     engine::NavSystem::forget_built_meshes();  // a first load of the level
     nav.rebuild();
@@ -33,12 +38,8 @@ BENCHMARK(BM_NavMeshBuild)->Unit(benchmark::kMillisecond);
 
 // The level loaded again in the same run (after a death): the mesh is reused.
 void BM_NavMeshCachedLoad(benchmark::State& state) {
-  engine::register_physics_components(engine::component_registry());
-  engine::register_nav_components(engine::component_registry());
-  engine::Engine e;
-  auto& scene = e.load_empty_scene();
-  build_level(scene);
-  auto& nav = engine::NavSystem::of(scene);
+  Level level;
+  auto& nav = engine::NavSystem::of(level.scene);
   nav.rebuild();
   for (auto _ : state) nav.rebuild();
   state.counters["reused"] = nav.reused();
@@ -46,11 +47,8 @@ void BM_NavMeshCachedLoad(benchmark::State& state) {
 BENCHMARK(BM_NavMeshCachedLoad)->Unit(benchmark::kMillisecond);
 
 void BM_FindPathAcrossLevel(benchmark::State& state) {
-  engine::register_physics_components(engine::component_registry());
-  engine::Engine e;
-  auto& scene = e.load_empty_scene();
-  build_level(scene);
-  auto& mesh = engine::NavSystem::of(scene).mesh();
+  Level level;
+  auto& mesh = engine::NavSystem::of(level.scene).mesh();
   size_t corners = 0;
   for (auto _ : state) corners += mesh.find_path(Vec3(-28, 0, -28), Vec3(28, 0, 28)).size();
   benchmark::DoNotOptimize(corners);

@@ -42,56 +42,27 @@ bool Controls::button(const std::string& name) {
   return control && ui && ui->press(*control);
 }
 
-bool Controls::interact() {
-  if (desktop()) {
-    tap("e");
-    return true;
-  }
-  return button("tombol_interact");
+// A tap: the key on the desktop, the on-screen control on touch.
+bool Controls::press(const std::string& key, const std::string& control) {
+  if (!desktop()) return button(control);
+  tap(key);
+  return true;
 }
 
-bool Controls::next_line() {
-  if (!active("tombol_next_dialog")) return false;
-  if (desktop()) {
-    tap("space");
-    return true;
-  }
-  return button("tombol_next_dialog");
-}
+bool Controls::interact() { return press("e", "tombol_interact"); }
 
-bool Controls::next_page() {
-  if (!active("tombol_next_buku")) return false;
-  if (desktop()) {
-    tap("space");
-    return true;
-  }
-  return button("tombol_next_buku");
-}
+bool Controls::next_line() { return active("tombol_next_dialog") && press("space", "tombol_next_dialog"); }
 
-bool Controls::slot(int number) {
-  if (desktop()) {
-    tap(std::to_string(number));
-    return true;
-  }
-  return button("slot_item_" + std::to_string(number));
-}
+bool Controls::next_page() { return active("tombol_next_buku") && press("space", "tombol_next_buku"); }
+
+bool Controls::slot(int number) { return press(std::to_string(number), "slot_item_" + std::to_string(number)); }
 
 bool Controls::choose(bool join) {
-  if (!active("bg_dialog_pilihan")) return false;
-  if (desktop()) {
-    tap(join ? "y" : "n");
-    return true;
-  }
-  return button(join ? "tombol_join_them" : "tombol_hit_him");
+  return active("bg_dialog_pilihan") && press(join ? "y" : "n", join ? "tombol_join_them" : "tombol_hit_him");
 }
 
 bool Controls::continue_prologue() {
-  if (!active("Text_enter_continue")) return false;
-  if (desktop()) {
-    tap("return");
-    return true;
-  }
-  return button("Text_enter_continue");
+  return active("Text_enter_continue") && press("return", "Text_enter_continue");
 }
 
 // Run and crouch are held: a key kept down, or a finger kept on the control.

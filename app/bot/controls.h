@@ -34,6 +34,7 @@ class Controls {
 
  private:
   bool desktop() const;
+  bool press(const std::string& key, const std::string& control);
   void tap(const std::string& key);
   void hold(const std::string& key, bool down);
   engine::GameObject* active(const std::string& name) const;

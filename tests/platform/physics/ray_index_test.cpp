@@ -65,6 +65,19 @@ class RayIndexTest : public PhysicsTest {
     return glm::normalize(engine::Quat(uniform(-1, 1), uniform(-1, 1), uniform(-1, 1), uniform(-1, 1)));
   }
 
+  // Rays from (x, 0, -5) along +z, each hitting at the expected distance.
+  struct HitAt {
+    float x;
+    float distance;
+  };
+  void expect_hits_along_z(std::initializer_list<HitAt> cases) {
+    for (const HitAt& c : cases) {
+      auto hit = world->raycast(Vec3(c.x, 0, -5), Vec3(0, 0, 1), 10.f);
+      ASSERT_TRUE(hit) << c.x;
+      EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.x;
+    }
+  }
+
   // A random object, sometimes under a turned and scaled parent. (A child
   // turned inside an unevenly scaled parent is sheared; that has its own test.)
   engine::GameObject& piece(int i) {
@@ -265,15 +278,7 @@ TEST_F(RayIndexTest, ShearedBoxIsHitOnItsTrueFaces) {
   o.transform().set_local_rotation(engine::euler_degrees(Vec3(0, 45, 0)));
   o.add<engine::BoxCollider>();
   const float h = std::sqrt(0.5f);
-  const struct {
-    float x;
-    float distance;
-  } cases[] = {{0.f, 5.f - h}, {0.2f, 5.f - h + 0.1f}, {1.f, 5.f - h + 0.5f}, {-1.f, 5.f - h + 0.5f}};
-  for (const auto& c : cases) {
-    auto hit = world->raycast(Vec3(c.x, 0, -5), Vec3(0, 0, 1), 10.f);
-    ASSERT_TRUE(hit) << c.x;
-    EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.x;
-  }
+  expect_hits_along_z({{0.f, 5.f - h}, {0.2f, 5.f - h + 0.1f}, {1.f, 5.f - h + 0.5f}, {-1.f, 5.f - h + 0.5f}});
   EXPECT_FALSE(world->raycast(Vec3(1.5f, 0, -5), Vec3(0, 0, 1), 10.f));
 }
 
@@ -285,15 +290,7 @@ TEST_F(RayIndexTest, ShearedBallIsHitAllOver) {
   auto& o = scene->create_object("egg", &parent);
   o.transform().set_local_rotation(engine::euler_degrees(Vec3(0, 45, 0)));
   o.add<engine::SphereCollider>().radius = 1.f;
-  const struct {
-    float x;
-    float distance;
-  } cases[] = {{0.f, 4.f}, {1.f, 5.f - std::sqrt(0.75f)}, {1.8f, 5.f - std::sqrt(1.f - 0.81f)}};
-  for (const auto& c : cases) {
-    auto hit = world->raycast(Vec3(c.x, 0, -5), Vec3(0, 0, 1), 10.f);
-    ASSERT_TRUE(hit) << c.x;
-    EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.x;
-  }
+  expect_hits_along_z({{0.f, 4.f}, {1.f, 5.f - std::sqrt(0.75f)}, {1.8f, 5.f - std::sqrt(1.f - 0.81f)}});
   EXPECT_FALSE(world->raycast(Vec3(2.1f, 0, -5), Vec3(0, 0, 1), 10.f));
 }
 
