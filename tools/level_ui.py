@@ -122,10 +122,13 @@ def dialog_panel(desktop):
            comps=[image("tombol", WHITE, raycast=True), button([bind("Player", "fungsi_tombol_hit_him")])],
            kids=[ui("Text_hit_him", (0, 0), (1, 1), size=(0, 0), comps=[label("", 32)])])])
     return ui("panel_dialog", (0.5, 0), None, (0, 250), (1500, 300), active=False, kids=[
-        full("bg_dialog", comps=[image("tombol", [0, 0, 0, 0.78])]),
-        ui("Text_nama_orang", (0, 1), None, (30, -20), (700, 50), pivot=(0, 1), comps=[label("", 34, YELLOW, h="left", bold=True)]),
-        ui("Text_dialognya", (0, 0), (1, 1), (-40, -30), (-200, -110),
-           comps=[label("", 36, WHITE, h="left", v="top")]),
+        # The speaker and the line hide with their background, so the choice
+        # and the agent's entrance never leave a name or a line behind.
+        full("bg_dialog", comps=[image("tombol", [0, 0, 0, 0.78])], kids=[
+            ui("Text_nama_orang", (0, 1), None, (30, -20), (700, 50), pivot=(0, 1),
+               comps=[label("", 34, YELLOW, h="left", bold=True)]),
+            ui("Text_dialognya", (0, 0), (1, 1), (-40, -30), (-200, -110),
+               comps=[label("", 36, WHITE, h="left", v="top")])]),
         next_button, choice])
 
 
@@ -165,6 +168,9 @@ def pause_and_game_over(desktop):
 
 
 def overlays():
+    """The full-screen panels the story fades over play. The game-over and pause
+    panels come after them (later siblings draw on top), so the black panels
+    that close the story never hide the ending's texts and buttons."""
     return [
         full("Panel_efek_darah", comps=[image("darah")], active=False),
         full("efek_glitch", comps=[image("glitch_0", [1, 1, 1, 0.1]),
@@ -173,8 +179,12 @@ def overlays():
         panel_fade("Panel_putih_flash", WHITE, "level_flash"),
         full("Panel_hitam_aja", comps=[image("putih", BLACK, raycast=True)], active=False),
         panel_fade("Panel_hitam_penutup_cerita", BLACK, "level_panel_tutup"),
-        full("Panel_hitam_pembuka", comps=[image("putih", BLACK), comp("Animator", controller="level_panel_buka")]),
     ]
+
+
+def opening_fade():
+    # Over everything: the scene opens from black.
+    return full("Panel_hitam_pembuka", comps=[image("putih", BLACK), comp("Animator", controller="level_panel_buka")])
 
 
 # ---- the editions ---------------------------------------------------------------
@@ -221,5 +231,5 @@ def game_canvas(desktop):
     root = ui("Canvas_game", (0, 0), (1, 1), size=(0, 0),
               comps=[comp("Canvas", reference_resolution=[1920, 1080], match_width_or_height=0.5, sort_order=0)],
               kids=[full("panel_tombol2x_item_cekpoint_progress", kids=hud), dialog_panel(desktop), book_panel(desktop)]
-              + pause_and_game_over(desktop) + overlays())
+              + overlays() + pause_and_game_over(desktop) + [opening_fade()])
     return [root]

@@ -72,7 +72,9 @@ void sc_dialog::ini_dialognya() {
     if (nama_orangnya == "Me:") nama_orangnya = "Saya";
     if (nama_orangnya == "Mysterious man:") nama_orangnya = "Pria misterius:";
   }
-  dialogue::show_text(Text_nama_orang, nama_orangnya);
+  // A closing, a choice or the flash leaves the last line on screen: its
+  // speaker stays with it rather than turning into "Me:".
+  if (!entri || entri->baris()) dialogue::show_text(Text_nama_orang, nama_orangnya);
   if (entri && entri->baris()) engine().transcript().emit("dialogue", nama_orangnya + " " + str_dialog);
 }
 

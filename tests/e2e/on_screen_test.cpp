@@ -1,0 +1,122 @@
+// What a player sees in the shipped game scenes of both editions: the
+// game-over panel of each ending, the pause panel's buttons, and the speaker
+// label beside the line it belongs to. The scene objects being active is not
+// enough: each element must be visible and not covered on screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogue/sc_dialog.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/input/input.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_visibility.h"
+#include "progress/sc_aksi_player.h"
+#include "support/headless_game.h"
+
+namespace {
+
+struct Edition {
+  const char* name;
+  const char* scene;
+};
+
+class OnScreen : public ::testing::TestWithParam<Edition> {
+ protected:
+  void SetUp() override {
+    game.engine.load_scene_now(GetParam().scene);
+    game.run(0.5);
+    dialog = scene().find_any("sc_dialog")->get<game::sc_dialog>();
+    player = scene().find_any("Player")->get<game::sc_aksi_player>();
+    ASSERT_TRUE(dialog && player);
+  }
+  engine::Scene& scene() { return *game.engine.scene(); }
+  engine::GameObject& obj(const char* name) {
+    engine::GameObject* o = scene().find_any(name);
+    if (!o) ADD_FAILURE() << "no " << name;
+    return *o;
+  }
+  engine::Vec2 screen() { return game.engine.service<engine::Input>()->screen_size(); }
+  engine::Visibility seen(const char* name) { return engine::visibility_of(scene(), obj(name), screen()); }
+  std::string text_of(const char* name) { return obj(name).get<engine::Label>()->text; }
+  // A click at the element's centre reaches it.
+  bool clickable(const char* name) {
+    auto& ui = *scene().system<engine::UiSystem>();
+    auto centre = ui.screen_center(obj(name));
+    return centre && ui.target_at(*centre) == &obj(name);
+  }
+  void line(int id, int index) {
+    dialog->id_dialog = id;
+    dialog->dialog_ke = index;
+    dialog->ini_dialognya();
+  }
+
+  test::HeadlessGame game;
+  game::sc_dialog* dialog = nullptr;
+  game::sc_aksi_player* player = nullptr;
+};
+
+// Each ending the way the story reaches it; then the panel's texts and its
+// button are on screen, over the black panels that close the story.
+TEST_P(OnScreen, EveryEndingShowsTheGameOverPanel) {
+  for (int ending = 1; ending <= 3; ++ending) {
+    SetUp();
+    if (ending == 1) player->start_sequence(player->proses_munculkan_game_over1());
+    if (ending == 2) line(56, 1);
+    if (ending == 3) line(55, 18);
+    game.run(ending == 3 ? 9.5 : 3.5);
+    if (std::string(GetParam().name) == "touch") game.run(5.5);  // its button comes 5 s after the panel
+    EXPECT_EQ(text_of("text_ending_ke"), "Ending " + std::to_string(ending) + "/3");
+    for (const char* name : {"text_ending_ke", "Text_pesan_game_over", "tombol_game_over"}) {
+      const auto v = seen(name);
+      EXPECT_TRUE(v) << "ending " << ending << ": " << name << " " << v.why;
+    }
+    EXPECT_TRUE(clickable("tombol_game_over")) << "ending " << ending;
+  }
+}
+
+TEST_P(OnScreen, PausePanelButtonsCanBeSeenAndClicked) {
+  game.run(3.0);  // the scene has opened from black
+  dialog->fungsi_tombol_pause();
+  game.run(0.1);
+  for (const char* name : {"tombol_lanjut_pause", "tombol_home", "tombol_restart", "tombol_delete", "tombol_mati"}) {
+    const auto v = seen(name);
+    EXPECT_TRUE(v) << name << " " << v.why;
+    EXPECT_TRUE(clickable(name)) << name;
+  }
+}
+
+// The step after a conversation's last line (a choice, a closing that keeps
+// the panel, the flash) must not leave the line under another speaker's name.
+TEST_P(OnScreen, SpeakerLabelBelongsToTheLineOnScreen) {
+  struct Last {
+    int id, index;
+    const char* speaker;
+  };
+  for (const Last& c : {Last{53, 8, "Senior:"}, Last{54, 6, "Senior:"}, Last{55, 17, "Mysterious man:"}}) {
+    SetUp();
+    line(c.id, c.index);
+    dialog->munculkan_panel_dialog(true);
+    const std::string said = dialog->str_dialog;
+    game.run(2.0);
+    ASSERT_EQ(text_of("Text_dialognya"), said);
+    ASSERT_TRUE(seen("Text_nama_orang")) << seen("Text_nama_orang").why;
+    ASSERT_TRUE(seen("bg_dialog")) << seen("bg_dialog").why;
+    EXPECT_EQ(text_of("Text_nama_orang"), c.speaker);
+    line(c.id, c.index + 1);
+    game.run(0.2);
+    const bool label_seen = seen("Text_nama_orang").visible;
+    if (seen("Text_dialognya") && text_of("Text_dialognya") == said)
+      EXPECT_EQ(text_of("Text_nama_orang"), c.speaker) << c.id << "," << c.index + 1;
+    else
+      EXPECT_FALSE(label_seen) << c.id << "," << c.index + 1 << ": a name with no line, " << text_of("Text_nama_orang");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, OnScreen,
+                         ::testing::Values(Edition{"desktop", "scene_gamePC"}, Edition{"touch", "Scene_fps_fix"}),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+}  // namespace
