@@ -143,7 +143,13 @@ def book_panel(desktop):
                + ([ui("hint_next_buku", pos=(0, -75), size=(160, 30), comps=[label("SPACE", 22, [0.25, 0.05, 0.05, 1])])] if desktop else []))])])
 
 
+def key_hint(name, key, pos):
+    # Desktop: the key that does what the button beside it does.
+    return ui(name, pos=pos, size=(240, 34), comps=[label(key, 24, YELLOW, bold=True)])
+
+
 def pause_and_game_over(desktop):
+    hints = [key_hint("hint_lanjut_pause", "[ESC]", (-300, -130)), key_hint("hint_home", "[ENTER]", (0, -130))] if desktop else []
     pause = full("Panel_pause", active=False, comps=[image("putih", [0, 0, 0, 0.75], raycast=True)], kids=[
         ui("judul_pause", pos=(0, 300), size=(800, 100), comps=[label("PAUSE", 72, WHITE, bold=True)]),
         icon_button("tombol_lanjut_pause", (0.5, 0.5), (-300, 40), (200, 200), "ikon_next",
@@ -156,14 +162,15 @@ def pause_and_game_over(desktop):
            kids=[ui("teks_delete", (0, 0), (1, 1), size=(0, 0), comps=[label("DELETE ALL DATA", 32)])]),
         ui("tombol_mati", (0.5, 0.5), None, (0, -370), (300, 70),
            comps=[image("tombol", [0.3, 0.3, 0.3, 0.8], raycast=True), button([bind("Player", "fungsi_tombol_mati")])],
-           kids=[ui("teks_mati", (0, 0), (1, 1), size=(0, 0), comps=[label("GIVE UP", 26)])])])
+           kids=[ui("teks_mati", (0, 0), (1, 1), size=(0, 0), comps=[label("GIVE UP", 26)])])] + hints)
     over = full("Panel_game_over", active=False, comps=[comp("CanvasGroup", alpha=0), comp("Animator", controller="level_panel_muncul"),
                                           image("putih", [0, 0, 0, 0.9], raycast=True)], kids=[
         ui("text_ending_ke", pos=(0, 160), size=(1200, 110), comps=[label("", 80, [0.8, 0.1, 0.1, 1], bold=True)]),
         ui("Text_pesan_game_over", pos=(0, 20), size=(1400, 120), comps=[label("", 44)]),
         ui("tombol_game_over", pos=(0, -220), size=(220, 220),
            comps=[image("tombol", [1, 1, 1, 0.5], raycast=True), button([bind("sc_dialog", "fungsi_tombol_home")])],
-           kids=[ui("ikon_game_over", size=(130, 130), comps=[image("ikon_home")])])])
+           kids=[ui("ikon_game_over", size=(130, 130), comps=[image("ikon_home")])])]
+        + ([key_hint("hint_game_over", "[ENTER]", (0, -360))] if desktop else []))
     return [pause, over]
 
 

@@ -52,7 +52,10 @@ void sc_dialog::awake() {
 
 void sc_dialog::update() {
   ketik_huruf();
-  if (desktop) baca_tombol_keyboard();
+  if (desktop) {
+    baca_tombol_keyboard();
+    atur_kursor();
+  }
 }
 
 bool sc_dialog::bahasa_indonesia() const { return dialogue::indonesian(engine()); }

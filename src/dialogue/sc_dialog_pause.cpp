@@ -2,6 +2,7 @@
 #include "dialogue/panel_calls.h"
 #include "dialogue/sc_dialog.h"
 #include "platform/core/engine.h"
+#include "platform/core/object.h"
 #include "platform/input/input.h"
 
 namespace game {
@@ -40,6 +41,21 @@ void sc_dialog::baca_tombol_keyboard() {
   }
   if (input->key_up("escape")) bs_tekan_esc = true;
   if (input->key("return") && (dlm_mode_pause || sudah_game_over)) fungsi_tombol_home();
+}
+
+}  // namespace game
+
+namespace game {
+
+// The pause, choice and game-over panels are clicked: while one is up the
+// pointer is free and shown; play locks it again for mouse look.
+void sc_dialog::atur_kursor() {
+  auto* input = engine().service<engine::Input>();
+  if (!input) return;
+  bool panel_up = false;
+  for (engine::GameObject* panel : {Panel_pause, bg_dialog_pilihan, Panel_game_over})
+    if (panel && panel->active_in_hierarchy()) panel_up = true;
+  input->set_cursor_locked(!panel_up);
 }
 
 }  // namespace game

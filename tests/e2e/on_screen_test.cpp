@@ -88,6 +88,35 @@ TEST_P(OnScreen, PausePanelButtonsCanBeSeenAndClicked) {
   }
 }
 
+// Desktop: mouse look holds the pointer; every panel that takes clicks frees
+// it, and a click on CONTINUE brings play (and the locked pointer) back.
+TEST_P(OnScreen, DesktopPointerIsFreeWhileAPanelTakesClicks) {
+  if (std::string(GetParam().name) != "desktop") GTEST_SKIP() << "the touch edition has no pointer to lock";
+  auto* input = game.engine.service<engine::Input>();
+  game.run(3.0);
+  EXPECT_TRUE(input->cursor_locked()) << "in play";
+  dialog->fungsi_tombol_pause();
+  game.run(0.1);
+  EXPECT_FALSE(input->cursor_locked()) << "paused";
+  auto centre = scene().system<engine::UiSystem>()->screen_center(obj("tombol_lanjut_pause"));
+  ASSERT_TRUE(centre);
+  input->move_mouse_to(*centre);
+  input->press_mouse();
+  game.run(0.05);
+  input->release_mouse();
+  game.run(0.05);
+  EXPECT_FALSE(obj("Panel_pause").active_self()) << "CONTINUE clicked";
+  EXPECT_TRUE(input->cursor_locked()) << "back in play";
+  dialog->munculkan_panel_dialog(true);
+  line(53, 9);  // the choice
+  game.run(0.1);
+  EXPECT_FALSE(input->cursor_locked()) << "choosing";
+  SetUp();
+  line(56, 1);
+  game.run(3.0);
+  EXPECT_FALSE(input->cursor_locked()) << "game over";
+}
+
 // The step after a conversation's last line (a choice, a closing that keeps
 // the panel, the flash) must not leave the line under another speaker's name.
 TEST_P(OnScreen, SpeakerLabelBelongsToTheLineOnScreen) {

@@ -36,7 +36,7 @@ Window::Window(const WindowOptions& o) {
 }
 
 Window::~Window() {
-  if (locked_) SDL_SetRelativeMouseMode(SDL_FALSE);
+  SDL_SetRelativeMouseMode(SDL_FALSE);  // never leave the desktop's pointer captured
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -50,14 +50,5 @@ Vec2 Window::size() const {
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
-void Window::set_cursor_locked(bool locked) {
-  locked_ = locked;
-  SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
-  set_cursor_confined(locked);
-}
-
-void Window::set_cursor_confined(bool confined) { SDL_SetWindowGrab(window_, confined ? SDL_TRUE : SDL_FALSE); }
-
-void Window::set_cursor_visible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 }  // namespace engine
