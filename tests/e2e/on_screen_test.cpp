@@ -7,6 +7,8 @@
 #include <string>
 
 #include "dialogue/sc_dialog.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
@@ -75,6 +77,22 @@ TEST_P(OnScreen, EveryEndingShowsTheGameOverPanel) {
     }
     EXPECT_TRUE(clickable("tombol_game_over")) << "ending " << ending;
   }
+}
+
+// The ending music plays from the scene's start at volume 0 and, once the
+// gong has struck, fades in over 5 s.
+TEST_P(OnScreen, EndingMusicFadesInAfterTheGong) {
+  auto* music = obj("audio_cc_Bagian_suara_ending_2").get<engine::AudioSource>();
+  ASSERT_TRUE(music && music->clip);
+  EXPECT_EQ(music->clip->name, "musik_ending");
+  EXPECT_TRUE(music->is_playing() && music->loop);
+  EXPECT_EQ(music->volume, 0.f) << "silent in play";
+  line(56, 1);
+  game.run(2.1);  // 1 s, the black panel's second, then the gong
+  EXPECT_LT(music->volume, 0.2f);
+  game.run(5.0);
+  EXPECT_TRUE(music->is_playing());
+  EXPECT_EQ(music->volume, 1.f);
 }
 
 TEST_P(OnScreen, PausePanelButtonsCanBeSeenAndClicked) {
