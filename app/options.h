@@ -27,6 +27,7 @@ struct Options {
   std::vector<ScreenshotRequest> screenshots;
   std::optional<std::string> record_audio;
   bool dump_store = false;
+  bool debug_hud = false;                // show the debug overlay
   std::optional<std::string> assets;     // asset folder (defaults to the source tree's)
 };
 

@@ -2,7 +2,7 @@
 screen. Every caption the menu controller rewrites starts empty; the ones it
 never touches carry their text here."""
 from level_build import audio, comp, obj
-from level_ui import BLACK, WHITE, YELLOW, bind, button, full, image, label, panel_fade, ui
+from level_ui import BLACK, WHITE, YELLOW, bind, button, debug_hud, full, image, label, panel_fade, ui
 
 
 def canvas(kids, name="Canvas"):
@@ -63,7 +63,7 @@ def main_menu(desktop):
             ui("logo_menu", (0.5, 1), None, (0, -250), (840, 420), comps=[image("logo", preserve_aspect=True)]),
             ui("Image_tarsimbelo", (0, 0), None, (170, 70), (260, 60),
                comps=[label("the First Day team", 24, [0.55, 0.55, 0.55, 1], bold=True)]),
-            ui("text_test", (0, 1), None, (120, -30), (220, 30), comps=[label("", 20, [0.6, 0.6, 0.6, 1], h="left")]),
+            debug_hud([ui("text_test", (0, 1), None, (120, -30), (220, 30), comps=[label("", 20, [0.6, 0.6, 0.6, 1], h="left")])]),
             main_buttons, language, links]
     if not desktop:
         kids.append(ui("panel_rating", size=(900, 420), comps=[image("tombol", [0, 0, 0, 0.9], raycast=True),

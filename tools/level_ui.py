@@ -65,6 +65,11 @@ def icon_button(name, amin, pos, size, icon, clicks=(), presses=(), releases=(),
                                                   button(clicks, presses, releases)], kids=kids)
 
 
+def debug_hud(kids):
+    # Diagnostic labels, shown only with --debug-hud.
+    return full("debug_hud", comps=[comp("DebugOverlay")], kids=kids)
+
+
 def panel_fade(name, color=BLACK, controller="panel_fade", active=None, raycast=False):
     return full(name, comps=[image("putih", color, raycast=raycast), comp("Animator", controller=controller)], active=active)
 
@@ -90,7 +95,7 @@ def hud_common():
         ui("text_nama_interaksi", (0.5, 0.5), None, (0, 60), (600, 40), comps=[label("", 24, CLEAR)]),
         ui("bg_task", (0, 1), None, (340, -60), (640, 76), comps=[image("tombol", [0, 0, 0, 0.6])],
            kids=[ui("Text_task", (0, 0), (1, 1), (0, 0), (-40, 0), comps=[label("", 30, WHITE, h="left")])]),
-        ui("text_test", (0, 1), None, (170, -120), (320, 30), comps=[label("", 18, [0.7, 0.7, 0.7, 0.8], h="left")]),
+        debug_hud([ui("text_test", (0, 1), None, (170, -120), (320, 30), comps=[label("", 18, [0.7, 0.7, 0.7, 0.8], h="left")])]),
         ui("fps", (1, 1), None, (-120, -30), (220, 30), comps=[label("", 20, [0.7, 0.7, 0.7, 0.8], h="right"),
                                                               comp("sc_tampil_fps", display_Text="fps")]),
         ui("progressbarnya", (0.5, 0), None, (0, 270), (600, 40), comps=[image("putih", [0, 0, 0, 0.6])], kids=[

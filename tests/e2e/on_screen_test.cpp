@@ -162,6 +162,19 @@ TEST_P(OnScreen, SpeakerLabelBelongsToTheLineOnScreen) {
   }
 }
 
+// The language and checkpoint labels are the developer's: only --debug-hud shows them.
+TEST(DebugLabels, HiddenInTheMenusAndTheGame) {
+  for (const char* scene : {"main_menu", "main_menu_PC", "Scene_fps_fix", "scene_gamePC"}) {
+    test::HeadlessGame game;
+    game.engine.load_scene_now(scene);
+    game.run(0.5);
+    engine::GameObject* label = game.engine.scene()->find_any("text_test");
+    ASSERT_TRUE(label) << scene;
+    EXPECT_FALSE(label->get<engine::Label>()->text.empty()) << scene << ": still written";
+    EXPECT_FALSE(engine::visibility_of(*game.engine.scene(), *label, {1280.f, 720.f})) << scene;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, OnScreen,
                          ::testing::Values(Edition{"desktop", "scene_gamePC"}, Edition{"touch", "Scene_fps_fix"}),
                          [](const auto& p) { return std::string(p.param.name); });
