@@ -35,6 +35,11 @@ def label(text="", size=34, color=WHITE, h="center", v="middle", bold=False, wra
                 bold=bold, wrap=wrap)
 
 
+def words(en, id, size=34, color=WHITE, **kw):
+    """A label of our own text, in the stored language (English, Indonesian)."""
+    return [label(en, size, color, **kw), comp("sc_teks_bahasa", teks_inggris=en, teks_indonesia=id)]
+
+
 def bind(target, method, arg=None, component=None):
     b = {"target": target, "method": method}
     if arg is not None:
@@ -58,9 +63,10 @@ def button(on_click=(), on_press=(), on_release=(), target_graphic=None):
 
 
 def icon_button(name, amin, pos, size, icon, clicks=(), presses=(), releases=(), caption=None, color=(1, 1, 1, 0.4)):
+    """caption: a label's components (see words), shown under the button."""
     kids = [ui(name + "_ikon", size=(size[0] * 0.62, size[1] * 0.62), comps=[image(icon, preserve_aspect=True)])]
     if caption:
-        kids.append(ui(name + "_teks", pos=(0, -size[1] * 0.62), size=(size[0] * 2, 40), comps=[label(caption, 24)]))
+        kids.append(ui(name + "_teks", pos=(0, -size[1] * 0.62), size=(size[0] * 1.6, 40), comps=caption))
     return ui(name, amin, None, pos, size, comps=[image("tombol", list(color), raycast=True),
                                                   button(clicks, presses, releases)], kids=kids)
 
@@ -153,29 +159,51 @@ def key_hint(name, key, pos):
     return ui(name, pos=pos, size=(240, 34), comps=[label(key, 24, YELLOW, bold=True)])
 
 
+def text_button(name, pos, size, color, caption, clicks):
+    return ui(name, (0.5, 0.5), None, pos, size,
+              comps=[image("tombol", color, raycast=True), button(clicks)],
+              kids=[ui(name + "_teks", (0, 0), (1, 1), size=(0, 0), comps=caption)])
+
+
+def delete_confirmation():
+    # DELETE ALL DATA asks first: the store and the language go at once.
+    return full("panel_konfirmasi_hapus", active=False, comps=[image("putih", [0, 0, 0, 0.92], raycast=True)], kids=[
+        ui("teks_konfirmasi_hapus", pos=(0, 90), size=(1300, 130),
+           comps=words("Delete all saved progress and the language setting?",
+                       "Hapus semua progres yang tersimpan dan pilihan bahasa?", 40)),
+        text_button("tombol_ya_hapus", (-190, -60), (320, 90), [0.6, 0.1, 0.1, 0.95], words("YES", "YA", 34, bold=True),
+                    [bind("Player", "fungsi_tombol_delete")]),
+        text_button("tombol_tidak_hapus", (190, -60), (320, 90), [0.3, 0.3, 0.3, 0.95], words("NO", "TIDAK", 34, bold=True),
+                    [bind("sc_dialog", "fungsi_tombol_batal_hapus")])])
+
+
 def pause_and_game_over(desktop):
-    hints = [key_hint("hint_lanjut_pause", "[ESC]", (-300, -130)), key_hint("hint_home", "[ENTER]", (0, -130))] if desktop else []
+    """Laid out to fit the canvas's shortest height (935 units at 21:9) above
+    the item slots, so nothing on the panel meets the play screen's controls."""
+    y = 150  # the row of round buttons
+    hints = [key_hint("hint_lanjut_pause", "[ESC]", (-280, y - 150)), key_hint("hint_home", "[ENTER]", (0, y - 150))] if desktop else []
     pause = full("Panel_pause", active=False, comps=[image("putih", [0, 0, 0, 0.75], raycast=True)], kids=[
-        ui("judul_pause", pos=(0, 300), size=(800, 100), comps=[label("PAUSE", 72, WHITE, bold=True)]),
-        icon_button("tombol_lanjut_pause", (0.5, 0.5), (-300, 40), (200, 200), "ikon_next",
-                    [bind("sc_dialog", "fungsi_tombol_pause_continue")], caption="CONTINUE" if desktop else None),
-        icon_button("tombol_home", (0.5, 0.5), (0, 40), (200, 200), "ikon_home", [bind("sc_dialog", "fungsi_tombol_home")]),
-        icon_button("tombol_restart", (0.5, 0.5), (300, 40), (200, 200), "ikon_pause",
-                    [bind("Player", "fungsi_tombol_restart")], caption="RESTART"),
-        ui("tombol_delete", (0.5, 0.5), None, (0, -260), (520, 90),
-           comps=[image("tombol", [0.6, 0.1, 0.1, 0.9], raycast=True), button([bind("Player", "fungsi_tombol_delete")])],
-           kids=[ui("teks_delete", (0, 0), (1, 1), size=(0, 0), comps=[label("DELETE ALL DATA", 32)])]),
-        ui("tombol_mati", (0.5, 0.5), None, (0, -370), (300, 70),
-           comps=[image("tombol", [0.3, 0.3, 0.3, 0.8], raycast=True), button([bind("Player", "fungsi_tombol_mati")])],
-           kids=[ui("teks_mati", (0, 0), (1, 1), size=(0, 0), comps=[label("GIVE UP", 26)])])] + hints)
+        ui("judul_pause", pos=(0, 340), size=(800, 90), comps=words("PAUSE", "JEDA", 72, bold=True)),
+        icon_button("tombol_lanjut_pause", (0.5, 0.5), (-280, y), (170, 170), "ikon_next",
+                    [bind("sc_dialog", "fungsi_tombol_pause_continue")], caption=words("CONTINUE", "LANJUTKAN", 28)),
+        icon_button("tombol_home", (0.5, 0.5), (0, y), (170, 170), "ikon_home", [bind("sc_dialog", "fungsi_tombol_home")],
+                    caption=words("MENU", "MENU", 28)),
+        icon_button("tombol_restart", (0.5, 0.5), (280, y), (170, 170), "ikon_pause",
+                    [bind("Player", "fungsi_tombol_restart")], caption=words("RESTART", "ULANGI", 28)),
+        text_button("tombol_delete", (0, -90), (520, 80), [0.6, 0.1, 0.1, 0.9],
+                    words("DELETE ALL DATA", "HAPUS SEMUA DATA", 32), [bind("sc_dialog", "fungsi_tombol_hapus_data")]),
+        # Giving up acts at once: play resumes so the death is seen now.
+        text_button("tombol_mati", (0, -190), (340, 64), [0.3, 0.3, 0.3, 0.8], words("GIVE UP", "MENYERAH", 26),
+                    [bind("sc_dialog", "fungsi_tombol_pause_continue"), bind("Player", "fungsi_tombol_mati")])]
+        + hints + [delete_confirmation()])
     over = full("Panel_game_over", active=False, comps=[comp("CanvasGroup", alpha=0), comp("Animator", controller="level_panel_muncul"),
                                           image("putih", [0, 0, 0, 0.9], raycast=True)], kids=[
-        ui("text_ending_ke", pos=(0, 160), size=(1200, 110), comps=[label("", 80, [0.8, 0.1, 0.1, 1], bold=True)]),
-        ui("Text_pesan_game_over", pos=(0, 20), size=(1400, 120), comps=[label("", 44)]),
-        ui("tombol_game_over", pos=(0, -220), size=(220, 220),
+        ui("text_ending_ke", pos=(0, 170), size=(1200, 110), comps=[label("", 80, [0.8, 0.1, 0.1, 1], bold=True)]),
+        ui("Text_pesan_game_over", pos=(0, 30), size=(1400, 120), comps=[label("", 44)]),
+        ui("tombol_game_over", pos=(0, -150), size=(200, 200),
            comps=[image("tombol", [1, 1, 1, 0.5], raycast=True), button([bind("sc_dialog", "fungsi_tombol_home")])],
-           kids=[ui("ikon_game_over", size=(130, 130), comps=[image("ikon_home")])])]
-        + ([key_hint("hint_game_over", "[ENTER]", (0, -360))] if desktop else []))
+           kids=[ui("ikon_game_over", size=(120, 120), comps=[image("ikon_home")])])]
+        + ([key_hint("hint_game_over", "[ENTER]", (0, -275))] if desktop else []))
     return [pause, over]
 
 

@@ -44,7 +44,7 @@ void sc_dialog::awake() {
   }
   munculkan_task(false, "", 1);
   for (auto* o : {Cube_pemuncul_monster, map_kecil, bg_dialog_pilihan, Panel_putih_flash, Panel_game_over,
-                  tombol_game_over, Panel_pause, Panel_hitam_aja})
+                  tombol_game_over, Panel_pause, Panel_hitam_aja, panel_konfirmasi_hapus})
     dialogue::set_active(o, false);
   cek_punya_linggis();
   cek_punya_korek();

@@ -18,7 +18,20 @@ void sc_dialog::fungsi_tombol_pause_continue() {
   if (desktop) dlm_mode_pause = false;
   dialogue::play_once(audio_cc_suara_efek, suara_klik);
   engine().set_time_scale(1.f);
+  dialogue::set_active(panel_konfirmasi_hapus, false);
   dialogue::set_active(Panel_pause, false);
+}
+
+// Deleting takes the progress and the language at once, so the pause panel
+// asks first; YES is bound to the player controller's delete.
+void sc_dialog::fungsi_tombol_hapus_data() {
+  dialogue::play_once(audio_cc_suara_efek, suara_klik);
+  dialogue::set_active(panel_konfirmasi_hapus, true);
+}
+
+void sc_dialog::fungsi_tombol_batal_hapus() {
+  dialogue::play_once(audio_cc_suara_efek, suara_klik);
+  dialogue::set_active(panel_konfirmasi_hapus, false);
 }
 
 // The menu must not inherit a paused clock.
