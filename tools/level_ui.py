@@ -110,7 +110,7 @@ def hud_common():
         ui("Panel_update_cekpoint", (0, 1), None, (250, -160), (420, 70),
            comps=[comp("CanvasGroup", alpha=0, blocks_raycasts=False), comp("Animator", controller="level_notifikasi"),
                   image("tombol", [0, 0, 0, 0.7])],
-           kids=[ui("teks_cekpoint", (0, 0), (1, 1), size=(0, 0), comps=[label("CHECKPOINT", 30, YELLOW, bold=True)])]),
+           kids=[ui("teks_cekpoint", (0, 0), (1, 1), size=(0, 0), comps=words("CHECKPOINT", "TITIK SIMPAN", 30, YELLOW, bold=True))]),
         ui("text_not_match", (0.5, 0.5), None, (0, -170), (800, 110), kids=[
             ui("ini_text_not_match", (0, 0), (1, 1), size=(0, 0), comps=[label("*not match", 34, [1, 0.35, 0.3, 1])])]),
         ui("Text_nothing_found", (0.5, 0.5), None, (0, -170), (800, 60),
@@ -251,11 +251,12 @@ def touch_controls():
 
 
 def desktop_hints():
-    hints = [("E", "INTERACT"), ("SHIFT", "RUN"), ("CTRL", "CROUCH"), ("1 2 3", "ITEMS"), ("ESC", "PAUSE")]
+    hints = [("E", "INTERACT", "INTERAKSI"), ("SHIFT", "RUN", "LARI"), ("CTRL", "CROUCH", "JONGKOK"),
+             ("1 2 3", "ITEMS", "BARANG"), ("ESC", "PAUSE", "JEDA")]
     kids = []
-    for i, (key, what) in enumerate(hints):
+    for i, (key, en, id) in enumerate(hints):
         kids.append(ui(f"hint_{i}", (1, 0), None, (-200, 60 + i * 46), (360, 42),
-                       comps=[label(f"{key}  {what}", 26, [1, 1, 1, 0.75], h="right")]))
+                       comps=words(f"{key}  {en}", f"{key}  {id}", 26, [1, 1, 1, 0.75], h="right")))
     kids.append(ui("text_interact", (0.5, 0.5), None, (0, -80), (400, 44), comps=[label("", 30)]))
     return [ui("petunjuk_tombol", (0, 0), (1, 1), size=(0, 0), kids=kids)]
 

@@ -8,6 +8,7 @@
 namespace game {
 
 void sc_teks_bahasa::awake() { tampilkan(); }
+void sc_teks_bahasa::on_enable() { tampilkan(); }
 void sc_teks_bahasa::update() { tampilkan(); }
 
 void sc_teks_bahasa::tampilkan() {

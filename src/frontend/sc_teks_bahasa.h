@@ -15,6 +15,7 @@ class sc_teks_bahasa : public engine::Component {
   std::string teks_indonesia;
 
   void awake() override;
+  void on_enable() override;
   void update() override;
 
   template <class Table>

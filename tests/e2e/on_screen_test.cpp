@@ -175,6 +175,48 @@ TEST(DebugLabels, HiddenInTheMenusAndTheGame) {
   }
 }
 
+// Our own captions (the spec-given ones are tested with their components)
+// follow the stored language; a language picked on the menu applies at once.
+TEST(OwnTexts, FollowTheLanguage) {
+  struct Text {
+    const char* scene;
+    const char* object;
+    const char* english;
+    const char* indonesian;
+  };
+  const Text texts[] = {
+      {"main_menu_PC", "teks_link_1", "RATE", "NILAI"},
+      {"main_menu_PC", "teks_link_3", "DONATE", "DONASI"},
+      {"main_menu_PC", "Image_tarsimbelo", "the First Day team", "tim First Day"},
+      {"main_menu_PC", "teks_enter_continue", "Press Enter to continue", "Tekan Enter untuk lanjut"},
+      {"main_menu", "teks_enter_continue", "Tap to continue", "Ketuk untuk lanjut"},
+      {"main_menu", "teks_rating", "Enjoyed the game? Rate us!", "Suka permainannya? Beri kami nilai!"},
+      {"scene_gamePC", "judul_pause", "PAUSE", "JEDA"},
+      {"scene_gamePC", "tombol_delete_teks", "DELETE ALL DATA", "HAPUS SEMUA DATA"},
+      {"scene_gamePC", "hint_0", "E  INTERACT", "E  INTERAKSI"},
+      {"Scene_fps_fix", "tombol_lanjut_pause_teks", "CONTINUE", "LANJUTKAN"},
+      {"Scene_fps_fix", "tombol_mati_teks", "GIVE UP", "MENYERAH"},
+      {"Scene_fps_fix", "teks_cekpoint", "CHECKPOINT", "TITIK SIMPAN"},
+      {"Scene_fps_fix", "tombol_tidak_hapus_teks", "NO", "TIDAK"},
+  };
+  for (int bahasa : {0, 1}) {
+    for (const Text& t : texts) {
+      test::HeadlessGame game;
+      game.store->set_int("bahasa", bahasa);
+      game.engine.load_scene_now(t.scene);
+      game.run(0.1);
+      engine::GameObject* o = game.engine.scene()->find_any(t.object);
+      ASSERT_TRUE(o) << t.scene << " " << t.object;
+      for (engine::GameObject* p = o; p; p = p->parent()) p->set_active(true);  // as when its panel is shown
+      game.run(0.05);
+      EXPECT_EQ(o->get<engine::Label>()->text, bahasa ? t.indonesian : t.english) << t.scene << " " << t.object;
+      game.store->set_int("bahasa", 1 - bahasa);  // as the menu's language buttons do
+      game.run(0.05);
+      EXPECT_EQ(o->get<engine::Label>()->text, bahasa ? t.english : t.indonesian) << t.scene << " " << t.object;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, OnScreen,
                          ::testing::Values(Edition{"desktop", "scene_gamePC"}, Edition{"touch", "Scene_fps_fix"}),
                          [](const auto& p) { return std::string(p.param.name); });
