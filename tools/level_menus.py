@@ -67,16 +67,19 @@ def main_menu(desktop):
             debug_hud([ui("text_test", (0, 1), None, (120, -30), (220, 30), comps=[label("", 20, [0.6, 0.6, 0.6, 1], h="left")])]),
             main_buttons, language, links]
     if not desktop:
-        kids.append(ui("panel_rating", size=(900, 420), comps=[image("tombol", [0, 0, 0, 0.9], raycast=True),
-                                                              comp("Animator", controller="level_panel_muncul"),
-                                                              comp("CanvasGroup", alpha=1)], kids=[
-            ui("teks_rating", pos=(0, 90), size=(800, 160), comps=words("Enjoyed the game? Rate us!", "Suka permainannya? Beri kami nilai!", 40)),
-            ui("tombol_rate_us", pos=(-200, -120), size=(320, 90),
-               comps=[image("tombol", YELLOW, raycast=True), button([bind(m, "fungsi_tombol_rate_us")])],
-               kids=[ui("teks_rate_us", (0, 0), (1, 1), size=(0, 0), comps=words("RATE", "NILAI", 34, BLACK, bold=True))]),
-            ui("tombol_later_rate_us", pos=(200, -120), size=(320, 90),
-               comps=[image("tombol", WHITE, raycast=True), button([bind(m, "fungsi_tombol_later_rate_us")])],
-               kids=[ui("teks_later_rate_us", (0, 0), (1, 1), size=(0, 0), comps=words("LATER", "NANTI", 34))])]))
+        # Asked over a veil: nothing of the menu shows round it.
+        kids.append(full("panel_rating", comps=[image("putih", [0, 0, 0, 0.9], raycast=True),
+                                                comp("Animator", controller="level_panel_muncul"),
+                                                comp("CanvasGroup", alpha=1)], kids=[
+            ui("kotak_rating", size=(900, 420), comps=[image("tombol", [0, 0, 0, 0.9])], kids=[
+                ui("teks_rating", pos=(0, 90), size=(800, 160),
+                   comps=words("Enjoyed the game? Rate us!", "Suka permainannya? Beri kami nilai!", 40)),
+                ui("tombol_rate_us", pos=(-200, -120), size=(320, 90),
+                   comps=[image("tombol", YELLOW, raycast=True), button([bind(m, "fungsi_tombol_rate_us")])],
+                   kids=[ui("teks_rate_us", (0, 0), (1, 1), size=(0, 0), comps=words("RATE", "NILAI", 34, BLACK, bold=True))]),
+                ui("tombol_later_rate_us", pos=(200, -120), size=(320, 90),
+                   comps=[image("tombol", WHITE, raycast=True), button([bind(m, "fungsi_tombol_later_rate_us")])],
+                   kids=[ui("teks_later_rate_us", (0, 0), (1, 1), size=(0, 0), comps=words("LATER", "NANTI", 34))])])]))
     # A new game darkens the menu, plays the title over it, then shows the prologue.
     kids += [panel_fade("Panel_hitam", BLACK, "panel_fade"),
              ui("judul_game", size=(1000, 500), comps=[image("logo", preserve_aspect=True),

@@ -99,52 +99,60 @@ def hud_common():
     return [
         ui("titik", size=(12, 12), comps=[image("titik", [1, 1, 1, 0.7])]),
         ui("text_nama_interaksi", (0.5, 0.5), None, (0, 60), (600, 40), comps=[label("", 24, CLEAR)]),
-        ui("bg_task", (0, 1), None, (340, -60), (640, 76), comps=[image("tombol", [0, 0, 0, 0.6])],
-           kids=[ui("Text_task", (0, 0), (1, 1), (0, 0), (-40, 0), comps=[label("", 30, WHITE, h="left")])]),
+        # Pinned by its top-left corner, it grows right and down with its text.
+        ui("bg_task", (0, 1), None, (20, -22), (640, 76), pivot=(0, 1), comps=[image("tombol", [0, 0, 0, 0.6])],
+           kids=[ui("Text_task", (0, 0), (1, 1), (0, 0), (-40, -20), comps=[label("", 30, WHITE, h="left")])]),
         debug_hud([ui("text_test", (0, 1), None, (170, -120), (320, 30), comps=[label("", 18, [0.7, 0.7, 0.7, 0.8], h="left")])]),
         ui("fps", (1, 1), None, (-120, -30), (220, 30), comps=[label("", 20, [0.7, 0.7, 0.7, 0.8], h="right"),
                                                               comp("sc_tampil_fps", display_Text="fps")]),
-        ui("progressbarnya", (0.5, 0), None, (0, 270), (600, 40), comps=[image("putih", [0, 0, 0, 0.6])], kids=[
-            ui("progressbar", (0, 0.5), None, (4, 0), (592, 30), pivot=(0, 0.5), comps=[image("putih", YELLOW)]),
-            ui("text_keterangan_progress", (0.5, 1), None, (0, 26), (600, 40), comps=[label("", 28)])]),
+        ui("progressbarnya", (0.5, 0), None, (0, 240), (560, 40), comps=[image("putih", [0, 0, 0, 0.6])], kids=[
+            ui("progressbar", (0, 0.5), None, (4, 0), (552, 30), pivot=(0, 0.5), comps=[image("putih", YELLOW)]),
+            ui("text_keterangan_progress", (0.5, 1), None, (0, 26), (560, 40), comps=[label("", 28)])]),
         ui("Panel_update_cekpoint", (0, 1), None, (250, -160), (420, 70),
            comps=[comp("CanvasGroup", alpha=0, blocks_raycasts=False), comp("Animator", controller="level_notifikasi"),
                   image("tombol", [0, 0, 0, 0.7])],
            kids=[ui("teks_cekpoint", (0, 0), (1, 1), size=(0, 0), comps=words("CHECKPOINT", "TITIK SIMPAN", 30, YELLOW, bold=True))]),
-        ui("text_not_match", (0.5, 0.5), None, (0, -170), (800, 110), kids=[
+        ui("text_not_match", (0.5, 0.5), None, (0, -110), (800, 90), kids=[
             ui("ini_text_not_match", (0, 0), (1, 1), size=(0, 0), comps=[label("*not match", 34, [1, 0.35, 0.3, 1])])]),
-        ui("Text_nothing_found", (0.5, 0.5), None, (0, -170), (800, 60),
+        ui("Text_nothing_found", (0.5, 0.5), None, (0, -110), (800, 60),
            comps=[label("*nothing found", 34, [1, 0.35, 0.3, 1])]),
     ]
 
 
 def dialog_panel(desktop):
-    next_button = ui("tombol_next_dialog", (1, 0), None, (-90, 70), (110, 110),
+    """The dialogue box stretches across the screen above the item slots and
+    beside the controls that stay up while it is shown (touch: the stick on
+    the left; desktop: the key hints on the right), at every screen shape."""
+    next_button = ui("tombol_next_dialog", (1, 0), None, (-75, 100), (90, 90),
                      comps=[image("tombol", [1, 1, 1, 0.5], raycast=not desktop)]
                      + ([] if desktop else [button([bind("Player", "fungsi_tombol_next_dialog")])]),
-                     kids=[ui("ikon_next_dialog", size=(70, 70), comps=[image("ikon_next")])]
-                     + ([ui("hint_next", pos=(0, -75), size=(160, 30), comps=[label("SPACE", 22, YELLOW)])] if desktop else []))
-    choice = ui("bg_dialog_pilihan", (0.5, 1), None, (0, 230), (1100, 210), active=False, comps=[image("tombol", [0, 0, 0, 0.8])], kids=[
-        ui("Text_judul_what_you_choose", (0.5, 1), None, (0, -35), (1000, 50), comps=[label("", 34, YELLOW, bold=True)]),
-        ui("tombol_join_them", (0.5, 0), None, (-260, 60), (460, 90),
+                     kids=[ui("ikon_next_dialog", size=(60, 60), comps=[image("ikon_next")])]
+                     + ([ui("hint_next", pos=(0, -64), size=(100, 28), comps=[label("SPACE", 22, YELLOW)])] if desktop else []))
+    # The choice takes the box's place (its text background is hidden then).
+    choice = full("bg_dialog_pilihan", active=False, comps=[image("tombol", [0, 0, 0, 0.8])], kids=[
+        ui("Text_judul_what_you_choose", (0, 1), (1, 1), (0, -45), (-40, 50), comps=[label("", 34, YELLOW, bold=True)]),
+        ui("tombol_join_them", (0.5, 0), None, (-250, 70), (460, 90),
            comps=[image("tombol", WHITE, raycast=True), button([bind("Player", "fungsi_tombol_join_them")])],
            kids=[ui("Text_join_them", (0, 0), (1, 1), size=(0, 0), comps=[label("", 32)])]),
-        ui("tombol_hit_him", (0.5, 0), None, (260, 60), (460, 90),
+        ui("tombol_hit_him", (0.5, 0), None, (250, 70), (460, 90),
            comps=[image("tombol", WHITE, raycast=True), button([bind("Player", "fungsi_tombol_hit_him")])],
            kids=[ui("Text_hit_him", (0, 0), (1, 1), size=(0, 0), comps=[label("", 32)])])])
-    return ui("panel_dialog", (0.5, 0), None, (0, 250), (1500, 300), active=False, kids=[
+    left, right = (40, 400) if desktop else (460, 40)
+    return ui("panel_dialog", (0, 0), (1, 0), ((left - right) / 2, 215), (-(left + right), 240), pivot=(0.5, 0),
+              active=False, kids=[
         # The speaker and the line hide with their background, so the choice
         # and the agent's entrance never leave a name or a line behind.
         full("bg_dialog", comps=[image("tombol", [0, 0, 0, 0.78])], kids=[
-            ui("Text_nama_orang", (0, 1), None, (30, -20), (700, 50), pivot=(0, 1),
+            ui("Text_nama_orang", (0, 1), None, (30, -16), (700, 46), pivot=(0, 1),
                comps=[label("", 34, YELLOW, h="left", bold=True)]),
-            ui("Text_dialognya", (0, 0), (1, 1), (-40, -30), (-200, -110),
-               comps=[label("", 36, WHITE, h="left", v="top")])]),
+            ui("Text_dialognya", (0, 0), (1, 1), (-50, -36), (-180, -92),
+               comps=[label("", 34, WHITE, h="left", v="top")])]),
         next_button, choice])
 
 
 def book_panel(desktop):
-    return full("panel_buku", active=False, comps=[image("putih", [0, 0, 0, 0.7], raycast=True)], kids=[
+    # Reading hides the play screen: nothing of it shows round the page.
+    return full("panel_buku", active=False, comps=[image("putih", [0, 0, 0, 0.92], raycast=True)], kids=[
         ui("halaman_buku", size=(1100, 900), comps=[image("putih", [0.86, 0.8, 0.66, 1])], kids=[
             ui("Text_judul_buku", (0.5, 1), None, (0, -70), (1000, 70), comps=[label("", 42, [0.25, 0.05, 0.05, 1], bold=True)]),
             ui("Text_isi_buku", (0, 0), (1, 1), (0, -40), (-140, -260), comps=[label("", 32, [0.12, 0.1, 0.08, 1], h="left", v="top")]),
@@ -182,7 +190,8 @@ def pause_and_game_over(desktop):
     the item slots, so nothing on the panel meets the play screen's controls."""
     y = 150  # the row of round buttons
     hints = [key_hint("hint_lanjut_pause", "[ESC]", (-280, y - 150)), key_hint("hint_home", "[ENTER]", (0, y - 150))] if desktop else []
-    pause = full("Panel_pause", active=False, comps=[image("putih", [0, 0, 0, 0.75], raycast=True)], kids=[
+    # Dark enough that the play screen's controls do not show through it.
+    pause = full("Panel_pause", active=False, comps=[image("putih", [0, 0, 0, 0.9], raycast=True)], kids=[
         ui("judul_pause", pos=(0, 340), size=(800, 90), comps=words("PAUSE", "JEDA", 72, bold=True)),
         icon_button("tombol_lanjut_pause", (0.5, 0.5), (-280, y), (170, 170), "ikon_next",
                     [bind("sc_dialog", "fungsi_tombol_pause_continue")], caption=words("CONTINUE", "LANJUTKAN", 28)),
@@ -257,7 +266,7 @@ def desktop_hints():
     for i, (key, en, id) in enumerate(hints):
         kids.append(ui(f"hint_{i}", (1, 0), None, (-200, 60 + i * 46), (360, 42),
                        comps=words(f"{key}  {en}", f"{key}  {id}", 26, [1, 1, 1, 0.75], h="right")))
-    kids.append(ui("text_interact", (0.5, 0.5), None, (0, -80), (400, 44), comps=[label("", 30)]))
+    kids.append(ui("text_interact", (0.5, 0.5), None, (0, 70), (400, 44), comps=[label("", 30)]))
     return [ui("petunjuk_tombol", (0, 0), (1, 1), size=(0, 0), kids=kids)]
 
 

@@ -13,6 +13,8 @@
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/ui/label.h"
+#include "platform/ui/text_fit.h"
+#include "platform/ui/ui_layout.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_visibility.h"
 #include "progress/sc_aksi_player.h"
@@ -159,6 +161,22 @@ TEST_P(OnScreen, SpeakerLabelBelongsToTheLineOnScreen) {
       EXPECT_EQ(text_of("Text_nama_orang"), c.speaker) << c.id << "," << c.index + 1;
     else
       EXPECT_FALSE(label_seen) << c.id << "," << c.index + 1 << ": a name with no line, " << text_of("Text_nama_orang");
+  }
+}
+
+// A task longer than the banner's first size widens it, then wraps into it.
+TEST_P(OnScreen, TaskBannerGrowsWithItsText) {
+  game.store->set_int("bahasa", 1);
+  auto& ui = *scene().system<engine::UiSystem>();
+  for (const char* task : {"Cari kotak pembuka pintu manual", "Pakai linggis untuk membuka kotak", "Talk to senior"}) {
+    dialog->munculkan_task(true, task, 2);
+    game.run(0.05);
+    auto* label = obj("Text_task").get<engine::Label>();
+    const engine::UiNode* node = nullptr;
+    for (const auto& n : ui.nodes())
+      if (n.object == &obj("Text_task")) node = &n;
+    ASSERT_TRUE(node) << task;
+    EXPECT_TRUE(engine::text_fits(*ui.default_font(false), *label, node->screen.size() / node->pixel_scale)) << task;
   }
 }
 
