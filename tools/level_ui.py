@@ -222,7 +222,8 @@ def overlays():
     that close the story never hide the ending's texts and buttons."""
     return [
         full("Panel_efek_darah", comps=[image("darah")], active=False),
-        full("efek_glitch", comps=[image("glitch_0", [1, 1, 1, 0.1]),
+        # Half a screen larger each way, so the glitch pictures can be shifted about.
+        ui("efek_glitch", (0, 0), (1, 1), (0, 0), (960, 540), comps=[image("glitch_0", [1, 1, 1, 0.1]),
                                    comp("sc_animasi_glitch_sendiri", gambar_efek_glitch="efek_glitch",
                                         glithnya=[f"glitch_{i}" for i in range(6)])]),
         panel_fade("Panel_putih_flash", WHITE, "level_flash"),
