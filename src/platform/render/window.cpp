@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "platform/render/window_fit.h"
+
 namespace engine {
 
 Window::Window(const WindowOptions& o) {
@@ -18,7 +20,13 @@ Window::Window(const WindowOptions& o) {
   if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  // A small display gets a smaller window, whole and centred, not one hanging off its edges.
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+  const WindowPlace fit = fit_window(o.width, o.height, {usable.x, usable.y, usable.w, usable.h});
+  const int x = usable.w > 0 ? fit.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = usable.h > 0 ? fit.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  window_ = SDL_CreateWindow(o.title.c_str(), x, y, fit.width, fit.height, flags);
   if (!window_) {
     const std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
