@@ -28,6 +28,7 @@ struct Options {
   std::optional<std::string> record_audio;
   bool dump_store = false;
   std::optional<std::string> assets;     // asset folder (defaults to the source tree's)
+  bool dump_components = false;          // print the component table as JSON and exit
 };
 
 struct ParseResult {
