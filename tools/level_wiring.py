@@ -221,6 +221,7 @@ def game(desktop):
                         'HeadAim_monster_lihat_temen', 'cube_ujung', 'Cube_target_lihat_monster'),
                 'player': 'Player',
                 'sc_Gerakan_Monster': 'monster_baru',
+                'sss': 'rig_kepala_monster',   # lets go of the head once the player is caught
             },
         },
         'monster_baru/Enemy2': {
