@@ -29,6 +29,7 @@ struct Options {
   bool dump_store = false;
   std::optional<std::string> assets;     // asset folder (defaults to the source tree's)
   bool dump_components = false;          // print the component table as JSON and exit
+  std::optional<std::string> expand_scene;  // print this scene file expanded as JSON and exit
 };
 
 struct ParseResult {

@@ -97,6 +97,18 @@ int dump_components() {
   return 0;
 }
 
+// A scene as the loader reads it, so the Python tools need no rules of their own.
+int expand_scene(const std::string& root, const std::string& name) {
+  try {
+    const auto doc = engine::read_scene_file(root + "/scenes/" + name + ".json", name);
+    std::cout << nlohmann::json{{"objects", doc->objects}}.dump(1) << "\n";
+    return 0;
+  } catch (const engine::SceneError& err) {
+    std::cerr << "first-day: --expand-scene: " << err.what() << "\n";
+    return kBadUsage;
+  }
+}
+
 }  // namespace
 
 int run_program(int argc, char** argv) {
@@ -104,6 +116,7 @@ int run_program(int argc, char** argv) {
   if (!parsed.options) return parsed.exit_code;
   const Options& o = *parsed.options;
   if (o.dump_components) return dump_components();
+  if (o.expand_scene) return expand_scene(asset_root(o), *o.expand_scene);
 
   const bool windowed = !o.headless && !o.autoplay.has_value() ? display_available() : false;
   if (!o.screenshots.empty() && !windowed) {

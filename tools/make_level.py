@@ -15,12 +15,15 @@ reference must resolve in its scene: an object of that name, an object that
 carries a component the field accepts, an asset that exists, a method the
 target offers. Anything else stops the script with a non-zero status and one
 line per problem naming the scene, file, object, component and field; nothing
-is left out quietly.
+is left out quietly. Scenes are expanded by the game itself (`first-day
+--expand-scene`, --first-day EXE, build/app/first-day by default), so the
+include and template rules live only in the engine's loader.
 """
 import argparse
 import json
 import re
 import sys
+import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -33,11 +36,10 @@ import level_ui  # noqa: E402
 import level_wiring  # noqa: E402
 from level_layout import templates  # noqa: E402
 from level_story import level_objects  # noqa: E402
-from scene_reader import Expander, walk  # noqa: E402
+from scene_reader import FIRST_DAY, SceneFileError, expand_scene, walk  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
-SCENES = ASSETS / "scenes"
 
 PRIMITIVES = {"box", "sphere", "capsule", "cylinder", "plane", "quad"}
 
@@ -209,7 +211,7 @@ class References:
 
     def check(self, scene, placed, index, problems):
         for p in placed:
-            fname = Path(p.obj.get("$file", scene)).relative_to(SCENES)
+            fname = p.obj.get("$file", scene)
             for c in p.components():
                 if not self.table.known(c["type"]):
                     continue
@@ -248,24 +250,21 @@ def scene_docs():
     return docs
 
 
-def expand_in_memory(docs, name):
-    """The expanded objects of scene `name`, read from the documents not yet written."""
-    ex = Expander()
-    root = docs[name]
-    out = []
-
-    # Follow includes by hand: the documents are not on disk yet.
-    def visit(fname, doc):
-        for tname, t in doc.get("templates", {}).items():
-            t = json.loads(json.dumps(t))
-            t["$file"] = str(SCENES / fname)
-            ex.templates[tname] = t
-        for inc in doc.get("include", []):
-            key = str(Path(fname).parent / inc) if "/" in fname else inc
-            visit(key, docs[key])
-        for o in doc.get("objects", []):
-            out.append(ex.expand(o, SCENES / fname, 0))
-    visit(name, root)
+def expand_all(docs, first_day, problems):
+    """Scene file name -> its expanded objects, as the game's loader reads the documents."""
+    out = {}
+    with tempfile.TemporaryDirectory() as tmp:
+        for fname, doc in docs.items():
+            write_json(Path(tmp) / "scenes" / fname, doc)
+        for scene in [f for f in docs if not f.startswith("parts/")]:
+            try:
+                objects = expand_scene(tmp, Path(scene).stem, first_day)
+            except SceneFileError as e:
+                problems.add(scene, str(e))
+                continue
+            for _, o in objects_with_paths(objects):   # name files as they will be in assets/scenes
+                o["$file"] = str(Path(o["$file"]).relative_to(Path(tmp) / "scenes"))
+            out[scene] = objects
     return out
 
 
@@ -278,7 +277,7 @@ def wiring_of(fname):
 def scenes_using(docs, fname):
     """'Scene_fps_fix.json, scene_gamePC.json: parts/level.json': the scenes a file is part of."""
     def includes(name):
-        doc = docs[name]
+        doc = docs.get(name, {})
         folder = str(Path(name).parent) + "/" if "/" in name else ""
         inner = [folder + i for i in doc.get("include", [])]
         return set(inner).union(*(includes(i) for i in inner)) if inner else set()
@@ -286,7 +285,7 @@ def scenes_using(docs, fname):
     return ", ".join(scenes) + ("" if fname in scenes else ": " + fname)
 
 
-def build(table):
+def build(table, first_day):
     """The documents to write, and the problems found in them."""
     problems = Problems()
     docs = scene_docs()
@@ -296,8 +295,8 @@ def build(table):
         check_known(table, where, [dict(t, name=n) for n, t in doc.get("templates", {}).items()], problems)
         apply_wiring(table, where, doc.get("objects", []), wiring_of(fname), problems)
     refs = References(table, level_assets.MATERIALS, level_assets.CONTROLLERS)
-    for scene in [f for f in docs if not f.startswith("parts/")]:
-        placed = walk(expand_in_memory(docs, scene))
+    for scene, objects in expand_all(docs, first_day, problems).items():
+        placed = walk(objects)
         refs.check(scene, placed, Index(placed), problems)
     return docs, problems.lines
 
@@ -305,10 +304,11 @@ def build(table):
 def main():
     ap = argparse.ArgumentParser(description="Write the game's scene files from tools/level_*.py.")
     ap.add_argument("components", help="the component table: first-day --dump-components > FILE")
+    ap.add_argument("--first-day", default=FIRST_DAY, help="the executable that expands scenes (--expand-scene)")
     ap.add_argument("--out", help="write scenes/, materials/ and animation/ here instead of assets/")
     ap.add_argument("--check", action="store_true", help="check only, write nothing")
     args = ap.parse_args()
-    docs, problems = build(ComponentTable(args.components))
+    docs, problems = build(ComponentTable(args.components), args.first_day)
     for line in problems:
         print("make_level:", line, file=sys.stderr)
     if problems:

@@ -41,8 +41,8 @@ struct TempDir {
 };
 
 test::ProgramRun make_level(const fs::path& table, const std::string& args) {
-  const std::string cmd = "python3 " + std::string(FD_SOURCE_DIR) + "/tools/make_level.py " + table.string() + " " +
-                          args + " 2>&1";
+  const std::string cmd = "python3 " + std::string(FD_SOURCE_DIR) + "/tools/make_level.py " + table.string() +
+                          " --first-day " + FD_EXE + " " + args + " 2>&1";
   test::ProgramRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
