@@ -36,7 +36,7 @@ import level_ui  # noqa: E402
 import level_wiring  # noqa: E402
 from level_layout import templates  # noqa: E402
 from level_story import level_objects  # noqa: E402
-from scene_reader import FIRST_DAY, SceneFileError, expand_scene, walk  # noqa: E402
+from scene_reader import FIRST_DAY, SceneFileError, expand_scenes, walk  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -256,11 +256,11 @@ def expand_all(docs, first_day, problems):
     with tempfile.TemporaryDirectory() as tmp:
         for fname, doc in docs.items():
             write_json(Path(tmp) / "scenes" / fname, doc)
-        for scene in [f for f in docs if not f.startswith("parts/")]:
-            try:
-                objects = expand_scene(tmp, Path(scene).stem, first_day)
-            except SceneFileError as e:
-                problems.add(scene, str(e))
+        scenes = {Path(f).stem: f for f in docs if not f.startswith("parts/")}
+        for stem, objects in expand_scenes(tmp, list(scenes), first_day).items():
+            scene = scenes[stem]
+            if isinstance(objects, SceneFileError):
+                problems.add(scene, str(objects))
                 continue
             for _, o in objects_with_paths(objects):   # name files as they will be in assets/scenes
                 o["$file"] = str(Path(o["$file"]).relative_to(Path(tmp) / "scenes"))

@@ -20,15 +20,29 @@ class SceneFileError(Exception):
     pass
 
 
-def expand_scene(assets, name, first_day=FIRST_DAY):
-    """The expanded top-level objects of scene `name` in `assets`/scenes."""
+def expand_scenes(assets, names, first_day=FIRST_DAY):
+    """Scene name -> its expanded top-level objects, or the SceneFileError that stopped it.
+    The scenes of `assets`/scenes are expanded side by side."""
     if not Path(first_day).exists():
         raise SceneFileError(f"{first_day}: no such executable; build the game first (scripts/build)")
-    r = subprocess.run([str(first_day), "--assets", str(assets), "--expand-scene", name],
-                       capture_output=True, text=True)
-    if r.returncode != 0:
-        raise SceneFileError(r.stderr.strip() or f"{first_day} --expand-scene {name}: status {r.returncode}")
-    return json.loads(r.stdout)["objects"]
+    runs = {n: subprocess.Popen([str(first_day), "--assets", str(assets), "--expand-scene", n],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True) for n in names}
+    out = {}
+    for n, run in runs.items():
+        stdout, stderr = run.communicate()
+        if run.returncode != 0:
+            out[n] = SceneFileError(stderr.strip() or f"{first_day} --expand-scene {n}: status {run.returncode}")
+        else:
+            out[n] = json.loads(stdout)["objects"]
+    return out
+
+
+def expand_scene(assets, name, first_day=FIRST_DAY):
+    """The expanded top-level objects of scene `name` in `assets`/scenes."""
+    result = expand_scenes(assets, [name], first_day)[name]
+    if isinstance(result, SceneFileError):
+        raise result
+    return result
 
 
 def read_scene(path, first_day=FIRST_DAY):
