@@ -51,8 +51,11 @@ void include_script(ScriptCommand c, const std::string& name, const std::string&
   if (name.empty()) throw ScriptError(where + "usage: include FILE");
   if (depth >= kMaxIncludeDepth) throw ScriptError(where + "includes nested too deeply (a loop?)");
   const std::string path = (std::filesystem::path(file).parent_path() / name).lexically_normal().string();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError(where + "include: " + path + ": cannot open input script");
+  // Only a plain file: a device or a pipe could be read for ever.
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+  if (!in.is_open()) throw ScriptError(where + "include: " + path + ": cannot open input script");
   std::ostringstream text;
   text << in.rdbuf();
   out.push_back(c);

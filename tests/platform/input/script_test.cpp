@@ -127,6 +127,7 @@ TEST(InputScript, BadIncludesAndTimesNameTheirFileAndLine) {
   } cases[] = {
       {loop, "includes nested too deeply"},
       {missing, missing + ":2: include: " + (dir.path / "nope.txt").string() + ": cannot open input script"},
+      {dir.write("device.txt", "0 include /dev/zero\n"), "device.txt:1: include: /dev/zero: cannot open input script"},
       {dir.write("plus.txt", "+x key tap e\n"), "plus.txt:1: a command must start with its time"},
       {dir.write("until.txt", "0 key tap space until\n"), "until.txt:1: usage: key tap NAME until TEXT"},
       {dir.write("wait.txt", "0 wait_for\n"), "wait.txt:1: usage: wait_for TEXT"},
