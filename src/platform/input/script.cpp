@@ -1,8 +1,8 @@
 #include "platform/input/script.h"
 
 #include <charconv>
-#include <filesystem>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -125,8 +125,10 @@ std::vector<ScriptCommand> parse_lines(const std::string& text, const std::strin
       split_action({"down", "up", "tap"}, "key down|up|tap NAME");
       if (rest.empty()) throw ScriptError(where + "usage: key down|up|tap NAME");
       c.text = rest;
-      if (c.action == "tap") split_until(c);
-      if (c.text.empty() || rest.ends_with(" until")) throw ScriptError(where + "usage: key tap NAME until TEXT");
+      if (c.action == "tap") {
+        split_until(c);
+        if (c.text.empty() || rest.ends_with(" until")) throw ScriptError(where + "usage: key tap NAME until TEXT");
+      }
     } else if (verb == "mouse") {
       split_action({"move", "down", "up"}, "mouse move DX DY | mouse down|up");
       if (c.action == "move") c.numbers = numbers(rest, 2, "mouse move DX DY");
@@ -211,6 +213,7 @@ bool ScriptRunner::due(const ScriptCommand& c) const {
 
 bool ScriptRunner::shown_since_last_wait(const std::string& text) {
   const auto& events = engine_.transcript().events();
+  if (transcript_seen_ > events.size()) transcript_seen_ = 0;  // the transcript was cleared
   for (size_t i = transcript_seen_; i < events.size(); ++i)
     if (events[i].text.find(text) != std::string::npos || Transcript::format(events[i]).find(text) != std::string::npos) {
       transcript_seen_ = i + 1;

@@ -54,7 +54,7 @@ struct ScriptCommand {
   int line = 0;
   std::string file;               // the script (or included script) it was read from
   std::string verb;               // key, mouse, pointer, button, look_at, walk_to, teleport, expect,
-                                  // wait_for, quit
+                                  // wait_for, quit, include (its file's commands follow it)
   std::string until;              // key tap NAME until TEXT
   std::string action;             // down / up / tap / move for key, mouse and pointer
   std::string text;               // key name, object name or expected text
