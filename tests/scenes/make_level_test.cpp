@@ -92,6 +92,24 @@ TEST_F(MakeLevel, WritesExactlyTheCommittedScenes) {
   EXPECT_GE(written.size(), 11u);
 }
 
+// The tools read scenes through the game's own loader.
+TEST_F(MakeLevel, TheGameExpandsASceneForTheToolsOrSaysWhyNot) {
+  const auto good = test::run_program("--expand-scene main_menu_PC");
+  ASSERT_EQ(good.status, 0) << good.out;
+  const json objects = json::parse(good.out)["objects"];
+  ASSERT_FALSE(objects.empty());
+  EXPECT_TRUE(objects[0].contains("$file"));
+
+  const fs::path assets = dir.path / "assets";
+  fs::create_directories(assets / "scenes");
+  std::ofstream(assets / "scenes" / "broken.json") << R"({"include": ["nope.json"]})";
+  const auto bad = test::run_program("--assets " + assets.string() + " --expand-scene broken");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_NE(bad.out.find("broken.json: include: " + (assets / "scenes" / "nope.json").string() + ": cannot open"),
+            std::string::npos)
+      << bad.out;
+}
+
 // A table changed one way, and what make_level must say about it.
 struct Broken {
   const char* what;
