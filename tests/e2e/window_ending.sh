@@ -4,7 +4,7 @@
 # plays window_ending3.script from there to ending 3's game-over panel,
 # screenshots it and records what is heard.
 # Usage: window_ending.sh FIRST_DAY_EXE OUT_DIR DISPLAY_NUMBER
-# Leaves screenshots every 3 s (over_SECONDS.png), ending.wav and the
+# Leaves screenshots every 3 s (over_SECONDS.png), ending_pcm.wav and the
 # transcript (out.txt) in OUT_DIR.
 set -u
 exe="$1"; out="$2"; display=":$3"
@@ -32,4 +32,7 @@ done
 sleep 17
 kill -TERM "$game" 2>/dev/null
 wait "$game"
-echo "exit $?" >>"$out/out.txt"
+status=$?
+# OpenAL Soft writes an extensible WAV; the game reads plain 16-bit PCM.
+sox "$out/ending.wav" -b 16 -e signed-integer -c 1 "$out/ending_pcm.wav"
+echo "exit $status" >>"$out/out.txt"

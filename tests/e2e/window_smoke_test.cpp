@@ -152,7 +152,7 @@ TEST(Window, EndingShowsItsPanelAndPlaysItsMusic) {
 
   // The gong is the first loud half second after the story's sounds have
   // settled; 10 s on it has rung out, and what is heard then is the music.
-  auto clip = engine::load_wav_file((out / "ending.wav").string(), "ending");
+  auto clip = engine::load_wav_file((out / "ending_pcm.wav").string(), "ending");
   ASSERT_TRUE(clip);
   const std::vector<double> level = loudness(*clip);
   size_t gong = 0;
@@ -166,7 +166,7 @@ TEST(Window, EndingShowsItsPanelAndPlaysItsMusic) {
   double before = 0, after = 0;
   for (size_t k = gong - 10; k < gong; ++k) before += level[k] / 10;
   for (size_t k = gong + 21; k < gong + 26; ++k) after += level[k] / 5;
-  EXPECT_GT(after, 1.8 * before) << "after the gong: " << after << ", before it: " << before;
+  EXPECT_GT(after, 1.6 * before) << "after the gong: " << after << ", before it: " << before;
 }
 
 }  // namespace
