@@ -56,10 +56,6 @@ void sc_dialog::baca_tombol_keyboard() {
   if (input->key("return") && (dlm_mode_pause || sudah_game_over)) fungsi_tombol_home();
 }
 
-}  // namespace game
-
-namespace game {
-
 // The pause, choice and game-over panels are clicked: while one is up the
 // pointer is free and shown; play locks it again for mouse look.
 void sc_dialog::atur_kursor() {

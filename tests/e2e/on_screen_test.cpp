@@ -193,7 +193,7 @@ TEST(DebugLabels, HiddenInTheMenusAndTheGame) {
   }
 }
 
-// Our own captions (the spec-given ones are tested with their components)
+// Our own captions (the ones the controllers write are tested with them)
 // follow the stored language; a language picked on the menu applies at once.
 TEST(OwnTexts, FollowTheLanguage) {
   struct Text {
