@@ -6,6 +6,7 @@
 #include "platform/render/impulse_source.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/model_instance.h"
 #include "platform/render/outline.h"
 #include "platform/render/post_process.h"
 #include "platform/render/render_settings.h"
@@ -19,6 +20,7 @@ void register_render_components(ComponentRegistry& r) {
   if (r.find("Camera")) return;
   r.add<Camera>("Camera");
   r.add<MeshRenderer>("MeshRenderer");
+  r.add<ModelInstance>("ModelInstance").builds_children = true;
   r.add<Light>("Light");
   r.add<VirtualCamera>("VirtualCamera");
   r.add<ImpulseSource>("ImpulseSource");
