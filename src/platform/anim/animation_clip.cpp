@@ -23,15 +23,28 @@ Vec4 ClipChannel::sample(float t) const {
   return Vec4(q.x, q.y, q.z, q.w);
 }
 
-void AnimationClip::apply(GameObject& root, float t, float weight, std::vector<std::string>* missing) const {
-  weight = std::clamp(weight, 0.f, 1.f);
+void AnimationClip::find_nodes(GameObject& root, std::vector<GameObject*>& nodes,
+                               std::vector<std::string>* missing) const {
+  nodes.clear();
   for (const ClipChannel& c : channels) {
     GameObject* node = c.path.empty() ? &root : root.find_child(c.path);
-    if (!node) {
-      if (missing) missing->push_back(c.path);
-      continue;
-    }
-    Transform& tr = node->transform();
+    if (!node && missing) missing->push_back(c.path);
+    nodes.push_back(node);
+  }
+}
+
+void AnimationClip::apply(GameObject& root, float t, float weight, std::vector<std::string>* missing) const {
+  std::vector<GameObject*> nodes;
+  find_nodes(root, nodes, missing);
+  apply(nodes, t, weight);
+}
+
+void AnimationClip::apply(const std::vector<GameObject*>& nodes, float t, float weight) const {
+  weight = std::clamp(weight, 0.f, 1.f);
+  for (size_t i = 0; i < channels.size() && i < nodes.size(); ++i) {
+    if (!nodes[i]) continue;
+    const ClipChannel& c = channels[i];
+    Transform& tr = nodes[i]->transform();
     const Vec4 v = c.sample(t);
     switch (c.property) {
       case ClipProperty::translation: tr.set_local_position(glm::mix(tr.local_position(), Vec3(v), weight)); break;

@@ -47,6 +47,9 @@ class AnimationClip : public Asset {
   // current pose by `weight` (1: the clip's pose alone). Channels whose node
   // is missing are skipped; `missing` (if given) receives their paths.
   void apply(GameObject& root, float t, float weight = 1.f, std::vector<std::string>* missing = nullptr) const;
+  // The same with the nodes looked up once (one per channel, null if missing).
+  void find_nodes(GameObject& root, std::vector<GameObject*>& nodes, std::vector<std::string>* missing = nullptr) const;
+  void apply(const std::vector<GameObject*>& nodes, float t, float weight = 1.f) const;
 };
 
 Quat as_quat(const Vec4& xyzw);
