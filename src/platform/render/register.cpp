@@ -4,7 +4,10 @@
 #include "platform/render/camera.h"
 #include "platform/render/debug_lines.h"
 #include "platform/render/impulse_source.h"
+#include "platform/render/decal.h"
 #include "platform/render/light.h"
+#include "platform/render/light_flicker.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/model_instance.h"
 #include "platform/render/outline.h"
@@ -22,6 +25,9 @@ void register_render_components(ComponentRegistry& r) {
   r.add<MeshRenderer>("MeshRenderer");
   r.add<ModelInstance>("ModelInstance").builds_children = true;
   r.add<Light>("Light");
+  r.add<LightFlicker>("LightFlicker");
+  r.add<ParticleSystem>("ParticleSystem");
+  r.add<Decal>("Decal");
   r.add<VirtualCamera>("VirtualCamera");
   r.add<ImpulseSource>("ImpulseSource");
   r.add<Outline>("Outline");
