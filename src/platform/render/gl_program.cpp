@@ -111,5 +111,8 @@ void GlProgram::set_array(const std::string& name, const Vec4* v, int count) con
 void GlProgram::set_array(const std::string& name, const Vec3* v, int count) const {
   if (const Uniform* u = find(name); u && count > 0) glUniform3fv(u->location, count, glm::value_ptr(v[0]));
 }
+void GlProgram::set_array(const std::string& name, const Mat4* m, int count) const {
+  if (const Uniform* u = find(name); u && count > 0) glUniformMatrix4fv(u->location, count, GL_FALSE, glm::value_ptr(m[0]));
+}
 
 }  // namespace engine

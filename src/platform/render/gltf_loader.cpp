@@ -222,7 +222,8 @@ void read_mesh(const tinygltf::Model& g, size_t index, Model& model, const Reade
     any_normals = any_normals || !nor.empty();
     for (size_t i = 0; i < n; ++i) {
       normals.push_back(nor.empty() ? Vec3(0.f, 1.f, 0.f) : mirror(Vec3(nor[i * 3], nor[i * 3 + 1], nor[i * 3 + 2])));
-      uvs.push_back(uv.empty() ? Vec2(0.f) : Vec2(uv[i * 2], uv[i * 2 + 1]));
+      // glTF's v runs down the picture, ours up from its bottom.
+      uvs.push_back(uv.empty() ? Vec2(0.f) : Vec2(uv[i * 2], 1.f - uv[i * 2 + 1]));
     }
     if (skin) {
       if (attr("JOINTS_0") >= 0) {
@@ -343,6 +344,9 @@ void read_skins(const tinygltf::Model& g, Model& model, const Reader& r) {
     const std::string where = "skin " + std::to_string(i) + " ('" + s.name + "')";
     ModelSkin skin;
     skin.name = named(s.name, "skin", i);
+    if (s.joints.size() > kMaxJoints)
+      throw ModelFault(where + ": field 'joints': " + std::to_string(s.joints.size()) + " joints, at most " +
+                       std::to_string(kMaxJoints));
     for (int j : s.joints) {
       if (j < 0 || static_cast<size_t>(j) >= g.nodes.size()) throw ModelFault(where + ": field 'joints': no node " + std::to_string(j));
       skin.joints.push_back(j);

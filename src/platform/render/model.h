@@ -6,6 +6,7 @@
 // glTF is right-handed (+x is the model's left); our world is left-handed, so
 // the loader mirrors x: positions (-x, y, z), rotations (x, -y, -z, w) and
 // triangle winding reversed. A model facing +z in its file faces +z here.
+// Texture v is turned over too (glTF counts it from the top of the picture).
 //
 // Asset names: the model "monster"; its meshes "monster/<mesh>" (for a
 // MeshCollider); its clips "monster/<clip>" (for Animator states).

@@ -18,7 +18,7 @@
 namespace engine {
 
 struct Renderer::Parts {
-  Parts(Engine& e, const WindowOptions& o) : engine(e), window(o), cache(e), scene(cache), effects(cache), overlay(cache) {}
+  Parts(Engine& e, const WindowOptions& o) : engine(e), window(o), cache(e), scene(cache, e), effects(cache), overlay(cache) {}
   Engine& engine;
   Window window;
   GpuCache cache;

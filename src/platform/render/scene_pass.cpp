@@ -14,6 +14,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/outline.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/skinned_mesh_renderer.h"
 
 namespace engine {
 
@@ -186,7 +187,9 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
   auto draw_item = [&](const Item& it) {
     const GpuMesh* g = cache_.mesh(*it.renderer->mesh);
     if (!g || it.run.index_count == 0) return;
-    GlProgram& p = cache_.program(it.material->shader, ProgramUse::surface);
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(it.renderer);
+    GlProgram* skinning = skinned ? skinned_.program(*skinned, *g, it.material->shader) : nullptr;
+    GlProgram& p = skinning ? *skinning : cache_.program(it.material->shader, ProgramUse::surface);
     if (&p != bound) {
       p.use();
       set_frame_uniforms(p, view, lights, rs);
@@ -199,6 +202,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
     }
     p.set("u_model", it.model);
     p.set("u_normal_matrix", glm::transpose(glm::inverse(glm::mat3(it.model))));
+    if (skinning) skinned_.set_joints(p, *skinned);
     set_object_lights(p, lights, it);
     glStencilMask(it.outline ? 0xFF : 0x00);
     glBindVertexArray(g->vao);

@@ -7,10 +7,12 @@
 #include <epoxy/gl.h>
 
 #include "platform/core/math.h"
+#include "platform/render/skinned_draw.h"
 
 namespace engine {
 
 class Camera;
+class Engine;
 class GpuCache;
 class Scene;
 
@@ -25,7 +27,7 @@ inline constexpr int kMaxDirectionalLights = 2;
 
 class ScenePass {
  public:
-  explicit ScenePass(GpuCache& cache) : cache_(cache) {}
+  ScenePass(GpuCache& cache, Engine& engine) : cache_(cache), skinned_(engine) {}
   ~ScenePass();
   void draw(Scene& scene, const ViewSetup& view, bool debug_lines);
   int draw_calls() const { return draw_calls_; }
@@ -33,6 +35,7 @@ class ScenePass {
  private:
   void draw_lines(Scene& scene, const ViewSetup& view);
   GpuCache& cache_;
+  SkinnedDraw skinned_;
   GLuint line_vao_ = 0, line_vbo_ = 0;
   int draw_calls_ = 0;
 };

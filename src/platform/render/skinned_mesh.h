@@ -9,6 +9,9 @@
 
 namespace engine {
 
+// Joints one skin may have: the skinning shader's matrix array.
+inline constexpr size_t kMaxJoints = 48;
+
 class SkinnedMesh : public Mesh {
  public:
   std::vector<glm::u16vec4> joints;
