@@ -26,7 +26,10 @@ GLuint compile(GLenum kind, const std::string& source, const std::string& label)
   return s;
 }
 
-bool is_int_type(GLenum t) { return t == GL_INT || t == GL_BOOL || t == GL_SAMPLER_2D; }
+bool is_int_type(GLenum t) {
+  return t == GL_INT || t == GL_BOOL || t == GL_SAMPLER_2D || t == GL_SAMPLER_2D_ARRAY || t == GL_SAMPLER_2D_SHADOW ||
+         t == GL_SAMPLER_2D_ARRAY_SHADOW || t == GL_SAMPLER_CUBE;
+}
 
 }  // namespace
 
