@@ -15,6 +15,7 @@ uniform vec3 u_ambient;
 uniform vec3 u_eye;
 
 uniform int u_point_count;
+uniform int u_plain_count;      // the first lights are plain point lights
 uniform vec4 u_point_pos[8];    // xyz, range
 uniform vec4 u_point_color[8];
 uniform vec4 u_point_spot[8];    // direction of the cone, cos of its half-angle (< -1: a point light)
@@ -60,7 +61,15 @@ void main() {
   if (!gl_FrontFacing) n = -n;
   vec3 light = u_ambient;
   for (int i = 0; i < u_dir_count; ++i) light += u_dir_color[i].rgb * max(dot(n, -u_dir_dir[i].xyz), 0.0);
-  for (int i = 0; i < u_point_count; ++i) {
+  // Plain point lights first, then spot lights and those that cast shadows
+  // (the scene pass orders them so), so a room without either pays nothing.
+  for (int i = 0; i < u_plain_count; ++i) {
+    vec3 to = u_point_pos[i].xyz - v_world;
+    float d = length(to);
+    float k = clamp(1.0 - (d * d) / (u_point_pos[i].w * u_point_pos[i].w), 0.0, 1.0);
+    light += u_point_color[i].rgb * (k * k) * max(dot(n, to / max(d, 1e-4)), 0.0);
+  }
+  for (int i = u_plain_count; i < u_point_count; ++i) {
     vec3 to = u_point_pos[i].xyz - v_world;
     float d = length(to);
     float k = clamp(1.0 - (d * d) / (u_point_pos[i].w * u_point_pos[i].w), 0.0, 1.0);

@@ -120,17 +120,23 @@ void set_frame_uniforms(const GlProgram& p, const ViewSetup& view, const Lights&
 // looped over for its pixels: most boxes of a room see two or three lamps.
 void set_object_lights(const GlProgram& p, const Lights& lights, const Item& it) {
   Vec4 pos[kMaxPointLights], color[kMaxPointLights], spot[kMaxPointLights], shadow[kMaxPointLights];
-  int n = 0;
-  for (int i = 0; i < lights.points; ++i) {
-    const float reach = lights.point_pos[i].w + it.radius;
-    const Vec3 d = Vec3(lights.point_pos[i]) - it.centre;
-    if (glm::dot(d, d) > reach * reach) continue;
-    pos[n] = lights.point_pos[i];
-    spot[n] = lights.point_spot[i];
-    shadow[n] = lights.point_shadow[i];
-    color[n++] = lights.point_color[i];
-  }
+  int n = 0, plain = 0;
+  // Two rounds: plain point lights first, then spot lights and shadow casters.
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < lights.points; ++i) {
+      const bool special = lights.point_spot[i].w >= -1.f || lights.point_shadow[i].x >= 0.f;
+      if (special != (round == 1)) continue;
+      const float reach = lights.point_pos[i].w + it.radius;
+      const Vec3 d = Vec3(lights.point_pos[i]) - it.centre;
+      if (glm::dot(d, d) > reach * reach) continue;
+      pos[n] = lights.point_pos[i];
+      spot[n] = lights.point_spot[i];
+      shadow[n] = lights.point_shadow[i];
+      color[n++] = lights.point_color[i];
+      if (!special) plain = n;
+    }
   p.set("u_point_count", n);
+  p.set("u_plain_count", plain);
   p.set_array("u_point_pos", pos, n);
   p.set_array("u_point_color", color, n);
   p.set_array("u_point_spot", spot, n);

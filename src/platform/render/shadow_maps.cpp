@@ -31,6 +31,17 @@ Mat4 light_projection(float fov_degrees, float range) {
   return glm::perspective(glm::radians(fov_degrees), 1.f, std::max(0.05f, range * 0.01f), std::max(range, 0.1f));
 }
 
+// True when a sphere lies wholly outside one of the view's six planes.
+bool outside(const Mat4& view_proj, Vec3 centre, float radius) {
+  const glm::mat4 m = glm::transpose(view_proj);  // rows of the matrix
+  const Vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (const Vec4& p : planes) {
+    const float len = glm::length(Vec3(p));
+    if (len > 0.f && (glm::dot(Vec3(p), centre) + p.w) / len < -radius) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<Mat4> point_shadow_views(Vec3 p, float range) {
@@ -148,7 +159,8 @@ void ShadowMaps::draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_po
     const Bounds b = r->mesh->bounds();
     const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
     const float radius = glm::length(b.size()) * 0.5f * scale;
-    if (glm::distance(Vec3(model * Vec4(b.center(), 1.f)), light_position) > range + radius) continue;
+    const Vec3 centre = Vec3(model * Vec4(b.center(), 1.f));
+    if (glm::distance(centre, light_position) > range + radius || outside(view_proj, centre, radius)) continue;
     const GpuMesh* g = cache_.mesh(*r->mesh);
     if (!g) continue;
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(r);
