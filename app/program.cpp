@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/asset_folder.h"
 #include "app/bot/playtest_bot.h"
 #include "app/modules.h"
 #include "app/options.h"
@@ -25,12 +26,6 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr int kFailedRun = 3;  // an expectation failed or the bot could not finish
-
-std::string asset_root(const Options& o) {
-  if (o.assets) return *o.assets;
-  if (const char* env = std::getenv("FIRST_DAY_ASSETS"); env && *env) return env;
-  return FD_ASSET_DIR;
-}
 
 bool display_available() {
   const char* x = std::getenv("DISPLAY");
@@ -105,7 +100,7 @@ int run_program(int argc, char** argv) {
   engine::Engine e;
   e.headless = !windowed;
   e.edition = o.edition;
-  const std::string root = asset_root(o);
+  const std::string root = asset_folder(o.assets);
   e.assets().set_root(root);
   e.set_scene_folder(root + "/scenes");
   if (o.transcript)
