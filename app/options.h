@@ -27,7 +27,7 @@ struct Options {
   std::vector<ScreenshotRequest> screenshots;
   std::optional<std::string> record_audio;
   bool dump_store = false;
-  std::optional<std::string> assets;     // asset folder (defaults to the source tree's)
+  std::optional<std::string> assets;     // asset folder (see app/asset_folder.h)
 };
 
 struct ParseResult {

@@ -14,8 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A tree laid out as an install: prefix/games/first-day beside
-// prefix/share/games/first-day/scenes (with `scene`, when given).
+// A tree laid out as an install: prefix/games/first-day beside its asset
+// folder (with a scenes folder when `with_scenes`).
 struct InstalledTree {
   fs::path prefix;
   fs::path executable() const { return prefix / "games" / "first-day"; }
@@ -31,10 +31,12 @@ InstalledTree make_tree(const std::string& name, bool with_scenes) {
   return t;
 }
 
+enum class Wins { option, environment, installed, source };
+
 struct Case {
   const char* what;
   bool option, environment, installed_scenes, executable_known;
-  const char* expected;  // "option", "environment", "installed" or "built_from"
+  Wins wins;
 };
 
 class AssetFolderOrder : public ::testing::TestWithParam<Case> {};
@@ -47,20 +49,20 @@ TEST_P(AssetFolderOrder, FirstThatAppliesWins) {
   if (c.environment) s.environment = "/from/environment";
   if (c.executable_known) s.executable = tree.executable();
   s.built_from = "/from/source";
-  const std::string expected = std::string(c.expected) == "option"        ? "/from/option"
-                               : std::string(c.expected) == "environment" ? "/from/environment"
-                               : std::string(c.expected) == "installed"   ? tree.assets().string()
-                                                                          : "/from/source";
+  const std::string expected = c.wins == Wins::option        ? "/from/option"
+                               : c.wins == Wins::environment ? "/from/environment"
+                               : c.wins == Wins::installed   ? tree.assets().string()
+                                                             : "/from/source";
   EXPECT_EQ(app::find_asset_folder(s), expected) << c.what;
   fs::remove_all(tree.prefix);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AssetFolderOrder, ::testing::Values(
-    Case{"--assets beats everything", true, true, true, true, "option"},
-    Case{"the environment beats the installed folder", false, true, true, true, "environment"},
-    Case{"an installed folder beside the executable", false, false, true, true, "installed"},
-    Case{"a folder without scenes is no install", false, false, false, true, "built_from"},
-    Case{"an unknown executable falls back to the source tree", false, false, true, false, "built_from"}));
+    Case{"--assets beats everything", true, true, true, true, Wins::option},
+    Case{"the environment beats the installed folder", false, true, true, true, Wins::environment},
+    Case{"an installed folder beside the executable", false, false, true, true, Wins::installed},
+    Case{"a folder without scenes is no install", false, false, false, true, Wins::source},
+    Case{"an unknown executable falls back to the source tree", false, false, true, false, Wins::source}));
 
 // The real executable, linked into a tree of its own whose only scene the
 // source tree lacks, then moved: it plays that scene from wherever it is.
