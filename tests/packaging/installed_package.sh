@@ -2,7 +2,8 @@
 # The Debian package as a player gets it: CPack makes it from this build, its
 # dependencies come from dpkg-shlibdeps, its menu and software-centre entries
 # validate, and unpacked into a fresh root the installed game plays the first
-# ending from another folder on its own assets, and its manual page renders.
+# ending from another folder on its own assets, its window has its title and
+# icon, and its manual page renders.
 # Usage: installed_package.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
@@ -37,6 +38,26 @@ grep -q " ending 1$" transcript.txt || fail "no ending 1 in the transcript"
 rm "$root/usr/share/games/first-day/scenes/demo.json"
 if env -u FIRST_DAY_ASSETS "$game" --headless --scene demo >missing.txt 2>&1; then fail "played a scene the install lacks"; fi
 grep -q "no scene named 'demo' in $root/usr/share/games/first-day/scenes" missing.txt || fail "$(cat missing.txt)"
+
+# In a desktop session: the window's title and icon, and saves in the XDG data folder.
+if [ -n "${DISPLAY:-}" ] && command -v xprop >/dev/null && command -v xdotool >/dev/null; then
+  HOME="$work/home" XDG_DATA_HOME="" "$game" --max-seconds 4 >window.txt 2>&1 &
+  pid=$!
+  props=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --pid "$pid" 2>/dev/null | head -1 || true)
+    [ -n "$window" ] && props=$(xprop -id "$window" WM_NAME _NET_WM_ICON 2>/dev/null | head -3 || true)
+    [[ $props == *"Icon (128 x 128)"* ]] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  wait "$pid" || { cat window.txt >&2; fail "the installed game's window run failed"; }
+  [[ $props == *'WM_NAME(STRING) = "First Day"'* && $props == *"Icon (128 x 128)"* ]] \
+    || fail "no window titled First Day with its icon: $props"
+  [ -f "$work/home/.local/share/first-day/progress.sqlite" ] || fail "no saved progress in the XDG data folder"
+else
+  echo "installed_package: no display, the window is not checked"
+fi
 
 page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/first-day.6.gz" 2>"$work/man.log")
 [ ! -s "$work/man.log" ] || { cat "$work/man.log" >&2; fail "man reported problems"; }
