@@ -41,7 +41,10 @@ grep -q "no scene named 'demo' in $root/usr/share/games/first-day/scenes" missin
 
 # In a desktop session: the window's title and icon, and saves in the XDG data folder.
 if [ -n "${DISPLAY:-}" ] && command -v xprop >/dev/null && command -v xdotool >/dev/null; then
-  HOME="$work/home" XDG_DATA_HOME="" "$game" --max-seconds 4 >window.txt 2>&1 &
+  # Under AddressSanitizer: the GL driver leaves allocations at exit that
+  # LeakSanitizer cannot attribute (as in the window tests).
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" HOME="$work/home" XDG_DATA_HOME="" \
+    "$game" --max-seconds 4 >window.txt 2>&1 &
   pid=$!
   props=""
   for _ in $(seq 100); do
