@@ -45,7 +45,7 @@ void Window::set_icon(const std::string& path) {
   try {
     icon = load_texture_file(path);
   } catch (const AssetError& e) {
-    std::cerr << "first-day: no window icon: " << e.what() << "\n";
+    std::cerr << "window: no icon: " << e.what() << "\n";
     return;
   }
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->width, icon->height, 32,
