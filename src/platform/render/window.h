@@ -15,6 +15,7 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   std::string title = "First Day";
+  std::string icon_file;    // PNG shown by the window manager ("" for none)
   bool fullscreen = false;  // borderless window covering the desktop
   bool resizable = true;
   bool vsync = true;
@@ -40,6 +41,8 @@ class Window {
   SDL_Window* handle() const { return window_; }
 
  private:
+  void set_icon(const std::string& path);
+
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
 };
