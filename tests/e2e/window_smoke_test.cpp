@@ -122,6 +122,9 @@ TEST(Window, MenuAnswersClicksAndTheGameAppears) {
 // ending music is still heard.
 TEST(Window, EndingShowsItsPanelAndPlaysItsMusic) {
   if (!have("Xvfb") || !have("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
+  // Two minutes of windowed play; under the sanitizers it would outrun the
+  // test time limit, and the plain suite plays it.
+  if (std::getenv("ASAN_OPTIONS")) GTEST_SKIP() << "too slow under the sanitizers";
   const fs::path out = fresh_dir("fd_window_ending_");
   const std::string cmd = std::string(FD_SOURCE_DIR) + "/tests/e2e/window_ending.sh " + FD_EXE + " " + out.string() +
                           " " + std::to_string(200 + ::getpid() % 100);
