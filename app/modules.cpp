@@ -52,10 +52,11 @@ void register_all_components() {
   game::register_effects_components(r);
 }
 
-void install_services(engine::Engine& engine, const Options& options, bool windowed) {
+void install_services(engine::Engine& engine, const Options& options, bool windowed,
+                      const engine::WindowOptions& window) {
   engine.services().add(std::make_unique<engine::Input>());
   if (windowed) {
-    engine::install_renderer(engine, engine::WindowOptions{});
+    engine::install_renderer(engine, window);
     engine::install_sdl_input(engine);
   } else {
     engine::install_render_assets(engine);
