@@ -30,6 +30,7 @@ class PostProcessLayer : public ImageEffect {
   PostProcessProfile* profile = nullptr;
 
   void render_image(EffectContext& context) override;
+  bool draws_image() const override;
   // The material of the exposure pass, made on first use.
   Material* exposure_material();
 

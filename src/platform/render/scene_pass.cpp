@@ -1,6 +1,7 @@
 #include "platform/render/scene_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -99,6 +100,8 @@ void set_frame_uniforms(const GlProgram& p, const ViewSetup& view, const Lights&
   p.set_array("u_dir_dir", lights.dir_dir, lights.dirs);
   p.set_array("u_dir_color", lights.dir_color, lights.dirs);
   p.set("u_texture", 0);
+  // Textures keep the sharpness they have in a window-sized picture.
+  p.set("u_lod_bias", std::log2(std::max(view.pixel_scale, 1e-3f)));
 }
 
 // Only the point lights whose reach touches the object's bounding sphere are
@@ -235,7 +238,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
         const GpuMesh* g = cache_.mesh(*it.renderer->mesh);
         if (!g) continue;
         p.set("u_model", it.model);
-        p.set("u_width", it.outline->width);
+        p.set("u_width", it.outline->width * view.pixel_scale);
         p.set("u_color", it.outline->color);
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.run.index_count), GL_UNSIGNED_INT,
