@@ -52,6 +52,9 @@ class ImageEffect : public Component {
   // Lines of the picture this effect leaves (a pixelation), or 0 when it keeps
   // the picture's full resolution.
   virtual int image_lines() const { return 0; }
+  // The material its pass draws with, so its program is built while the
+  // scene loads (null: a plain copy, or none).
+  virtual Material* pass_material() { return nullptr; }
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "platform/render/overlay_pass.h"
 #include "platform/render/render_assets.h"
 #include "platform/render/scene_pass.h"
+#include "platform/render/scene_preload.h"
 #include "platform/render/screenshot.h"
 
 namespace engine {
@@ -197,10 +198,13 @@ void Renderer::end_frame() {
   p.cache.end_frame();
 }
 
+void Renderer::preload(const Scene& scene) { preload_scene(scene, parts_->cache); }
+
 Renderer& install_renderer(Engine& engine, const WindowOptions& options) {
   install_render_assets(engine);
-  auto r = std::make_unique<Renderer>(engine, options);
-  return engine.services().add(std::move(r));
+  Renderer& r = engine.services().add(std::make_unique<Renderer>(engine, options));
+  engine.on_scene_loaded([&r](Scene& scene) { r.preload(scene); });
+  return r;
 }
 
 }  // namespace engine

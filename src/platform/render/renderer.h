@@ -33,6 +33,7 @@ namespace engine {
 
 class Camera;
 class Engine;
+class Scene;
 
 struct FrameStats {
   int cameras = 0;
@@ -63,6 +64,8 @@ class Renderer : public Service {
 
   void render() override;
   void end_frame() override;
+  // Readies everything the scene may draw (run when each scene has loaded).
+  void preload(const Scene& scene);
 
  private:
   // Draws one camera over `below` (the picture of the cameras before it, or
@@ -72,8 +75,9 @@ class Renderer : public Service {
   std::unique_ptr<Parts> parts_;
 };
 
-// Opens the window, installs the Renderer and, if not already there, the
-// render assets and scene systems (install_render_assets). Throws WindowError.
+// Opens the window, installs the Renderer (preloading every scene as it
+// loads) and, if not already there, the render assets and scene systems
+// (install_render_assets). Throws WindowError.
 Renderer& install_renderer(Engine& engine, const WindowOptions& options);
 
 }  // namespace engine

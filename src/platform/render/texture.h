@@ -19,6 +19,7 @@ class Texture : public Asset {
   std::vector<uint8_t> rgba;  // width * height * 4, first row at the top
   bool smooth = true;         // linear filtering; false for pixel art
   bool repeat = true;         // wrap coordinates (tiling) or clamp
+  bool mipmaps = true;        // a mip chain for drawing smaller; off for pictures drawn 1:1
   uint32_t version = 1;       // bump after changing pixels
   mutable uint32_t gpu_handle = 0;   // renderer's, 0 until uploaded
   mutable uint32_t gpu_version = 0;

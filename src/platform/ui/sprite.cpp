@@ -24,6 +24,7 @@ std::unique_ptr<Sprite> load_sprite_file(const std::string& path, const std::str
   std::shared_ptr<Texture> texture = load_texture_file(path);  // throws AssetError naming the file
   texture->name = name;
   texture->repeat = false;
+  texture->mipmaps = false;  // the UI draws sprites at about their own size
   return Sprite::of_texture(std::move(texture), name);
 }
 
