@@ -59,6 +59,7 @@ void install_services(engine::Engine& engine, const Options& options, bool windo
     engine::install_renderer(engine, window);
     engine::install_sdl_input(engine);
   } else {
+    engine.assets().pictures_unseen = true;  // nothing is drawn
     engine::install_render_assets(engine);
   }
   engine::install_physics(engine);

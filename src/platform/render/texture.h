@@ -27,7 +27,8 @@ class Texture : public Asset {
   static std::unique_ptr<Texture> solid(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
 };
 
-// Reads a PNG (or any format stb_image reads). Throws AssetError naming the file.
-std::unique_ptr<Texture> load_texture_file(const std::string& path);
+// Reads a PNG (or any format stb_image reads); with `size_only` just its
+// width and height (no pixels). Throws AssetError naming the file.
+std::unique_ptr<Texture> load_texture_file(const std::string& path, bool size_only = false);
 
 }  // namespace engine
