@@ -52,7 +52,9 @@ const RenderTexture& EffectPass::run(const Camera& camera, const EffectPlan& pla
     const bool enlarged = static_cast<int>(i) > plan.pixelation;
     FrameTargets* into = enlarged ? t.window : t.scene;
     if (enlarged && into != t.scene) into->resize(t.window_width, t.window_height);
-    const bool to_final = last && t.final;
+    // A pixelation writes at its own size (its shader runs once per cell),
+    // so the frame's enlargement is the pass after it, or a plain copy.
+    const bool to_final = last && t.final && enlarged;
     Context ctx(*this, depth, time);
     RenderTexture source = *image;
     source.depth_texture = depth;

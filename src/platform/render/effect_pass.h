@@ -2,7 +2,8 @@
 // frame (active, enabled, `draws_image`), in component order, reads the image
 // so far and writes the next one. Passes up to the pixelation stay at the
 // scene's resolution; the pass after it writes the window's size, so the
-// picture is enlarged once; the frame's last pass writes its final image.
+// picture is enlarged once; when that pass is the frame's last, it writes the
+// final image itself (else the renderer's one copy enlarges).
 #pragma once
 
 #include <epoxy/gl.h>
