@@ -45,8 +45,7 @@ EffectPass::~EffectPass() { glDeleteVertexArrays(1, &empty_vao_); }
 const RenderTexture& EffectPass::run(const Camera& camera, const EffectPlan& plan, const ChainTargets& t, float time,
                                      int* passes_run) {
   const GLuint depth = has_flag(camera.depth_texture_mode, DepthTextureMode::depth) ? t.scene->depth_texture() : 0;
-  FrameTargets* holder = t.scene;  // the set whose current image is the picture so far
-  const RenderTexture* image = &t.scene->current();
+  const RenderTexture* image = &t.scene->current();  // the picture so far
   for (size_t i = 0; i < plan.passes.size(); ++i) {
     const bool last = i + 1 == plan.passes.size();
     const bool enlarged = static_cast<int>(i) > plan.pixelation;
@@ -59,16 +58,14 @@ const RenderTexture& EffectPass::run(const Camera& camera, const EffectPlan& pla
     RenderTexture source = *image;
     source.depth_texture = depth;
     ctx.source = &source;
-    ctx.destination = to_final ? const_cast<RenderTexture*>(t.final) : &into->spare();
+    ctx.destination = to_final ? t.final : &into->spare();
     ctx.camera = &camera;
     plan.passes[i]->render_image(ctx);
     if (!ctx.written) continue;
     if (passes_run) ++*passes_run;
     if (to_final) return *t.final;
-    // A pass from one set into another leaves the first set's images free.
     into->swap();
-    holder = into;
-    image = &holder->current();
+    image = &into->current();
   }
   return *image;
 }

@@ -23,7 +23,7 @@ struct ChainTargets {
   FrameTargets* scene = nullptr;   // holds the drawn scene; passes up to the pixelation
   FrameTargets* window = nullptr;  // window-sized, for passes after it (may be `scene`)
   int window_width = 0, window_height = 0;
-  const RenderTexture* final = nullptr;  // the last pass writes here; null: it stays in a target
+  RenderTexture* final = nullptr;  // the last pass after the pixelation writes here; null: it stays in a target
 };
 
 // The effects of a camera that draw this frame, and the resolution they allow.

@@ -28,7 +28,7 @@ struct Renderer::Parts {
   FrameTargets window_images;  // the window's, for passes after a pixelation
   RenderTexture kept;          // the final image with keep_frame
   RenderTexture window_image;  // the window itself (framebuffer 0)
-  const RenderTexture* final = &window_image;
+  RenderTexture* final = &window_image;
   ScenePass scene;
   EffectPass effects;
   OverlayPass overlay;
