@@ -56,7 +56,9 @@ void install_services(engine::Engine& engine, const Options& options, bool windo
                       const engine::WindowOptions& window) {
   engine.services().add(std::make_unique<engine::Input>());
   if (windowed) {
-    engine::install_renderer(engine, window);
+    engine::WindowOptions w = window;
+    w.icon_file = engine.assets().root() + "/icons/first-day-128.png";
+    engine::install_renderer(engine, w);
     engine::install_sdl_input(engine);
   } else {
     engine.assets().pictures_unseen = true;  // nothing is drawn

@@ -71,6 +71,9 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::map<std::string, MethodInfo, std::less<>> methods;
+  // Fields read before every other component's, then build_children(), so
+  // references into the children it builds resolve.
+  bool builds_children = false;
 
   const FieldInfo* field(std::string_view n) const;
   const MethodInfo* method(std::string_view n) const;

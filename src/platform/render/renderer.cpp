@@ -12,6 +12,7 @@
 #include "platform/render/frame_targets.h"
 #include "platform/render/gpu_cache.h"
 #include "platform/render/overlay_pass.h"
+#include "platform/render/particle_pass.h"
 #include "platform/render/render_assets.h"
 #include "platform/render/scene_pass.h"
 #include "platform/render/scene_preload.h"
@@ -20,7 +21,7 @@
 namespace engine {
 
 struct Renderer::Parts {
-  Parts(Engine& e, const WindowOptions& o) : engine(e), window(o), cache(e), scene(cache), effects(cache), overlay(cache) {}
+  Parts(Engine& e, const WindowOptions& o) : engine(e), window(o), cache(e), scene(cache, e), effects(cache), overlay(cache) {}
   Engine& engine;
   Window window;
   GpuCache cache;
@@ -30,6 +31,7 @@ struct Renderer::Parts {
   RenderTexture window_image;  // the window itself (framebuffer 0)
   RenderTexture* final = &window_image;
   ScenePass scene;
+  ParticlePass particles{cache};
   EffectPass effects;
   OverlayPass overlay;
   OverlayList overlay_list;
@@ -118,6 +120,10 @@ const RenderTexture& Renderer::draw_camera(Camera& cam, const RenderTexture* bel
   view.pixel_scale = static_cast<float>(h) / static_cast<float>(win_h);
   p.scene.draw(scene, view, debug_view);
   p.stats.draw_calls += p.scene.draw_calls();
+  glBindFramebuffer(GL_FRAMEBUFFER, p.scene_images.current().framebuffer);  // colour only: particles read the depth
+  glViewport(0, 0, w, h);
+  p.stats.draw_calls += p.particles.draw(scene, view, p.scene_images.depth_texture(), p.engine.time().frame,
+                                         p.engine.time().delta);
   ++p.stats.cameras;
 
   ChainTargets targets;
