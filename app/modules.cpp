@@ -52,13 +52,16 @@ void register_all_components() {
   game::register_effects_components(r);
 }
 
-void install_services(engine::Engine& engine, const Options& options, bool windowed) {
+void install_services(engine::Engine& engine, const Options& options, bool windowed,
+                      const engine::WindowOptions& window) {
   engine.services().add(std::make_unique<engine::Input>());
   if (windowed) {
-    const std::string icon = engine.assets().root() + "/icons/first-day-128.png";
-    engine::install_renderer(engine, engine::WindowOptions{.icon_file = icon});
+    engine::WindowOptions w = window;
+    w.icon_file = engine.assets().root() + "/icons/first-day-128.png";
+    engine::install_renderer(engine, w);
     engine::install_sdl_input(engine);
   } else {
+    engine.assets().pictures_unseen = true;  // nothing is drawn
     engine::install_render_assets(engine);
   }
   engine::install_physics(engine);

@@ -19,6 +19,8 @@ class ScanlinesEffect : public engine::ImageEffect {
 
   void update() override;
   void render_image(engine::EffectContext& context) override;
+  engine::Material* pass_material() override { return material; }
+  bool draws_image() const override { return on && material; }
 
   template <class Table>
   static void describe(Table& t) {

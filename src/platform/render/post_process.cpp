@@ -11,8 +11,12 @@ Material* PostProcessLayer::exposure_material() {
   return material_.get();
 }
 
+bool PostProcessLayer::draws_image() const {
+  return profile && profile->auto_exposure.enabled && profile->auto_exposure.compensation != 1.f;
+}
+
 void PostProcessLayer::render_image(EffectContext& context) {
-  if (!profile || !profile->auto_exposure.enabled || profile->auto_exposure.compensation == 1.f) return;
+  if (!draws_image()) return;
   Material* m = exposure_material();
   m->set_float("_Exposure", profile->auto_exposure.compensation);
   context.blit(m);

@@ -30,6 +30,8 @@ class PostProcessLayer : public ImageEffect {
   PostProcessProfile* profile = nullptr;
 
   void render_image(EffectContext& context) override;
+  bool draws_image() const override;
+  Material* pass_material() override { return exposure_material(); }
   // The material of the exposure pass, made on first use.
   Material* exposure_material();
 

@@ -40,7 +40,7 @@ void install_ui(Engine& engine) {
     });
   if (!assets.can_load<Sprite>())
     assets.set_loader<Sprite>([&assets](const std::string& name) {
-      return load_sprite_file(assets.root() + "/sprites/" + name + ".png", name);
+      return load_sprite_file(assets.root() + "/sprites/" + name + ".png", name, assets.pictures_unseen);
     });
   engine.on_scene_created([](Scene& scene) { scene.systems().add(std::make_unique<UiSystem>(scene)); });
 }
