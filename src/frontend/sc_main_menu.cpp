@@ -12,6 +12,7 @@
 #include "platform/ui/label.h"
 #include "progress/engine_calls.h"
 #include "progress/progress_keys.h"
+#include "shared/scene_calls.h"
 
 namespace game {
 namespace {
@@ -98,6 +99,8 @@ engine::Sequence sc_main_menu::proses_start_game() {
   co_await engine::wait(1.5f);
   isi_prolog();
   set_active(Panel_prolog, true);
+  calls::transcribe_panel(engine(), text_judul_prolog);
+  calls::transcribe_panel(engine(), text_isi_prolog);
   set_aksi(anim_cc_panel_prolog, 1);
   co_await engine::wait(durasi);
   set_active(Text_enter_continue, true);
