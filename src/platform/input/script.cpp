@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -61,6 +62,8 @@ std::vector<ScriptCommand> parse_script(const std::string& text, const std::stri
       while (in >> w) {
         double d;
         if (!to_number(w, d)) throw ScriptError(where + "'" + w + "' is not a number; usage: " + usage);
+        // Finite as a float too: 1e39 would become an infinity.
+        if (!std::isfinite(static_cast<float>(d))) throw ScriptError(where + "'" + w + "' is out of range");
         v.push_back(static_cast<float>(d));
       }
       if (v.size() != count) throw ScriptError(where + "usage: " + usage);
@@ -105,11 +108,20 @@ std::vector<ScriptCommand> parse_script(const std::string& text, const std::stri
 }
 
 std::vector<ScriptCommand> read_script_file(const std::string& path) {
+  // A folder, a device (/dev/zero) or a huge file is no script; they would run
+  // empty, never end or fill memory.
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw ScriptError(path + ": an input script must be a regular file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ScriptError(path + ": cannot open input script");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return parse_script(s.str(), path);
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes)
+    throw ScriptError(path + ": an input script must be under " + std::to_string(kMaxScriptBytes >> 20) + " MB");
+  return parse_script(text, path);
 }
 
 ScriptRunner::ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands, std::unique_ptr<ScriptDriver> driver)
