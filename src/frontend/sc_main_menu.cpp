@@ -45,10 +45,7 @@ const char* link_setting(int id) {
 
 // The store page of this application, addressed by its identifier.
 std::string rating_page(const engine::Settings& settings) {
-  std::string page = settings.get("rating_page");
-  const std::string slot = "{app_id}";
-  if (auto at = page.find(slot); at != std::string::npos) page.replace(at, slot.size(), settings.get("app_id"));
-  return page;
+  return fill_link(settings.get("rating_page"), "{app_id}", settings.get("app_id"));
 }
 
 }  // namespace
