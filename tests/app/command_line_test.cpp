@@ -192,6 +192,10 @@ bool has_display() {
 // A windowed run must write every screenshot it was asked for, and show its texts.
 TEST(CommandLine, WindowedOutputsThatCannotBeMadeFailTheRun) {
   if (!has_display()) GTEST_SKIP() << "needs a display";
+  // The GL driver leaves allocations at exit that LeakSanitizer cannot
+  // attribute (as in the window smoke test); memory errors are still caught.
+  if (const char* asan = std::getenv("ASAN_OPTIONS"))
+    setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
   const auto dir = temp_dir("window");
   auto late = run("--scene demo --memory-store --max-seconds 0.5 --screenshot " + (dir / "late.png").string() + "@2");
   EXPECT_EQ(late.status, 1) << late.out;

@@ -205,10 +205,13 @@ class SameDeath : public ::testing::TestWithParam<const char*> {};
 
 // A death reloads the game scene in the background; with one seed the reload,
 // and all that follows it, lands on the same frame in every headless run.
+// (Up to a minute after the reload: enough to show it, short under sanitizers.)
 TEST_P(SameDeath, TwiceWithOneSeedLineForLine) {
-  const std::string args = std::string("--autoplay death --edition ") + GetParam();
+  const std::string args = std::string("--autoplay death --max-seconds 190 --edition ") + GetParam();
   const std::string first = play(args).out;
   ASSERT_NE(first.find(" log kena playerr\n"), std::string::npos) << first;
+  ASSERT_NE(first.find(" scene ", first.find(" log kena playerr\n")), std::string::npos)
+      << "the game scene loaded again\n" << first;
   const std::string second = play(args).out;
   std::istringstream a(first), b(second);
   std::string line_a, line_b;
