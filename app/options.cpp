@@ -1,10 +1,52 @@
 #include "app/options.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 
 namespace app {
+
+namespace {
+
+// A number of seconds: finite (NaN and infinities would never come) and > 0.
+const CLI::Validator kFiniteSeconds(
+    [](std::string& text) -> std::string {
+      try {
+        size_t used = 0;
+        const double value = std::stod(text, &used);
+        if (used == text.size() && std::isfinite(value) && value > 0) return {};
+      } catch (const std::exception&) {
+      }
+      return "expected a finite number of seconds above 0, got '" + text + "'";
+    },
+    "SECONDS");
+
+// FILE@SECONDS: the folder must take a new file, and the time must be a finite number >= 0.
+ScreenshotRequest parse_screenshot(const std::string& s) {
+  const auto at = s.rfind('@');
+  if (at == std::string::npos || at == 0) throw CLI::ValidationError("--screenshot", "expected FILE@SECONDS, got '" + s + "'");
+  ScreenshotRequest r{s.substr(0, at), 0};
+  try {
+    size_t used = 0;
+    r.seconds = std::stod(s.substr(at + 1), &used);
+    if (used != s.size() - at - 1 || !std::isfinite(r.seconds) || r.seconds < 0) throw std::invalid_argument("bad");
+  } catch (const std::exception&) {
+    throw CLI::ValidationError("--screenshot", "expected FILE@SECONDS with finite SECONDS >= 0, got '" + s + "'");
+  }
+  std::string folder = std::filesystem::path(r.path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  if (access(folder.c_str(), W_OK) != 0)
+    throw CLI::ValidationError("--screenshot", "cannot write " + r.path + ": folder " + folder + ": " + std::strerror(errno));
+  return r;
+}
+
+}  // namespace
 
 ParseResult parse_options(int argc, char** argv) {
   CLI::App cli{"First Day: a first-person horror adventure.", "first-day"};
@@ -22,7 +64,7 @@ ParseResult parse_options(int argc, char** argv) {
   cli.add_option("--autoplay", o.autoplay, "Playtest bot route (progress kept in memory unless --store names a file)")
       ->check(CLI::IsMember({"ending1", "ending2", "ending3", "death"}))
       ->excludes(script);
-  cli.add_option("--max-seconds", o.max_seconds, "Stop after this much game time")->check(CLI::PositiveNumber);
+  cli.add_option("--max-seconds", o.max_seconds, "Stop after this much game time")->check(kFiniteSeconds);
   cli.add_flag("--transcript", o.transcript, "Print one line per story event");
   cli.add_option("--screenshot", shots, "Write a PNG of the frame at a time: FILE@SECONDS");
   cli.add_option("--record-audio", o.record_audio, "Record what is heard to a WAV file");
@@ -35,19 +77,9 @@ ParseResult parse_options(int argc, char** argv) {
                  "Print the scene's objects with includes and templates expanded, as JSON, and exit");
   try {
     cli.parse(argc, argv);
-    for (const auto& s : shots) {
-      const auto at = s.rfind('@');
-      if (at == std::string::npos || at == 0) throw CLI::ValidationError("--screenshot", "expected FILE@SECONDS, got '" + s + "'");
-      ScreenshotRequest r{s.substr(0, at), 0};
-      try {
-        size_t used = 0;
-        r.seconds = std::stod(s.substr(at + 1), &used);
-        if (used != s.size() - at - 1 || r.seconds < 0) throw std::invalid_argument("bad");
-      } catch (const std::exception&) {
-        throw CLI::ValidationError("--screenshot", "expected FILE@SECONDS, got '" + s + "'");
-      }
-      o.screenshots.push_back(r);
-    }
+    if (o.store_path && o.store_path->empty())
+      throw CLI::ValidationError("--store", "needs the path of a file (use --memory-store for none)");
+    for (const auto& s : shots) o.screenshots.push_back(parse_screenshot(s));
   } catch (const CLI::CallForHelp&) {
     std::cout << cli.help();
     return {std::nullopt, 0};

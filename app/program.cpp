@@ -3,7 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <thread>
@@ -20,6 +22,8 @@
 #include "platform/input/script.h"
 #include "platform/render/renderer.h"
 #include "platform/store/store.h"
+#include "platform/ui/register.h"
+#include "progress/progress_keys.h"
 
 namespace app {
 
@@ -27,6 +31,7 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr int kFailedRun = 3;  // an expectation failed or the bot could not finish
+constexpr int kError = 1;      // a file could not be read or written
 
 bool display_available() {
   const char* x = std::getenv("DISPLAY");
@@ -55,8 +60,35 @@ std::unique_ptr<engine::Store> open_store(const Options& o, engine::Engine& e) {
   return store;
 }
 
+// The recording goes to a file the run must be able to write; an empty one
+// stands there until the sound device fills it.
+bool can_write_recording(const std::string& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  if (out) return true;
+  std::cerr << "first-day: --record-audio: cannot write " << path << ": " << std::strerror(errno) << "\n";
+  return false;
+}
+
+// Every requested screenshot must have been written: one line for each that was not.
+bool screenshots_written(engine::Engine& e, const std::vector<ScreenshotRequest>& not_taken) {
+  bool ok = true;
+  for (const auto& s : not_taken) {
+    std::cerr << "first-day: --screenshot " << s.path << "@" << s.seconds << ": the run ended at "
+              << e.time().unscaled_time << " s, before its time\n";
+    ok = false;
+  }
+  if (auto* renderer = e.service<engine::Renderer>())
+    for (const auto& failure : renderer->failed_screenshots()) {
+      std::cerr << "first-day: --screenshot: " << failure << "\n";
+      ok = false;
+    }
+  return ok;
+}
+
 // Runs frames until the game quits, the time is up or the script has failed.
-void run_loop(engine::Engine& e, const Options& o, bool windowed, engine::ScriptRunner* script) {
+// Returns the screenshots whose time never came.
+std::vector<ScreenshotRequest> run_loop(engine::Engine& e, const Options& o, bool windowed,
+                                        engine::ScriptRunner* script) {
   using clock = std::chrono::steady_clock;
   auto last = clock::now();
   std::vector<ScreenshotRequest> shots = o.screenshots;
@@ -83,6 +115,7 @@ void run_loop(engine::Engine& e, const Options& o, bool windowed, engine::Script
       if (spent < frame) std::this_thread::sleep_for(frame - spent);
     }
   }
+  return shots;
 }
 
 // The table the level generator checks its scenes against.
@@ -147,7 +180,13 @@ int run_program(int argc, char** argv) {
 
     auto store = open_store(o, e);
     e.set_store(store.get());
-    if (o.lang && !o.autoplay) store->set_int("bahasa", *o.lang == "id" ? 1 : 0);
+    if (o.lang && !o.autoplay) {
+      // As a player would: the first run's keys exist before the language
+      // button is pressed, so the splash scene's first-run step keeps it.
+      game::progress::create_on_first_run(*store);
+      store->set_int("bahasa", *o.lang == "id" ? 1 : 0);
+    }
+    if (o.record_audio && !can_write_recording(*o.record_audio)) return kError;
 
     register_all_components();
     // --autoplay: the playtest bot is the first service, so the input it feeds
@@ -174,9 +213,18 @@ int run_program(int argc, char** argv) {
       script = &e.services().add(std::move(runner));
     }
     install_services(e, o, windowed);
+    if (windowed) {
+      try {
+        engine::load_label_fonts(e);
+      } catch (const std::exception& err) {
+        std::cerr << "first-day: cannot show the game's texts: " << err.what() << "\n";
+        return kError;
+      }
+    }
 
     e.load_scene_now(scene);
-    run_loop(e, o, windowed, script);
+    const auto not_taken = run_loop(e, o, windowed, script);
+    const bool outputs_written = screenshots_written(e, not_taken);
 
     if (o.dump_store)
       for (const auto& [key, value] : store->dump()) std::cout << key << "=" << value << "\n";
@@ -188,12 +236,13 @@ int run_program(int argc, char** argv) {
       std::cerr << "first-day: " << autoplay->failure_or_position() << "\n";
       return kFailedRun;
     }
+    if (!outputs_written) return kError;
   } catch (const engine::ScriptError& err) {
     std::cerr << "first-day: " << err.what() << "\n";
     return kBadUsage;
   } catch (const std::exception& err) {
     std::cerr << "first-day: error: " << err.what() << "\n";
-    return 1;
+    return kError;
   }
   return 0;
 }

@@ -43,6 +43,8 @@ void buka_panel_pilihan(sc_dialog& d, const char* ikut, const char* ikut_id, con
   d.ada_dialog = false;
   dialogue::set_active(d.bg_dialog, false);
   dialogue::set_active(d.bg_dialog_pilihan, true);
+  for (const engine::Label* text : {d.Text_judul_what_you_choose, d.Text_join_them, d.Text_hit_him})
+    dialogue::transcribe_panel(d.engine(), text);
 }
 
 void kilatan(sc_dialog& d, const char* kalimat_id) {

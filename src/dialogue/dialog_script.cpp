@@ -9,6 +9,8 @@
 #include "dialogue/dialog_actions.h"
 #include "dialogue/panel_calls.h"
 #include "dialogue/sc_dialog.h"
+#include "platform/core/engine.h"
+#include "platform/store/store.h"
 
 namespace game::naskah {
 
@@ -219,9 +221,15 @@ bool cocok(const Entri& e, const sc_dialog& d) {
   return !e.syarat || e.syarat(d);
 }
 
+// An entry's steps are one story step: what they store (a closing may write a
+// checkpoint, the monster flag and the slots) lands on disk all or nothing.
 void run_all(const std::array<Aksi, Entri::kMaksAksi>& langkah, sc_dialog& d) {
-  for (Aksi a : langkah)
-    if (a) a(d);
+  auto run = [&] {
+    for (Aksi a : langkah)
+      if (a) a(d);
+  };
+  if (d.engine().has_store()) d.engine().store().transaction(run);
+  else run();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ using calls::play_once;
 using calls::set_active;
 using calls::set_aksi;
 using calls::set_tag;
+using calls::transcribe_panel;
 
 void show_text(engine::Label* label, const std::string& text);
 // Width and height of an object's UI rectangle (its image widget's size).

@@ -44,6 +44,8 @@ engine::Sequence sc_dialog::invoke_panel_game_over_muncul(int durasi1) {
 
   efek_suara_ending();
   dialogue::set_active(Panel_game_over, true);
+  dialogue::transcribe_panel(engine(), text_ending_ke);
+  dialogue::transcribe_panel(engine(), Text_pesan_game_over);
   engine().transcript().emit("ending", ending_number(str_text_ending));
   if (desktop) {
     sudah_game_over = true;

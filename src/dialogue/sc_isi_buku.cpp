@@ -73,7 +73,7 @@ void sc_isi_buku::fungsi_tombol_next_buku() {
   dialogue::play_once(audio_cc_buku, suara_buku);
   dialogue::show_text(Text_judul_buku, str_judul);
   dialogue::show_text(Text_isi_buku, str_isi);
-  if (id_isi_buku < kJumlahHalaman) engine().transcript().emit("book", str_isi);
+  if (id_isi_buku < kJumlahHalaman) transcribe_page();
   dialogue::set_active(tombol_next_buku, false);
   start_sequence(proses_fungsi_tombol_next_buku());
 }
@@ -89,7 +89,7 @@ void sc_isi_buku::ganti_text_buku() {
     if (sc_Gerakan_Monster) sc_Gerakan_Monster->pause_gerakan_monster();
     dialogue::show_text(Text_judul_buku, str_judul);
     dialogue::show_text(Text_isi_buku, str_isi);
-    engine().transcript().emit("book", str_isi);
+    transcribe_page();
     if (desktop) lg_baca_buku = true;
   } else if (id_isi_buku == kJumlahHalaman) {
     // Past the last page the book closes, and the co-worker's last talk changes.
@@ -98,6 +98,11 @@ void sc_isi_buku::ganti_text_buku() {
     engine().store().set_int("sudah_baca_buku", 1);
     if (sc_Gerakan_Monster) sc_Gerakan_Monster->lanjutkan_gerakan_monster();
   }
+}
+
+void sc_isi_buku::transcribe_page() {
+  engine().transcript().emit("book", str_judul);
+  engine().transcript().emit("book", str_isi);
 }
 
 engine::Sequence sc_isi_buku::proses_fungsi_tombol_next_buku() {

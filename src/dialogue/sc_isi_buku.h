@@ -45,6 +45,7 @@ class sc_isi_buku : public engine::Component {
   void munculkan_buku();
   void fungsi_tombol_next_buku();
   void ganti_text_buku();
+  void transcribe_page();  // the page's title and its text, as shown
   engine::Sequence proses_fungsi_tombol_next_buku();
 
   template <class Table>

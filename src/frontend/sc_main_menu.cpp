@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "progress/engine_calls.h"
 #include "progress/progress_keys.h"
+#include "shared/scene_calls.h"
 
 namespace game {
 namespace {
@@ -38,10 +39,7 @@ const char* link_setting(int id) {
 
 // The store page of this application, addressed by its identifier.
 std::string rating_page(const engine::Settings& settings) {
-  std::string page = settings.get("rating_page");
-  const std::string slot = "{app_id}";
-  if (auto at = page.find(slot); at != std::string::npos) page.replace(at, slot.size(), settings.get("app_id"));
-  return page;
+  return fill_link(settings.get("rating_page"), "{app_id}", settings.get("app_id"));
 }
 
 }  // namespace
@@ -92,6 +90,8 @@ engine::Sequence sc_main_menu::proses_start_game() {
   co_await engine::wait(1.5f);
   isi_prolog();
   set_active(Panel_prolog, true);
+  calls::transcribe_panel(engine(), text_judul_prolog);
+  calls::transcribe_panel(engine(), text_isi_prolog);
   set_aksi(anim_cc_panel_prolog, 1);
   co_await engine::wait(durasi);
   set_active(Text_enter_continue, true);

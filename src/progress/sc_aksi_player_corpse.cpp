@@ -91,9 +91,12 @@ void sc_aksi_player::langkah_cek_mayat() {
   progress::play_once(audio_suara_efek, suara_ambil_item);
   if (sc_Rayacast) sc_Rayacast->lg_proses_progressbar = false;
   if (store.get_int("cek_point") > 0) {
-    update_database_item_list();
-    store.set_int("cek_point", 2);
-    store.set_int(korek ? "punya_korek" : "punya_kunci", 1);
+    // The slots, the checkpoint and the find are one step: all or nothing on disk.
+    store.transaction([&] {
+      update_database_item_list();
+      store.set_int("cek_point", 2);
+      store.set_int(korek ? "punya_korek" : "punya_kunci", 1);
+    });
     munculkan_anime_cekpoint_update();
   }
   kembalikan_ke_progress_mayat();

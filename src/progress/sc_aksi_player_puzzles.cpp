@@ -86,12 +86,16 @@ void sc_aksi_player::proses_interaksi_sakelar() {
     set_active(s.terpasang, true);
     nyalakan_lampu_sekring(index, s.nyala);
     set_active(s.cahaya, true);
-    hilangkan_item_yg_terpakai();
-    start_sequence(proses_tangan_kebawah_setelah_pakai_item(s.dipegang));
-    engine().store().set_int(kKunciSekring[index], 1);
-    progress::play_once(audio_suara_efek, suara_pasang_sekring);
-    if (sc_Dialog) sc_Dialog->munculkan_task(true, "Find 3 fuses", 1);
-    cek_jumlah_sekring();
+    // The fuse leaves its slot and is stored as fitted in one transaction: a
+    // kill between the two writes would lose it.
+    engine().store().transaction([&] {
+      hilangkan_item_yg_terpakai();
+      start_sequence(proses_tangan_kebawah_setelah_pakai_item(s.dipegang));
+      engine().store().set_int(kKunciSekring[index], 1);
+      progress::play_once(audio_suara_efek, suara_pasang_sekring);
+      if (sc_Dialog) sc_Dialog->munculkan_task(true, "Find 3 fuses", 1);
+      cek_jumlah_sekring();
+    });
     invoke("invoke_penambahan_id_interaksi_sakelar", 0.5f);
   }
   sekali = true;

@@ -2,10 +2,12 @@
 
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_source.h"
+#include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/render/render_settings.h"
+#include "platform/ui/label.h"
 
 namespace game::calls {
 
@@ -26,6 +28,10 @@ void set_aksi(engine::Animator* animator, int value) {
 }
 
 int aksi(const engine::Animator* animator) { return animator ? animator->get_int("aksi") : 0; }
+
+void transcribe_panel(engine::Engine& engine, const engine::Label* label) {
+  if (label) engine.transcript().emit("panel", label->text);
+}
 
 engine::Animator* animator_of(engine::GameObject* object) {
   return object ? object->get<engine::Animator>() : nullptr;

@@ -19,6 +19,9 @@ engine::Animator* animator_of(engine::GameObject* object);
 void play_once(engine::AudioSource* source, engine::AudioClip* clip);
 // Switches the box collider of `object` between trigger volume and solid.
 void set_box_trigger(engine::GameObject* object, bool trigger);
+// Writes what a shown label says to the transcript as a `panel` line, so the
+// record holds every text the player reads (nothing without a label).
+void transcribe_panel(engine::Engine& engine, const engine::Label* label);
 // Scene fog through the scene's render settings (none in a bare scene).
 void set_scene_fog(engine::Scene& scene, bool on);
 

@@ -71,6 +71,18 @@ std::string broken_assets() {
 }
 const std::string kBrokenAssets = broken_assets();
 
+// A store the game made, then marked as written by a later version (SQLite's
+// user_version, a big-endian integer at byte 60 of the header).
+std::string newer_store() {
+  const auto path = kDir / "newer.sqlite";
+  fs::remove(path);
+  test::run_program("--headless --scene demo --max-seconds 0.1 --store " + path.string());
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(60);
+  file.write("\0\0\0\2", 4);
+  return path.string();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Table, BadInputs,
     ::testing::Values(
@@ -97,6 +109,40 @@ INSTANTIATE_TEST_SUITE_P(
                  1, "tidak_json.json:2:"},
         BadInput{"store path is a folder", "--headless --scene demo --max-seconds 0.1 --store " + kDir.string(), 1,
                  "cannot open store " + kDir.string()},
+        BadInput{"empty store path", "--headless --scene demo --max-seconds 0.1 --store ''", 2,
+                 "--store: needs the path of a file"},
+        BadInput{"max seconds not a number", "--headless --memory-store --scene demo --max-seconds nan", 2,
+                 "expected a finite number of seconds above 0, got 'nan'"},
+        BadInput{"max seconds infinite", "--headless --memory-store --scene demo --max-seconds inf", 2,
+                 "expected a finite number of seconds above 0, got 'inf'"},
+        BadInput{"screenshot time not a number", "--headless --screenshot shot.png@nan", 2,
+                 "FILE@SECONDS with finite SECONDS"},
+        BadInput{"screenshot time infinite", "--headless --screenshot shot.png@-inf", 2,
+                 "FILE@SECONDS with finite SECONDS"},
+        BadInput{"screenshot into a missing folder", "--headless --screenshot /no/such/folder/shot.png@1", 2,
+                 "cannot write /no/such/folder/shot.png: folder /no/such/folder"},
+        BadInput{"script time not a number",
+                 "--headless --memory-store --scene demo --script " + write(kDir / "e.txt", "nan key tap e\n"), 2,
+                 "e.txt:1: a command must start with its time"},
+        BadInput{"script coordinate infinite",
+                 "--headless --memory-store --scene demo --script " + write(kDir / "f.txt", "1 teleport 0 inf 0 0\n"),
+                 2, "f.txt:1: 'inf' is not a number"},
+        BadInput{"script coordinate beyond a float",
+                 "--headless --memory-store --scene demo --script " + write(kDir / "g.txt", "1 mouse move 1e39 0\n"),
+                 2, "g.txt:1: '1e39' is out of range"},
+        BadInput{"script that is a folder", "--headless --memory-store --scene demo --script " + kDir.string(), 2,
+                 kDir.string() + ": an input script must be a regular file"},
+        BadInput{"script that is a device", "--headless --memory-store --scene demo --script /dev/zero", 2,
+                 "/dev/zero: an input script must be a regular file"},
+        BadInput{"script too large",
+                 "--headless --memory-store --scene demo --script " +
+                     write(kDir / "big.txt", std::string(5 << 20, '#')),
+                 2, "big.txt: an input script must be under 4 MB"},
+        BadInput{"recording to an unwritable path",
+                 "--headless --memory-store --scene demo --max-seconds 0.1 --record-audio /no/such/folder/a.wav", 1,
+                 "--record-audio: cannot write /no/such/folder/a.wav"},
+        BadInput{"store from a newer game", "--headless --scene demo --max-seconds 0.1 --store " + newer_store(), 1,
+                 "newer version of the game (store version 2; this game reads store version 1)"},
         BadInput{"failed expectation",
                  "--headless --memory-store --scene demo --script " +
                      write(kDir / "d.txt", "2 expect tick 1\n2.1 expect never shown\n"),
@@ -124,6 +170,47 @@ TEST(CommandLine, DamagedStoreIsMovedAsideAndPlayGoesOn) {
   EXPECT_EQ(moved, 1);
   auto again = run("--headless --scene demo --max-seconds 0.1 --store " + store.string() + " --dump-store");
   EXPECT_NE(again.out.find("demo_ticks=3"), std::string::npos) << "the fresh store kept its writes\n" << again.out;
+}
+
+// The splash scene's first-run step keeps the language chosen on the command line.
+TEST(CommandLine, LanguageOptionHoldsOnAFreshStore) {
+  const auto dir = temp_dir("lang");
+  for (const std::string& store : {std::string("--memory-store"), "--store " + (dir / "fresh.sqlite").string()}) {
+    auto r = run("--headless --scene splash_screen_PC --max-seconds 1 --lang id --dump-store " + store);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("bahasa=1\n"), std::string::npos) << store << "\n" << r.out;
+    EXPECT_EQ(r.out.find("bahasa=0"), std::string::npos) << store << "\n" << r.out;
+    EXPECT_NE(r.out.find("\nid_player=asd\n"), std::string::npos) << store << "\n" << r.out;
+  }
+}
+
+bool has_display() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display;
+}
+
+// A windowed run must write every screenshot it was asked for, and show its texts.
+TEST(CommandLine, WindowedOutputsThatCannotBeMadeFailTheRun) {
+  if (!has_display()) GTEST_SKIP() << "needs a display";
+  // The GL driver leaves allocations at exit that LeakSanitizer cannot
+  // attribute (as in the window smoke test); memory errors are still caught.
+  if (const char* asan = std::getenv("ASAN_OPTIONS"))
+    setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
+  const auto dir = temp_dir("window");
+  auto late = run("--scene demo --memory-store --max-seconds 0.5 --screenshot " + (dir / "late.png").string() + "@2");
+  EXPECT_EQ(late.status, 1) << late.out;
+  EXPECT_NE(late.out.find("--screenshot " + (dir / "late.png").string() + "@2: the run ended at"), std::string::npos)
+      << late.out;
+
+  const auto assets = dir / "assets";
+  fs::create_directories(assets / "scenes");
+  fs::copy_file(fs::path(FD_ASSET_DIR) / "scenes" / "demo.json", assets / "scenes" / "demo.json");
+  write(assets / "settings.json", R"({"font_dir": "/no/such/fonts"})");
+  auto no_fonts = run("--scene demo --memory-store --max-seconds 0.5 --assets " + assets.string());
+  EXPECT_EQ(no_fonts.status, 1) << no_fonts.out;
+  EXPECT_NE(no_fonts.out.find("first-day: cannot show the game's texts: font: cannot open /no/such/fonts/DejaVuSans"),
+            std::string::npos)
+      << no_fonts.out;
 }
 
 TEST(CommandLine, LanguageOptionIsStoredBeforeTheFirstScene) {

@@ -45,12 +45,16 @@ class BookScene {
   bool button() const { return b->tombol_next_buku->active_self(); }
   bool open() const { return b->panel_buku->active_self(); }
   float monster_speed() const { return monster->navMeshAgent->speed; }
-  std::vector<std::string> pages() {
+  // Each page shown is two `book` lines: its title, then its text.
+  std::vector<std::string> book_lines(size_t first) {
     std::vector<std::string> out;
+    size_t at = 0;
     for (const auto& ev : e.transcript().events())
-      if (ev.kind == "book") out.push_back(ev.text);
+      if (ev.kind == "book" && at++ % 2 == first) out.push_back(ev.text);
     return out;
   }
+  std::vector<std::string> titles() { return book_lines(0); }
+  std::vector<std::string> pages() { return book_lines(1); }
 
   engine::Engine e;
   std::unique_ptr<engine::Store> store_;
@@ -88,6 +92,9 @@ TEST(Book, FivePagesThenTheBookClosesAndIsRemembered) {
   t.step_seconds(1.05);
   EXPECT_TRUE(t.button()) << "touch: shown again inside the hidden panel";
   EXPECT_EQ(t.pages().size(), 5u);
+  EXPECT_EQ(t.titles(), (std::vector<std::string>{"Mantra to summon God", "He finally came",
+                                                  "The God who brings happiness", "Happiness requires sacrifices",
+                                                  "Need 7 human sacrifices"}));
 }
 
 TEST(Book, PagesInIndonesianAndTheVerseUnchanged) {
@@ -99,6 +106,7 @@ TEST(Book, PagesInIndonesianAndTheVerseUnchanged) {
   EXPECT_EQ(en.pages()[0], id.pages()[0]);
   EXPECT_NE(en.pages()[0].find("deŋiz kök bolso. jer başkaruuçusunun"), std::string::npos);
   EXPECT_EQ(id.b->Text_judul_buku->text, "Kebahagiaan butuh pengorbanan");
+  EXPECT_EQ(id.titles()[3], "Kebahagiaan butuh pengorbanan");
   EXPECT_EQ(id.pages()[3], "The smilling datang dengan keadaan lapar. Ia sangat menyukai daging. Terutama daging manusia");
   EXPECT_EQ(en.pages()[1], "The ruler of the world. We call him \"The smiling\". He really likes frozen places");
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "support/store_steps.h"
 #include "dialog_fixture.h"
 
 namespace {
@@ -147,6 +148,19 @@ TEST(DialogClosings, OnlyTheFuseBoxAndTheIceWriteProgress) {
     t.play_through(id);
     EXPECT_EQ(t.store().dump(), before) << "dialogue " << id;
   }
+}
+
+// The fuse box's closing stores checkpoint 1, the monster and the slots as
+// one step: a kill never leaves some of them written.
+TEST(DialogClosings, AClosingThatWritesSeveralKeysStoresThemAllOrNothing) {
+  DialogScene t;
+  t.wake();
+  test::StepWatch watch(t.store());
+  t.play_through(3);
+  EXPECT_GE(watch.writes_heard(), 2);
+  EXPECT_TRUE(watch.whole());
+  EXPECT_EQ(t.store().get_int("cek_point"), 1);
+  EXPECT_EQ(t.store().get_int("monster_muncul"), 1);
 }
 
 TEST(DialogClosings, IndonesianTasksAndChoices) {

@@ -3,7 +3,9 @@
 // store it leaves (--dump-store).
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/run_program.h"
 
@@ -150,6 +152,77 @@ TEST(WholeGame, SameSeedSameStoryThreeTimes) {
   ASSERT_NE(first.find(" ending 1\n"), std::string::npos) << first;
   for (int run = 2; run <= 3; ++run) EXPECT_EQ(play(args).out, first) << "run " << run;
 }
+
+struct PanelCase {
+  const char* route;
+  const char* edition;
+  const char* lang;
+  std::vector<std::string> lines;  // kind and text, in the order shown
+};
+
+class Panels : public ::testing::TestWithParam<PanelCase> {};
+
+// What the player reads on the prologue, the book, the choice and the
+// game-over panels reaches the transcript, in the language and edition shown,
+// each event on one line (the prologue's paragraph break written as \n).
+TEST_P(Panels, EveryPanelTextIsInTheTranscript) {
+  const auto& c = GetParam();
+  auto r = play(std::string("--autoplay ") + c.route + " --edition " + c.edition + " --lang " + c.lang);
+  ASSERT_EQ(r.status, 0) << r.out;
+  size_t at = 0;
+  for (const auto& line : c.lines) {
+    const size_t next = r.out.find(" " + line + "\n", at);
+    ASSERT_NE(next, std::string::npos) << line << " (in order)\n" << r.out;
+    at = next;
+  }
+}
+
+const std::string kPrologueEnglish =
+    "panel My name is John, I have been unemployed for more than 2 years. And a few months ago I became homeless. "
+    "My family left me. No money, no family, and no hope. I have been cursed by the world\\n\\nUntil one day, I "
+    "met a good person.He offered me a job. I was offered a job in a warehouse. Of course I gladly accepted it. And "
+    "today is my first day of work";
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Panels,
+    ::testing::Values(
+        PanelCase{"ending2", "desktop", "en",
+                  {"panel Prologue", kPrologueEnglish, "book Mantra to summon God", "book He finally came",
+                   "book The God who brings happiness", "book Happiness requires sacrifices",
+                   "book Need 7 human sacrifices",
+                   "book The smiling can grant all wishes if His people are able to provide 7 human sacrifices",
+                   "panel What you choose ?", "panel [Y] Join Them", "panel [N] Hit Him", "panel Ending 2/3",
+                   "panel \"Don't f*ck with me !\"", "ending 2"}},
+        PanelCase{"ending3", "touch", "id",
+                  {"panel Prolog", "book Dia akhirnya datang", "panel Apa pilihanmu ?", "panel Ikut bergabung",
+                   "panel Pukul dia", "panel Ending 3/3",
+                   "panel \"Saya tidak mengingat apa-apa yang terjadi di hari itu\"", "ending 3"}},
+        PanelCase{"ending1", "touch", "en",
+                  {"panel Prologue", "panel Ending 1/3", "panel \"Effect 2 year being jobless\"", "ending 1"}}),
+    [](const auto& p) { return std::string(p.param.route) + "_" + p.param.edition + "_" + p.param.lang; });
+
+class SameDeath : public ::testing::TestWithParam<const char*> {};
+
+// A death reloads the game scene in the background; with one seed the reload,
+// and all that follows it, lands on the same frame in every headless run.
+// (Up to a minute after the reload: enough to show it, short under sanitizers.)
+TEST_P(SameDeath, TwiceWithOneSeedLineForLine) {
+  const std::string args = std::string("--autoplay death --max-seconds 190 --edition ") + GetParam();
+  const std::string first = play(args).out;
+  ASSERT_NE(first.find(" log kena playerr\n"), std::string::npos) << first;
+  ASSERT_NE(first.find(" scene ", first.find(" log kena playerr\n")), std::string::npos)
+      << "the game scene loaded again\n" << first;
+  const std::string second = play(args).out;
+  std::istringstream a(first), b(second);
+  std::string line_a, line_b;
+  for (int line = 1; std::getline(a, line_a); ++line) {
+    ASSERT_TRUE(std::getline(b, line_b)) << "the second run ended before line " << line << ": " << line_a;
+    ASSERT_EQ(line_a, line_b) << "line " << line;
+  }
+  EXPECT_FALSE(std::getline(b, line_b)) << "the second run went on: " << line_b;
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, SameDeath, ::testing::Values("desktop", "touch"));
 
 TEST(WholeGame, UnknownRouteIsRefused) {
   auto r = play("--autoplay ending9 --edition desktop");

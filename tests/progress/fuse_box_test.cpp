@@ -1,6 +1,7 @@
 #include "aksi_player_fixture.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "support/store_steps.h"
 
 namespace {
 
@@ -97,6 +98,21 @@ TEST_F(FuseBox, Fuse2FirstLightsTheRedLampAndLowersTheCheckpointTo1) {
   step_seconds(0.6f);
   EXPECT_EQ(p->id_item, 0);
   EXPECT_EQ(store().get_int("id_interaksi_sakelar"), 2);
+}
+
+// The slot emptied, the fuse fitted and the checkpoint: one transaction, so a
+// kill can never leave the fuse gone from the slot and not in the box.
+TEST_F(FuseBox, FittingAFuseIsStoredAllOrNothing) {
+  buka_kotak();
+  store().set_int("cek_point", 4);
+  isi_slot(2, "item_skering_2");
+  pegang(2);
+  test::StepWatch watch(store());
+  tekan_sakelar();
+  EXPECT_GE(watch.writes_heard(), 3);
+  EXPECT_TRUE(watch.whole());
+  EXPECT_EQ(store().get_int("sakelar_yg_terpasang_2"), 1);
+  EXPECT_EQ(store().get_int("id_item_player_2"), 0);
 }
 
 TEST_F(FuseBox, ThirdFuseKeepsTheCheckpointAndThenTheLeverOpensTheDoor) {

@@ -1,4 +1,5 @@
 #include "aksi_player_fixture.h"
+#include "support/store_steps.h"
 
 namespace {
 
@@ -59,6 +60,16 @@ TEST_F(ProgressEngine, CorpseTakes134StepsAtMostEverySecondFrame) {
   EXPECT_EQ(store().get_int("id_item_player_1"), 2);
   EXPECT_FALSE(p->progressbarnya->active_self());
   EXPECT_FALSE(p->lg_mencairkan);
+}
+
+// The lighter in its slot, checkpoint 2 and the find: one transaction.
+TEST_F(ProgressEngine, CorpseSearchIsStoredAllOrNothing) {
+  cari_mayat(p->id_mayat_yg_ada_korek);
+  test::StepWatch watch(store());
+  step(400);
+  EXPECT_GE(watch.writes_heard(), 3);
+  EXPECT_TRUE(watch.whole());
+  EXPECT_EQ(store().get_int("punya_korek"), 1);
 }
 
 struct Es {

@@ -25,16 +25,45 @@ void register_audio_components(ComponentRegistry& r) {
   r.add<ReverbZone>("ReverbZone");
 }
 
+namespace {
+
+// The recorder's settings live in a folder of this run's own: mkdtemp makes
+// it under a fresh name that only this user can enter, so nothing planted in
+// the shared temporary folder is followed or overwritten.
+std::string& settings_folder() {
+  static std::string folder;
+  return folder;
+}
+
+}  // namespace
+
 bool prepare_wave_recording(const std::string& file) {
-  const auto conf = std::filesystem::temp_directory_path() / ("first-day-openal-" + std::to_string(getpid()) + ".conf");
+  remove_wave_recording_settings();
+  std::string folder = (std::filesystem::temp_directory_path() / "first-day-openal-XXXXXX").string();
+  if (!mkdtemp(folder.data())) return false;
+  settings_folder() = folder;
+  static const bool removed_at_exit = std::atexit(remove_wave_recording_settings) == 0;
+  (void)removed_at_exit;
+  const std::string conf = folder + "/alsoft.conf";
   std::ofstream out(conf);
   // 16-bit stereo, so any WAV reader (sox, our own loader) takes the recording.
   out << "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\nfrequency = 44100\n\n"
       << "[wave]\nfile = " << std::filesystem::absolute(file).string() << "\n";
-  if (!out) return false;
+  if (!out) {
+    remove_wave_recording_settings();
+    return false;
+  }
   setenv("ALSOFT_CONF", conf.c_str(), 1);
   setenv("ALSOFT_DRIVERS", "wave", 1);
   return true;
+}
+
+void remove_wave_recording_settings() {
+  std::string& folder = settings_folder();
+  if (folder.empty()) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  folder.clear();
 }
 
 AudioDevice& install_audio(Engine& engine, const AudioOptions& options) {
@@ -56,7 +85,9 @@ AudioDevice& install_audio(Engine& engine, const AudioOptions& options) {
     return engine.services().add(std::make_unique<NullAudioDevice>());
   }
   std::string error;
-  if (auto device = OpenAlDevice::open(error, options.hrtf)) {
+  auto device = OpenAlDevice::open(error, options.hrtf);
+  remove_wave_recording_settings();  // read by now
+  if (device) {
     engine.log((recording ? "audio: recording to " + options.record_file : "audio: playing on " + device->device_name()) +
                (device->hrtf_on() ? ", HRTF on" : ", HRTF off") + (device->has_reverb() ? ", reverb on" : ", no reverb"));
     return engine.services().add(std::move(device));

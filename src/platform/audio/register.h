@@ -27,6 +27,9 @@ AudioDevice& install_audio(Engine& engine, const AudioOptions& options);
 // Points OpenAL Soft at its wave backend writing `file`. It reads its
 // configuration once, at the first device opened in the process, so this must
 // come before that. Returns false when the settings cannot be written.
+// The settings go in a private folder made with mkdtemp.
 bool prepare_wave_recording(const std::string& file);
+// Removes that folder (done once the device has read it, and at exit).
+void remove_wave_recording_settings();
 
 }  // namespace engine

@@ -70,8 +70,10 @@ std::shared_ptr<AsyncLoad> Engine::load_scene_async(const std::string& name) {
 
 void Engine::poll_async_loads() {
   for (auto& load : async_loads_) {
+    // Headless runs wait for the reader at the end of the frame that asked
+    // for it, so a load can never land on a frame the wall clock chose.
     if (!load->document_ && load->reading_.valid() &&
-        load->reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        (headless || load->reading_.wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
       load->document_ = load->reading_.get();  // rethrows a SceneError from the reader
       load->progress_ = 0.9f;
     }

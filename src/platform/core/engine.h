@@ -24,7 +24,9 @@ class SceneDocument;
 
 // A scene loading in the background. Progress runs from 0 to 0.9 while
 // activation is held back; once allowed, the scene replaces the current one at
-// the end of a frame and done() turns true.
+// the end of a frame and done() turns true. In a headless engine the file is
+// read by the end of the frame that asked for it (the same frame every run);
+// a windowed one keeps reading in the background.
 class AsyncLoad {
  public:
   float progress() const { return progress_; }

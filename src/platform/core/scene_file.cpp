@@ -51,6 +51,14 @@ json parse_json(const std::string& text, const std::string& path) {
   }
 }
 
+// How an error names an object: its path of names ("room/door"), or its place
+// in its list ("room/#2") when its own name is missing or not a text.
+std::string object_path(const json& o, const std::string& parent, size_t index) {
+  const auto name = o.find("name");
+  const std::string own = name != o.end() && name->is_string() ? name->get<std::string>() : "#" + std::to_string(index + 1);
+  return parent.empty() ? own : parent + "/" + own;
+}
+
 const std::set<std::string> kObjectKeys = {"name", "use", "tag", "layer", "active", "position",
                                            "rotation", "scale", "components", "children", "$file"};
 
@@ -91,30 +99,36 @@ class Expander {
     }
     if (root.contains("objects")) {
       if (!root["objects"].is_array()) throw SceneError(path + ": 'objects' must be a list");
-      for (const auto& o : root["objects"]) out.push_back(expand(o, path, folder, 0));
+      size_t index = 0;
+      for (const auto& o : root["objects"]) out.push_back(expand(o, path, folder, 0, "", index++));
     }
     return out;
   }
 
  private:
-  json expand(const json& o, const std::string& path, const fs::path& folder, int depth) {
+  json expand(const json& o, const std::string& path, const fs::path& folder, int depth, const std::string& parent,
+              size_t index) {
     if (!o.is_object()) throw SceneError(path + ": every object must be a JSON object, got " + o.dump());
     if (depth > 32) throw SceneError(path + ": objects or templates nested too deeply (a loop?)");
+    const std::string here = object_path(o, parent, index);
+    const std::string at = path + ": object '" + here + "': ";
+    if (o.contains("name") && !o["name"].is_string())
+      throw SceneError(at + "field 'name': expected a text, got " + o["name"].dump());
     json result = json::object();
     if (o.contains("use")) {
-      if (!o["use"].is_string()) throw SceneError(path + ": 'use' must be a template name");
-      result = find_template(o["use"].get<std::string>(), path, folder, o.value("name", "?"));
-      result = expand(result, result.value("$file", path), folder, depth + 1);
+      if (!o["use"].is_string()) throw SceneError(at + "field 'use': expected a template name, got " + o["use"].dump());
+      result = find_template(o["use"].get<std::string>(), path, folder, here);
+      result = expand(result, result["$file"].get<std::string>(), folder, depth + 1, parent, index);
     }
     for (auto& [key, value] : o.items()) {
-      if (key == "use") continue;
-      if (!kObjectKeys.count(key))
-        throw SceneError(path + ": object '" + o.value("name", "?") + "': unknown key '" + key + "'");
-      if (key == "components") result["components"] = merge_components(result.value("components", json::array()), value, path, o);
+      if (key == "use" || key == "$file") continue;
+      if (!kObjectKeys.count(key)) throw SceneError(at + "unknown key '" + key + "'");
+      if (key == "components") result["components"] = merge_components(result.value("components", json::array()), value, at);
       else if (key == "children") {
-        if (!value.is_array()) throw SceneError(path + ": object '" + o.value("name", "?") + "': 'children' must be a list");
+        if (!value.is_array()) throw SceneError(at + "'children' must be a list");
         json kids = result.value("children", json::array());
-        for (const auto& c : value) kids.push_back(expand(c, path, folder, depth + 1));
+        size_t child = 0;
+        for (const auto& c : value) kids.push_back(expand(c, path, folder, depth + 1, here, child++));
         result["children"] = kids;
       } else {
         result[key] = value;
@@ -137,16 +151,16 @@ class Expander {
     throw SceneError(path + ": object '" + object_name + "': unknown template '" + name + "'");
   }
 
-  static json merge_components(json base, const json& extra, const std::string& path, const json& o) {
-    if (!extra.is_array())
-      throw SceneError(path + ": object '" + o.value("name", "?") + "': 'components' must be a list");
+  // `at` names the file and the object ("file: object 'a/b': ").
+  static json merge_components(json base, const json& extra, const std::string& at) {
+    if (!extra.is_array()) throw SceneError(at + "'components' must be a list");
     // An object's component of the same type as one of its template's
     // overrides that one's fields; anything else is added.
     const size_t from_template = base.size();
     std::vector<bool> used(from_template, false);
     for (const auto& c : extra) {
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-        throw SceneError(path + ": object '" + o.value("name", "?") + "': every component needs a \"type\"");
+        throw SceneError(at + "every component needs a \"type\"");
       bool merged = false;
       for (size_t i = 0; i < from_template && !merged; ++i)
         if (!used[i] && base[i]["type"] == c["type"]) {
@@ -175,20 +189,29 @@ class Builder final : public FieldContext {
     auto fail = [&](const std::string& msg) { throw SceneError(file + ": object '" + path + "': " + msg); };
     GameObject& obj = scene_.create_object(name, parent);
     by_name_.emplace(name, &obj);
-    try {
-      if (o.contains("tag")) obj.set_tag(FieldValue<std::string>::read(o["tag"], *this));
-      if (o.contains("layer")) {
-        const int layer = FieldValue<int>::read(o["layer"], *this);
-        if (layer < 0 || layer > 31) fail("field 'layer': must be 0 to 31, got " + std::to_string(layer));
-        obj.set_layer(layer);
+    // Each object field read as its type; a wrong one names the field.
+    auto read = [&]<class T>(const char* field, T& out) {
+      if (!o.contains(field)) return false;
+      try {
+        out = FieldValue<T>::read(o[field], *this);
+      } catch (const FieldError& e) {
+        fail(std::string("field '") + field + "': " + e.what());
       }
-      if (o.contains("active")) obj.set_active(FieldValue<bool>::read(o["active"], *this));
-      if (o.contains("position")) obj.transform().set_local_position(FieldValue<Vec3>::read(o["position"], *this));
-      if (o.contains("rotation")) obj.transform().set_local_euler_angles(FieldValue<Vec3>::read(o["rotation"], *this));
-      if (o.contains("scale")) obj.transform().set_local_scale(FieldValue<Vec3>::read(o["scale"], *this));
-    } catch (const FieldError& e) {
-      fail(e.what());
+      return true;
+    };
+    std::string tag;
+    int layer = 0;
+    bool active = true;
+    Vec3 vector;
+    if (read("tag", tag)) obj.set_tag(tag);
+    if (read("layer", layer)) {
+      if (layer < 0 || layer > 31) fail("field 'layer': must be 0 to 31, got " + std::to_string(layer));
+      obj.set_layer(layer);
     }
+    if (read("active", active)) obj.set_active(active);
+    if (read("position", vector)) obj.transform().set_local_position(vector);
+    if (read("rotation", vector)) obj.transform().set_local_euler_angles(vector);
+    if (read("scale", vector)) obj.transform().set_local_scale(vector);
     static const json kNone = json::array();
     const json& components = o.contains("components") ? o["components"] : kNone;
     const json& children = o.contains("children") ? o["children"] : kNone;
@@ -281,7 +304,11 @@ std::shared_ptr<SceneDocument> parse_scene_text(const std::string& text, const s
   doc->name = scene_name;
   doc->path = path;
   Expander expander;
-  doc->objects = expander.file_objects(path, parse_json(text, path), 0);
+  try {
+    doc->objects = expander.file_objects(path, parse_json(text, path), 0);
+  } catch (const json::exception& e) {  // a JSON type the checks above did not foresee
+    throw SceneError(path + ": " + e.what());
+  }
   return doc;
 }
 
@@ -291,8 +318,12 @@ std::shared_ptr<SceneDocument> read_scene_file(const std::string& path, const st
 
 void build_scene(const SceneDocument& document, Scene& scene, AssetLibrary& assets) {
   Builder builder(scene, assets);
-  for (const auto& o : document.objects) builder.make(o, nullptr, "");
-  builder.set_fields();
+  try {
+    for (const auto& o : document.objects) builder.make(o, nullptr, "");
+    builder.set_fields();
+  } catch (const json::exception& e) {  // a JSON type the checks did not foresee
+    throw SceneError(document.path + ": " + e.what());
+  }
 }
 
 }  // namespace engine

@@ -20,7 +20,13 @@ bool Transcript::contains(std::string_view text) const {
 std::string Transcript::format(const TranscriptEvent& e) {
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "%.2f", e.seconds);
-  return std::string(stamp) + " " + e.kind + " " + e.text;
+  // One event, one line: a text's own line breaks are written as \n.
+  std::string line = std::string(stamp) + " " + e.kind + " ";
+  for (char c : e.text) {
+    if (c == '\n') line += "\\n";
+    else line += c;
+  }
+  return line;
 }
 
 }  // namespace engine

@@ -1,9 +1,10 @@
 // The story transcript and the diagnostic log: one stream of timed events.
 //
 // Every event has a kind ("scene", "dialogue", "task", "notice", "book",
-// "checkpoint", "store", "ad", "ending", "log") and a text exactly as the
-// player sees it. Sinks receive each event; the --transcript sink prints
-// `<seconds> <kind> <text>`, tests keep the events in memory.
+// "checkpoint", "store", "ad", "ending", "panel", "log") and a text exactly as
+// the player sees it. Sinks receive each event; the --transcript sink prints
+// `<seconds> <kind> <text>` on one line (a line break in the text written as
+// `\n`), tests keep the events in memory.
 #pragma once
 
 #include <functional>

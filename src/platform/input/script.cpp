@@ -44,6 +44,17 @@ void read_time(const std::string& word, ScriptCommand& c, double& last_time, con
   last_time = c.time;
 }
 
+// The whole of an opened script, refused past kMaxScriptBytes rather than held
+// in memory; `what` names the file in the message.
+std::string read_limited(std::ifstream& in, const std::string& what) {
+  std::string text(kMaxScriptBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxScriptBytes)
+    throw ScriptError(what + ": an input script must be under " + std::to_string(kMaxScriptBytes >> 20) + " MB");
+  return text;
+}
+
 // include FILE: the file's commands in place of the line, after the line's own
 // time (kept as a command that does nothing, so "+S" in the file counts from it).
 void include_script(ScriptCommand c, const std::string& name, const std::string& file, int depth,
@@ -56,10 +67,9 @@ void include_script(ScriptCommand c, const std::string& name, const std::string&
   std::ifstream in;
   if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
   if (!in.is_open()) throw ScriptError(where + "include: " + path + ": cannot open input script");
-  std::ostringstream text;
-  text << in.rdbuf();
+  const std::string text = read_limited(in, where + "include: " + path);
   out.push_back(c);
-  for (auto& included : parse_lines(text.str(), path, depth + 1)) out.push_back(std::move(included));
+  for (auto& included : parse_lines(text, path, depth + 1)) out.push_back(std::move(included));
 }
 
 // key tap NAME until TEXT
@@ -108,6 +118,8 @@ std::vector<ScriptCommand> parse_lines(const std::string& text, const std::strin
       while (in >> w) {
         double d;
         if (!to_number(w, d)) throw ScriptError(where + "'" + w + "' is not a number; usage: " + usage);
+        // Finite as a float too: 1e39 would become an infinity.
+        if (!std::isfinite(static_cast<float>(d))) throw ScriptError(where + "'" + w + "' is out of range");
         v.push_back(static_cast<float>(d));
       }
       if (v.size() != count) throw ScriptError(where + "usage: " + usage);
@@ -165,11 +177,15 @@ std::vector<ScriptCommand> parse_lines(const std::string& text, const std::strin
 }  // namespace
 
 std::vector<ScriptCommand> read_script_file(const std::string& path) {
+  // A folder, a device (/dev/zero) or a huge file is no script; they would run
+  // empty, never end or fill memory.
+  std::error_code error;
+  const auto status = std::filesystem::status(path, error);
+  if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    throw ScriptError(path + ": an input script must be a regular file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ScriptError(path + ": cannot open input script");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return parse_script(s.str(), path);
+  return parse_script(read_limited(in, path), path);
 }
 
 ScriptRunner::ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands, std::unique_ptr<ScriptDriver> driver)

@@ -63,6 +63,8 @@ struct ScriptCommand {
 
 // Parses a whole script; throws ScriptError naming the file and line.
 std::vector<ScriptCommand> parse_script(const std::string& text, const std::string& file_name);
+// Reads a script file: a regular file under kMaxScriptBytes, else ScriptError.
+inline constexpr size_t kMaxScriptBytes = size_t{4} << 20;
 std::vector<ScriptCommand> read_script_file(const std::string& path);
 
 // Carries out the commands that need the game.

@@ -36,6 +36,7 @@ struct Renderer::Parts {
   OverlayPass overlay;
   OverlayList overlay_list;
   std::vector<std::string> screenshots;
+  std::vector<std::string> failed_screenshots;
   FrameStats stats;
   bool drawn = false;
 };
@@ -47,6 +48,7 @@ Renderer::~Renderer() { release_color_image(parts_->kept); }
 
 Window& Renderer::window() { return parts_->window; }
 void Renderer::request_screenshot(std::string path) { parts_->screenshots.push_back(std::move(path)); }
+const std::vector<std::string>& Renderer::failed_screenshots() const { return parts_->failed_screenshots; }
 const FrameStats& Renderer::stats() const { return parts_->stats; }
 Vec2 Renderer::frame_size() const {
   return {static_cast<float>(parts_->window_image.width), static_cast<float>(parts_->window_image.height)};
@@ -189,6 +191,7 @@ void Renderer::end_frame() {
         p.engine.log("screenshot written to " + path);
       } catch (const std::exception& e) {
         p.engine.log(e.what());
+        p.failed_screenshots.push_back(e.what());
       }
     }
     p.screenshots.clear();

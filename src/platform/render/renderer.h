@@ -51,6 +51,8 @@ class Renderer : public Service {
   Window& window();
   // Writes a PNG of this frame's composed image at the end of the frame.
   void request_screenshot(std::string path);
+  // "<path>: <why>" for every requested screenshot that could not be written.
+  const std::vector<std::string>& failed_screenshots() const;
   // Draws DebugLines when on.
   bool debug_view = false;
   // Composes every frame in an image that read_frame() reads after the frame

@@ -12,6 +12,15 @@ bool SqliteError::means_damaged_file() const {
   return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
 }
 
+std::string SqliteError::plain_reason() const {
+  switch (code_ & 0xff) {
+    case SQLITE_FULL: return "the disk is full";
+    case SQLITE_READONLY: return "the file is read-only";
+    case SQLITE_IOERR: return "the disk could not be written (I/O error)";
+    default: return sqlite3_errstr(code_);
+  }
+}
+
 SqliteConnection::SqliteConnection(const std::string& path) {
   const int code = sqlite3_open_v2(path.c_str(), &db_,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -21,6 +21,9 @@ class SqliteError : public StoreError {
   // True when the file itself is unreadable as a database (garbage, corrupt pages),
   // as opposed to a busy lock, a full disk or a permission problem.
   bool means_damaged_file() const;
+  // What went wrong in a few words for the player ("the disk is full"),
+  // without the statement that SQLite's own message names.
+  std::string plain_reason() const;
 
  private:
   int code_;

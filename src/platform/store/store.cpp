@@ -3,6 +3,20 @@
 #include "platform/store/store_database.h"
 
 namespace engine {
+namespace {
+
+// A write that fails ends the run with one line naming the file and what
+// failed; SQLite's own text names a statement, which tells a player nothing.
+template <class Write>
+void write_or_explain(const std::string& path, std::string_view doing, Write write) {
+  try {
+    write();
+  } catch (const SqliteError& failure) {
+    throw StoreError("cannot save progress to " + path + " (" + std::string(doing) + "): " + failure.plain_reason());
+  }
+}
+
+}  // namespace
 
 Store::Store(std::unique_ptr<StoreDatabase> database, std::string path,
              std::optional<std::string> recovery_message)
@@ -29,19 +43,19 @@ std::string Store::get_text(std::string_view key) const {
 
 // Disk first: if the write fails, memory still matches the file.
 void Store::set_int(std::string_view key, int value) {
-  database_->put(key, value);
+  write_or_explain(path_, "writing " + std::string(key), [&] { database_->put(key, value); });
   values_.insert_or_assign(std::string(key), value);
   report({StoreEvent::Kind::write, std::string(key), std::to_string(value)});
 }
 
 void Store::set_text(std::string_view key, std::string_view value) {
-  database_->put(key, value);
+  write_or_explain(path_, "writing " + std::string(key), [&] { database_->put(key, value); });
   values_.insert_or_assign(std::string(key), std::string(value));
   report({StoreEvent::Kind::write, std::string(key), std::string(value)});
 }
 
 void Store::delete_all() {
-  database_->erase_all();
+  write_or_explain(path_, "deleting every key", [&] { database_->erase_all(); });
   values_.clear();
   report({StoreEvent::Kind::delete_all, {}, {}});
 }
@@ -49,11 +63,11 @@ void Store::delete_all() {
 void Store::transaction(const std::function<void()>& writes) {
   auto values_before = values_;
   const auto events_before = pending_events_.size();
-  database_->begin();
+  write_or_explain(path_, "starting a transaction", [&] { database_->begin(); });
   ++transaction_depth_;
   try {
     writes();
-    database_->commit();
+    write_or_explain(path_, "committing a transaction", [&] { database_->commit(); });
   } catch (...) {
     --transaction_depth_;
     database_->roll_back();

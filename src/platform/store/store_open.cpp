@@ -1,5 +1,11 @@
-// Opening a store: making its folder, checking the file, moving a damaged one
-// aside and starting fresh, then setting up the journal for durable writes.
+// Opening a store: making its folder, creating a new file whole, checking the
+// file, moving a damaged one aside and starting fresh, then setting up the
+// journal for durable writes.
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -56,6 +62,8 @@ std::unique_ptr<SqliteConnection> connect_checked(const std::string& path, std::
     damage = on_one_line(check.reason);
     return nullptr;
   }
+  if (check.verdict == StoreFileCheck::Verdict::newer)
+    cannot_open(path, "it was written by a newer version of the game (" + check.reason + ")");
   connection->set_checkpoint_on_close(true);
   if (check.verdict == StoreFileCheck::Verdict::blank) create_store_schema(*connection);
   return connection;
@@ -73,6 +81,36 @@ void use_durable_journal(SqliteConnection& connection) {
   connection.execute("PRAGMA synchronous = FULL");
 }
 
+// A new store is laid out under a name of its own and then linked into place,
+// so a second copy of the game started at the same moment (or the next start
+// after a kill) sees either no file or a whole store, never a half-made one.
+// link() never replaces a file: the copy that loses the race opens the
+// winner's store. A kill leaves at most the unlinked "<path>.new-XXXXXX".
+void create_store_file(const std::string& path) {
+  std::string temporary = path + ".new-XXXXXX";
+  const int fd = mkstemp(temporary.data());
+  if (fd < 0) cannot_open(path, std::string("cannot create ") + temporary + ": " + std::strerror(errno));
+  close(fd);
+  try {
+    SqliteConnection connection(temporary);
+    create_store_schema(connection);
+    use_durable_journal(connection);
+  } catch (...) {
+    std::remove(temporary.c_str());
+    throw;
+  }
+  int linked = link(temporary.c_str(), path.c_str());
+  const int link_error = errno;
+  if (linked != 0 && link_error != EEXIST) {
+    // A file system without hard links: rename, which only a start at the very same moment can race.
+    std::error_code error;
+    if (!fs::exists(path, error)) linked = std::rename(temporary.c_str(), path.c_str());
+  }
+  std::remove(temporary.c_str());
+  if (linked != 0 && link_error != EEXIST && !fs::exists(path))
+    cannot_open(path, std::string("cannot create the file: ") + std::strerror(link_error));
+}
+
 }  // namespace
 
 std::unique_ptr<Store> Store::open_file(const std::string& path) {
@@ -81,12 +119,14 @@ std::unique_ptr<Store> Store::open_file(const std::string& path) {
   make_parent_folders(path);
   std::optional<std::string> recovery;
   try {
+    if (!fs::exists(path, error)) create_store_file(path);
     std::string damage;
     auto connection = connect_checked(path, damage);
     if (!connection) {
       const std::string moved_to = move_store_file_aside(path);
       recovery = "store " + path + " was damaged (" + damage + "); moved it to " + moved_to +
                  " and started a fresh store";
+      create_store_file(path);
       connection = connect_checked(path, damage);
       if (!connection) cannot_open(path, "the fresh store is damaged too (" + damage + ")");
     }

@@ -47,6 +47,9 @@ StoreFileCheck check_readable_file(SqliteConnection& connection, const std::stri
   if (application_id == 0 && version == 0 && tables.empty()) return {Verdict::blank, ""};
   if (application_id != store_application_id)
     return {Verdict::damaged, "it is another program's database"};
+  if (version > store_version)
+    return {Verdict::newer, "store version " + std::to_string(version) + "; this game reads store version " +
+                                std::to_string(store_version)};
   if (version != store_version)
     return {Verdict::damaged, "unknown store version " + std::to_string(version)};
   const auto columns = column_list(connection, "SELECT name FROM pragma_table_info('entries')");

@@ -8,8 +8,9 @@
 namespace engine {
 
 struct StoreFileCheck {
-  enum class Verdict { blank, store, damaged } verdict;
-  std::string reason;  // why the file is damaged
+  // newer: a store laid out by a later version of the game, never to be touched.
+  enum class Verdict { blank, store, newer, damaged } verdict;
+  std::string reason;  // why the file is damaged, or which version wrote it
 };
 
 // Looks at the opened file without changing it, so a file that fails keeps its

@@ -45,4 +45,8 @@ void install_ui(Engine& engine) {
   engine.on_scene_created([](Scene& scene) { scene.systems().add(std::make_unique<UiSystem>(scene)); });
 }
 
+void load_label_fonts(Engine& engine) {
+  for (const char* name : {kLabelFont, kLabelFontBold}) engine.assets().get<Font>(name);
+}
+
 }  // namespace engine

@@ -12,4 +12,10 @@ void register_ui_components(ComponentRegistry& registry);
 // "item_kosong" from <assets>/sprites/item_kosong.png) and a UiSystem per scene.
 void install_ui(Engine& engine);
 
+// The fonts every label is drawn with (regular and bold).
+inline constexpr const char* kLabelFont = "DejaVuSans";
+inline constexpr const char* kLabelFontBold = "DejaVuSans-Bold";
+// Loads both label fonts now; throws AssetError naming the missing or unreadable file.
+void load_label_fonts(Engine& engine);
+
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/pointer_area.h"
+#include "platform/ui/register.h"
 
 namespace engine {
 
@@ -160,7 +161,7 @@ Font* UiSystem::default_font(bool bold) {
   const int i = bold ? 1 : 0;
   if (!fonts_[i] && !font_failed_[i]) {
     try {
-      fonts_[i] = &scene_.engine().assets().get<Font>(bold ? "DejaVuSans-Bold" : "DejaVuSans");
+      fonts_[i] = &scene_.engine().assets().get<Font>(bold ? kLabelFontBold : kLabelFont);
     } catch (const std::exception& e) {
       font_failed_[i] = true;  // said once; labels stay blank
       scene_.engine().log(std::string("ui: no font for labels: ") + e.what());

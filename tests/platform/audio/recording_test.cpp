@@ -14,6 +14,7 @@
 
 #include "audio_fixture.h"
 #include "platform/audio/audio_device.h"
+#include "platform/audio/register.h"
 
 namespace {
 
@@ -55,6 +56,39 @@ TEST(AudioRecording, WaveBackendRecordsAPlayedClip) {
   ASSERT_TRUE(std::filesystem::exists(file));
   EXPECT_GT(peak_of(file), 1000) << file;
   std::filesystem::remove(file);
+}
+
+// The recorder's settings go in a private folder that is gone once the device
+// has read them: a file planted at a guessable name is never written through.
+TEST(AudioRecording, SettingsStayPrivateAndAreRemoved) {
+  namespace fs = std::filesystem;
+  const fs::path temp = fs::temp_directory_path();
+  const fs::path victim = temp / ("fd_victim_" + std::to_string(getpid()));
+  const fs::path planted = temp / ("first-day-openal-" + std::to_string(getpid()) + ".conf");
+  std::ofstream(victim) << "keep";
+  fs::remove(planted);
+  fs::create_symlink(victim, planted);
+  const std::string file = (temp / ("fd_record_private_" + std::to_string(getpid()) + ".wav")).string();
+  std::string settings;
+  {
+    engine::Engine e;
+    audiotest::register_once();
+    ASSERT_TRUE(engine::prepare_wave_recording(file));
+    settings = std::getenv("ALSOFT_CONF");
+    EXPECT_EQ(fs::status(fs::path(settings).parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+    engine::install_audio(e, {.headless = true, .record_file = file});
+    const fs::path used = std::getenv("ALSOFT_CONF");
+    EXPECT_NE(used.parent_path(), temp) << "not in the shared temporary folder itself";
+    EXPECT_FALSE(fs::exists(used)) << "the device has read its settings";
+    EXPECT_FALSE(fs::exists(used.parent_path()));
+    EXPECT_FALSE(fs::exists(settings));
+  }
+  std::ifstream in(victim);
+  const std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "keep");
+  fs::remove(planted);
+  fs::remove(victim);
+  fs::remove(file);
 }
 
 }  // namespace

@@ -106,7 +106,36 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"bad layer", R"({"objects": [{"name": "a", "layer": 40}]})", "must be 0 to 31"},
         BrokenCase{"unknown template", R"({"objects": [{"name": "a", "use": "nothing"}]})",
                    "unknown template 'nothing'"},
-        BrokenCase{"missing include", R"({"include": ["no_such_file.json"]})", "cannot open scene file"}));
+        BrokenCase{"missing include", R"({"include": ["no_such_file.json"]})", "cannot open scene file"},
+        // Every wrong JSON type names the file, the object and the field.
+        BrokenCase{"name not a text", R"({"objects": [{"name": 7, "colour": 1}]})",
+                   "object '#1': field 'name': expected a text, got 7"},
+        BrokenCase{"child name not a text", R"({"objects": [{"name": "a", "children": [{"name": "b"}, {"name": [1]}]}]})",
+                   "object 'a/#2': field 'name': expected a text, got [1]"},
+        BrokenCase{"name not a text with a template",
+                   R"({"templates": {"t": {"name": "x"}}, "objects": [{"name": {"n": 1}, "use": "t"}]})",
+                   "object '#1': field 'name': expected a text"},
+        BrokenCase{"use not a text", R"({"objects": [{"name": "a", "use": 3}]})",
+                   "object 'a': field 'use': expected a template name, got 3"},
+        BrokenCase{"components not a list", R"({"objects": [{"name": "a", "components": {"type": "Recorder"}}]})",
+                   "object 'a': 'components' must be a list"},
+        BrokenCase{"component type not a text", R"({"objects": [{"name": "a", "components": [{"type": 1}]}]})",
+                   "object 'a': every component needs a \"type\""},
+        BrokenCase{"children not a list", R"({"objects": [{"name": "a", "children": "b"}]})",
+                   "object 'a': 'children' must be a list"},
+        BrokenCase{"enabled not a flag",
+                   R"({"objects": [{"name": "a", "components": [{"type": "Recorder", "enabled": "yes"}]}]})",
+                   "object 'a': component 'Recorder': field 'enabled': expected true or false"},
+        BrokenCase{"tag not a text", R"({"objects": [{"name": "a", "tag": 5}]})", "object 'a': field 'tag': "},
+        BrokenCase{"layer not a number", R"({"objects": [{"name": "a", "layer": "x"}]})", "object 'a': field 'layer': "},
+        BrokenCase{"active not a flag", R"({"objects": [{"name": "a", "active": "no"}]})",
+                   "object 'a': field 'active': "},
+        BrokenCase{"position not a list", R"({"objects": [{"name": "a", "position": "up"}]})",
+                   "object 'a': field 'position': "},
+        BrokenCase{"own file key of the wrong type", R"({"objects": [{"name": "a", "$file": 5, "colour": 1}]})",
+                   "object 'a': unknown key 'colour'"},
+        BrokenCase{"include entry not a text", R"({"include": [5]})", "'include' entries must be file names"},
+        BrokenCase{"templates not an object", R"({"templates": [1]})", "'templates' must be an object"}));
 
 }  // namespace
 

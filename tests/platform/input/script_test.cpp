@@ -128,6 +128,8 @@ TEST(InputScript, BadIncludesAndTimesNameTheirFileAndLine) {
       {loop, "includes nested too deeply"},
       {missing, missing + ":2: include: " + (dir.path / "nope.txt").string() + ": cannot open input script"},
       {dir.write("device.txt", "0 include /dev/zero\n"), "device.txt:1: include: /dev/zero: cannot open input script"},
+      {dir.write("big.txt", "0 include huge.txt\n") + (dir.write("huge.txt", std::string(5 << 20, '#')), ""),
+       "big.txt:1: include: " + (dir.path / "huge.txt").string() + ": an input script must be under 4 MB"},
       {dir.write("plus.txt", "+x key tap e\n"), "plus.txt:1: a command must start with its time"},
       {dir.write("until.txt", "0 key tap space until\n"), "until.txt:1: usage: key tap NAME until TEXT"},
       {dir.write("wait.txt", "0 wait_for\n"), "wait.txt:1: usage: wait_for TEXT"},

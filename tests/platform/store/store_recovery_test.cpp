@@ -205,5 +205,25 @@ TEST_P(StoreUnopenable, ThrowsStoreErrorNamingThePath) {
   EXPECT_TRUE(corrupt_files(folder.path()).empty());
 }
 
+// A store from a later version of the game is nobody's damage: it is refused
+// and left exactly as it is, never replaced by a fresh one.
+TEST(StoreVersions, NewerStoreIsRefusedAndKeptUnchanged) {
+  store_test::TempFolder folder;
+  const std::string path = folder.file("progress.sqlite");
+  make_real_store(path);
+  run_sql(path, "PRAGMA user_version = 2;");
+  const std::string original = read_bytes(path);
+  try {
+    Store::open_file(path);
+    FAIL() << "opened a newer store";
+  } catch (const StoreError& error) {
+    EXPECT_THAT(error.what(), HasSubstr(path));
+    EXPECT_THAT(error.what(), HasSubstr("store version 2"));
+    EXPECT_THAT(error.what(), HasSubstr("this game reads store version 1"));
+  }
+  EXPECT_TRUE(corrupt_files(folder.path()).empty());
+  EXPECT_TRUE(same_bytes(read_bytes(path), original));
+}
+
 }  // namespace
 }  // namespace engine
