@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 
 #include "platform/core/engine.h"
 #include "platform/nav/nav_system.h"
@@ -24,6 +26,8 @@ constexpr float kCrouchNear = 20.f;
 constexpr float kCrouchFar = 24.f;
 // How far the bot's way keeps from a monster standing in it.
 constexpr float kKeepAway = 3.f;
+// A player who is caught this often on one run has not found a way through.
+constexpr int kDeathsAllowed = 3;
 
 std::string scene_for(const engine::Engine& e, const std::string& logical) {
   const bool desktop = e.edition != "touch";
@@ -60,9 +64,28 @@ void PlaytestBot::fail(const std::string& why) {
   }
   if (engine::GameObject* name = find("text_nama_interaksi"))
     if (auto* label = name->get<engine::Label>()) failure_ += ", view names '" + label->text + "'";
+  failure_ += monster_at();
   steering_.stop();
   engine_.log(failure_);
   engine_.quit();
+}
+
+std::string PlaytestBot::monster_at() const {
+  engine::GameObject* monster = find("monster_baru");
+  if (!monster) return "";
+  const auto at = monster->transform().position();
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(1) << ", the monster at (" << at.x << ", " << at.z << ")";
+  return text.str();
+}
+
+std::string PlaytestBot::summary() const {
+  std::ostringstream text;
+  text << (done_ ? "finished" : "did not finish") << ", " << deaths() << (deaths() == 1 ? " death" : " deaths");
+  for (size_t i = 0; i < deaths_.size(); ++i) text << (i == 0 ? " (" : "; ") << deaths_[i];
+  if (!deaths_.empty()) text << ")";
+  text << ", " << std::fixed << std::setprecision(1) << now() << " s of story";
+  return text.str();
 }
 
 std::string PlaytestBot::failure_or_position() const {
@@ -147,9 +170,10 @@ void PlaytestBot::begin_frame() {
     }
     std::cerr << "\n";
   }
-  // A scene loaded outside the steps that wait for one: the monster took the player.
+  watch_transcript();
+  if (failed() || (caught_ && !recover())) return;
   if (const std::string& verb = steps_[current_].verb; verb != "scene" && verb != "die" && transcript_has("scene", ""))
-    return fail("the monster caught the player");
+    return fail("the game scene loaded again, though the monster caught no one");
   if (hiding()) return;
   const Step& step = steps_[current_];
   if (step.verb == "if" && !holds(step.arg)) skip_block();
@@ -161,6 +185,8 @@ void PlaytestBot::begin_frame() {
   if (verb == "wait_checkpoint" || verb == "wait_log" || verb == "listen" || verb == "die" || verb == "scene" ||
       verb == "ending")
     transcript_seen_ = engine_.transcript().events().size();
+  // Until the first checkpoint, a death would resume at the game's start.
+  if (verb == "scene" && steps_[current_].arg == "game" && resume_step_ == 0) resume_step_ = current_ + 1;
   ++current_;
   step_started_ = phase_started_ = now();
   phase_ = 0;
@@ -377,6 +403,55 @@ void PlaytestBot::stay_low(float monster_distance) {
   stealth_ = want;
   controls_.run(!want && moving);
   controls_.crouch(want);
+}
+
+void PlaytestBot::watch_transcript() {
+  const auto& events = engine_.transcript().events();
+  for (; transcript_watched_ < events.size(); ++transcript_watched_) {
+    const engine::TranscriptEvent& event = events[transcript_watched_];
+    if (event.kind == "checkpoint") {
+      resume_step_ = current_ + 1;
+      resume_cautious_ = cautious_;
+    } else if (event.kind == "scene" && caught_ && event.text == scene_for(engine_, "game")) {
+      reloaded_ = true;
+      step_started_ = phase_started_ = now();
+    } else if (event.kind == "log" && event.text == "kena playerr" && !caught_) {
+      const Step& step = steps_[current_];
+      deaths_.push_back("step " + std::to_string(current_ + 1) + " (" + describe(step) + ")");
+      if (step.verb == "die") continue;  // the route's own death, which its steps follow through
+      const std::string where = deaths_.back() + monster_at();
+      // The player lets go of every control while the death plays.
+      steering_.stop();
+      if (!crouching_ && !stealth_) controls_.run(false);
+      if (crouching_ || stealth_) controls_.crouch(false);
+      crouching_ = stealth_ = false;
+      hide_phase_ = 0;
+      if (++unplanned_deaths_ >= kDeathsAllowed)
+        return fail("the monster caught the player " + std::to_string(kDeathsAllowed) + " times");
+      caught_ = true;
+      reloaded_ = false;
+      engine_.log("autoplay: caught at " + where + "; going on from the stored checkpoint");
+    }
+  }
+}
+
+// The steps right after a checkpoint's moment may wait for what that moment
+// started (its notice, its talk); a resumed game shows neither, so they are
+// passed over.
+bool PlaytestBot::recover() {
+  if (!reloaded_ || !engine_.scene() || engine_.scene()->name() != scene_for(engine_, "game")) return false;
+  if (!resumed()) return false;
+  caught_ = reloaded_ = false;
+  current_ = resume_step_;
+  while (current_ < steps_.size() && (steps_[current_].verb == "wait_checkpoint" || steps_[current_].verb == "dialogue"))
+    ++current_;
+  cautious_ = resume_cautious_;
+  phase_ = corpse_ = 0;
+  monster_still_since_ = now();
+  transcript_seen_ = engine_.transcript().events().size();
+  step_started_ = phase_started_ = now();
+  engine_.log("autoplay: resumed at step " + std::to_string(current_ + 1) + " (" + describe(steps_[current_]) + ")");
+  return true;
 }
 
 // After the monster took the player: the game scene has loaded again with the
