@@ -24,8 +24,9 @@ constexpr int kCorpses = 5;
 // The monster sees a standing player at 16 m: crouch nearer than this, stand beyond the second.
 constexpr float kCrouchNear = 20.f;
 constexpr float kCrouchFar = 24.f;
-// How far the bot's way keeps from a monster standing in it.
-constexpr float kKeepAway = 3.f;
+// How far the bot's way keeps from a monster standing in it: beyond the short
+// cone's reach (5 m), which sees a crouching player too.
+constexpr float kKeepAway = 5.5f;
 // A player who is caught this often on one run has not found a way through.
 constexpr int kDeathsAllowed = 3;
 
@@ -348,7 +349,16 @@ bool PlaytestBot::hiding() {
     monster_seen_ = m;
     monster_still_since_ = now();
   }
-  if (walking && goal && apart < 12.f && now() - monster_still_since_ > 1.0) {
+  const auto within_reach = [&](engine::Vec3 at) { return glm::length(engine::Vec2(at.x - m.x, at.z - m.z)) < kKeepAway; };
+  if (waiting_for_) {  // in cover until the monster moves
+    if (now() - monster_still_since_ > 0.5) return true;
+    waiting_for_.reset();
+    phase_ = 0;
+    step_started_ = phase_started_ = now();
+    return false;
+  }
+  if (walking && goal && apart < 14.f && now() - monster_still_since_ > 1.0) {
+    if (within_reach(*goal)) return blocked_goal(*goal);
     if (Steering::closest_approach(steering_.path_ahead(), m) > kKeepAway) return false;
     return walk_round(p, m, *goal);
   }
@@ -383,11 +393,36 @@ bool PlaytestBot::hiding() {
   return true;
 }
 
+// The monster stands where the step leads, or every way there passes it: a
+// way point is left out (the next walk goes another way), anything else
+// waits, crouched, until it moves on.
+bool PlaytestBot::blocked_goal(engine::Vec3 goal) {
+  steering_.stop();
+  const std::string& next = current_ + 1 < steps_.size() ? steps_[current_ + 1].verb : "";
+  if (steps_[current_].verb == "walk_to" && (next == "walk_to" || next == "walk_straight")) {
+    if (trace_) std::cerr << "bot leaves out a way point the monster stands by\n";
+    ++current_;
+    phase_ = 0;
+    step_started_ = phase_started_ = now();
+    return true;
+  }
+  if (trace_) std::cerr << "bot waits for the monster to leave its goal\n";
+  if (steps_[current_].verb == "search") corpse_ = corpse_ > 0 ? corpse_ - 1 : 0;
+  waiting_for_ = goal;
+  return true;
+}
+
 // Round a standing monster: to a point on a ring about it from which the
 // whole way to the goal keeps clear of it.
 bool PlaytestBot::walk_round(engine::Vec3 player, engine::Vec3 monster, engine::Vec3 goal) {
-  const auto via = steering_.detour_via(player, goal, {{monster, kKeepAway}});
-  if (!via || steering_.walk_to(*via, 0.8f)) return false;
+  std::vector<KeepClear> regions = steering_.keep_clear();
+  regions.insert(regions.begin(), {monster, kKeepAway});
+  std::vector<engine::Vec3> spots;  // the places a player knows to stand at
+  for (const auto& o : engine_.scene()->objects())
+    if (o->name().rfind("berdiri_", 0) == 0) spots.push_back(o->transform().position());
+  const auto way = steering_.way_round(player, goal, regions, spots);
+  if (way.empty()) return blocked_goal(goal);  // no way past it: another way, or wait
+  if (steering_.walk_through(way, steering_.arrive_radius())) return false;
   if (trace_) std::cerr << "bot walks round the standing monster\n";
   hide_phase_ = 1;
   return true;
@@ -426,6 +461,7 @@ void PlaytestBot::watch_transcript() {
       if (crouching_ || stealth_) controls_.crouch(false);
       crouching_ = stealth_ = false;
       hide_phase_ = 0;
+      waiting_for_.reset();
       if (++unplanned_deaths_ >= kDeathsAllowed)
         return fail("the monster caught the player " + std::to_string(kDeathsAllowed) + " times");
       caught_ = true;
