@@ -27,6 +27,9 @@ constexpr float kCrouchFar = 24.f;
 // How far the bot's way keeps from a monster standing in it: beyond the short
 // cone's reach (5 m), which sees a crouching player too.
 constexpr float kKeepAway = 5.5f;
+// A monster nearer than this that closes in faster than a walk is hunting the player.
+constexpr float kFleeWithin = 16.f;
+constexpr float kHuntingSpeed = 2.5f;
 // A player who is caught this often on one run has not found a way through.
 constexpr int kDeathsAllowed = 3;
 
@@ -323,7 +326,10 @@ bool PlaytestBot::hiding() {
   engine::GameObject* view = engine_.scene() ? engine_.scene()->find_with_tag("MainCamera") : nullptr;
   if (!cautious_ || !monster || !player || !view || shown("bg_dialog")) return false;
   if (hide_phase_ == 1) {
+    const auto going_to = steering_.goal();
     if (!steering_.step()) return true;
+    // A way the nav mesh has but the body cannot walk (a shut door): not again.
+    if (steering_.failed() && going_to) unreachable_.push_back(*going_to);
     controls_.run(false);
     hide_phase_ = 0;
     phase_ = 0;  // the interrupted step starts again from here
@@ -357,6 +363,16 @@ bool PlaytestBot::hiding() {
     step_started_ = phase_started_ = now();
     return false;
   }
+  if (now() - monster_sampled_at_ >= 0.5) {  // how fast it comes at the player
+    const float before = glm::length(engine::Vec2(monster_sampled_.x - p.x, monster_sampled_.z - p.z));
+    monster_closing_ = static_cast<float>((before - apart) / std::max(now() - monster_sampled_at_, 1e-3));
+    monster_sampled_ = m;
+    monster_sampled_at_ = now();
+  }
+  // Waiting for it to give up, the player does not let it reach him.
+  const bool waiting = verb == "wait" || verb == "wait_log";
+  const bool cornered = apart < 2.5f && now() - monster_still_since_ > 2.0;
+  if (waiting && apart < kFleeWithin && (monster_closing_ > kHuntingSpeed || cornered)) return flee(p, m);
   if (walking && goal && apart < 14.f && now() - monster_still_since_ > 1.0) {
     if (within_reach(*goal)) return blocked_goal(*goal);
     if (Steering::closest_approach(steering_.path_ahead(), m) > kKeepAway) return false;
@@ -388,6 +404,49 @@ bool PlaytestBot::hiding() {
   }
   if (!best || steering_.walk_to(*best, 0.6f)) return false;
   if (trace_) std::cerr << "bot steps round the monster\n";
+  controls_.run(true);
+  hide_phase_ = 1;
+  return true;
+}
+
+// The monster runs at the player: sprint to the known spot that ends furthest
+// from it by a way that never passes near it, till it is out of sight and
+// gives up; the interrupted step then starts again.
+bool PlaytestBot::flee(engine::Vec3 player, engine::Vec3 monster) {
+  auto& nav = engine::NavSystem::of(*engine_.scene()).mesh();
+  std::vector<engine::Vec3> spots;
+  for (const auto& o : engine_.scene()->objects())
+    if (o->name().rfind("berdiri_", 0) == 0) spots.push_back(o->transform().position());
+  for (int i = 0; i < 12; ++i) {
+    const float a = glm::radians(30.f * static_cast<float>(i));
+    spots.push_back(player + engine::Vec3(std::cos(a), 0.f, std::sin(a)) * 12.f);
+  }
+  const auto flat = [](engine::Vec3 a, engine::Vec3 b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); };
+  // Cornered (it stands right by him), the player tries to slip past it.
+  const float apart = flat(player, monster);
+  const float clearance = apart < 2.5f ? 0.8f : std::min(kKeepAway, apart - 0.5f);
+  std::optional<engine::Vec3> best;
+  float best_score = -1e9f;
+  for (const engine::Vec3& spot : spots) {
+    const float from_monster = flat(spot, monster);
+    if (from_monster < apart + 6.f) continue;
+    if (std::any_of(unreachable_.begin(), unreachable_.end(), [&](engine::Vec3 u) { return flat(u, spot) < 4.f; }))
+      continue;
+    auto path = nav.find_path(player, spot);
+    if (path.empty() || flat(path.back(), spot) > 0.5f) continue;
+    float length = 0.f;
+    for (size_t k = 1; k < path.size(); ++k) length += flat(path[k], path[k - 1]);
+    if (length < 6.f || Steering::closest_approach(path, monster) < clearance) continue;
+    const float score = std::min(from_monster, 30.f) - 0.2f * length;
+    if (score > best_score) {
+      best = spot;
+      best_score = score;
+    }
+  }
+  if (!best || steering_.walk_to(*best, 1.f)) return false;
+  if (trace_) std::cerr << "bot flees the monster to " << best->x << "," << best->z << "\n";
+  if (stealth_) controls_.crouch(false);
+  stealth_ = false;
   controls_.run(true);
   hide_phase_ = 1;
   return true;

@@ -55,6 +55,7 @@ class PlaytestBot : public engine::Service {
   // Never walking into the monster: true while it stands in the way.
   bool hiding();
   bool blocked_goal(engine::Vec3 goal);
+  bool flee(engine::Vec3 player, engine::Vec3 monster);
   bool walk_round(engine::Vec3 player, engine::Vec3 monster, engine::Vec3 goal);
   void stay_low(float monster_distance);
   bool search(const std::string& item);
@@ -91,7 +92,11 @@ class PlaytestBot : public engine::Service {
   int hide_phase_ = 0;         // 1 while stepping round the monster
   engine::Vec3 monster_seen_{0.f};  // where the monster stood when last seen to move
   double monster_still_since_ = 0;
-  std::optional<engine::Vec3> waiting_for_;  // a goal the monster stands at
+  engine::Vec3 monster_sampled_{0.f};  // where it stood half a second ago
+  double monster_sampled_at_ = 0;
+  float monster_closing_ = 0.f;  // metres a second it comes nearer the player
+  std::optional<engine::Vec3> waiting_for_;
+  std::vector<engine::Vec3> unreachable_;  // flights that got stuck  // a goal the monster stands at
   // Deaths as a player takes them: the steps they happened on; where to go on.
   std::vector<std::string> deaths_;
   int unplanned_deaths_ = 0;
