@@ -13,6 +13,7 @@
 #include "app/options.h"
 #include "app/script_driver.h"
 #include "app/steering.h"
+#include "platform/core/component_table.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_file.h"
 #include "platform/input/script.h"
@@ -89,12 +90,33 @@ void run_loop(engine::Engine& e, const Options& o, bool windowed, engine::Script
   }
 }
 
+// The table the level generator checks its scenes against.
+int dump_components() {
+  register_all_components();
+  std::cout << engine::component_table_json(engine::component_registry()).dump(1) << "\n";
+  return 0;
+}
+
+// A scene as the loader reads it, so the Python tools need no rules of their own.
+int expand_scene(const std::string& root, const std::string& name) {
+  try {
+    const auto doc = engine::read_scene_file(root + "/scenes/" + name + ".json", name);
+    std::cout << nlohmann::json{{"objects", doc->objects}}.dump(1) << "\n";
+    return 0;
+  } catch (const engine::SceneError& err) {
+    std::cerr << "first-day: --expand-scene: " << err.what() << "\n";
+    return kBadUsage;
+  }
+}
+
 }  // namespace
 
 int run_program(int argc, char** argv) {
   auto parsed = parse_options(argc, argv);
   if (!parsed.options) return parsed.exit_code;
   const Options& o = *parsed.options;
+  if (o.dump_components) return dump_components();
+  if (o.expand_scene) return expand_scene(asset_root(o), *o.expand_scene);
 
   const bool windowed = !o.headless && !o.autoplay.has_value() ? display_available() : false;
   if (!o.screenshots.empty() && !windowed) {
