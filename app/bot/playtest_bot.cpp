@@ -356,9 +356,9 @@ bool PlaytestBot::hiding() {
     monster_still_since_ = now();
   }
   const auto within_reach = [&](engine::Vec3 at) { return glm::length(engine::Vec2(at.x - m.x, at.z - m.z)) < kKeepAway; };
-  if (waiting_for_) {  // in cover until the monster moves
+  if (in_cover_) {  // until the monster moves
     if (now() - monster_still_since_ > 0.5) return true;
-    waiting_for_.reset();
+    in_cover_ = false;
     phase_ = 0;
     step_started_ = phase_started_ = now();
     return false;
@@ -374,7 +374,7 @@ bool PlaytestBot::hiding() {
   const bool cornered = apart < 2.5f && now() - monster_still_since_ > 2.0;
   if (waiting && apart < kFleeWithin && (monster_closing_ > kHuntingSpeed || cornered)) return flee(p, m);
   if (walking && goal && apart < 14.f && now() - monster_still_since_ > 1.0) {
-    if (within_reach(*goal)) return blocked_goal(*goal);
+    if (within_reach(*goal)) return blocked_goal();
     if (Steering::closest_approach(steering_.path_ahead(), m) > kKeepAway) return false;
     return walk_round(p, m, *goal);
   }
@@ -409,14 +409,19 @@ bool PlaytestBot::hiding() {
   return true;
 }
 
+std::vector<engine::Vec3> PlaytestBot::known_spots() const {
+  std::vector<engine::Vec3> spots;
+  for (const auto& o : engine_.scene()->objects())
+    if (o->name().rfind("berdiri_", 0) == 0) spots.push_back(o->transform().position());
+  return spots;
+}
+
 // The monster runs at the player: sprint to the known spot that ends furthest
 // from it by a way that never passes near it, till it is out of sight and
 // gives up; the interrupted step then starts again.
 bool PlaytestBot::flee(engine::Vec3 player, engine::Vec3 monster) {
   auto& nav = engine::NavSystem::of(*engine_.scene()).mesh();
-  std::vector<engine::Vec3> spots;
-  for (const auto& o : engine_.scene()->objects())
-    if (o->name().rfind("berdiri_", 0) == 0) spots.push_back(o->transform().position());
+  std::vector<engine::Vec3> spots = known_spots();
   for (int i = 0; i < 12; ++i) {
     const float a = glm::radians(30.f * static_cast<float>(i));
     spots.push_back(player + engine::Vec3(std::cos(a), 0.f, std::sin(a)) * 12.f);
@@ -455,7 +460,7 @@ bool PlaytestBot::flee(engine::Vec3 player, engine::Vec3 monster) {
 // The monster stands where the step leads, or every way there passes it: a
 // way point is left out (the next walk goes another way), anything else
 // waits, crouched, until it moves on.
-bool PlaytestBot::blocked_goal(engine::Vec3 goal) {
+bool PlaytestBot::blocked_goal() {
   steering_.stop();
   const std::string& next = current_ + 1 < steps_.size() ? steps_[current_ + 1].verb : "";
   if (steps_[current_].verb == "walk_to" && (next == "walk_to" || next == "walk_straight")) {
@@ -467,7 +472,7 @@ bool PlaytestBot::blocked_goal(engine::Vec3 goal) {
   }
   if (trace_) std::cerr << "bot waits for the monster to leave its goal\n";
   if (steps_[current_].verb == "search") corpse_ = corpse_ > 0 ? corpse_ - 1 : 0;
-  waiting_for_ = goal;
+  in_cover_ = true;
   return true;
 }
 
@@ -476,11 +481,8 @@ bool PlaytestBot::blocked_goal(engine::Vec3 goal) {
 bool PlaytestBot::walk_round(engine::Vec3 player, engine::Vec3 monster, engine::Vec3 goal) {
   std::vector<KeepClear> regions = steering_.keep_clear();
   regions.insert(regions.begin(), {monster, kKeepAway});
-  std::vector<engine::Vec3> spots;  // the places a player knows to stand at
-  for (const auto& o : engine_.scene()->objects())
-    if (o->name().rfind("berdiri_", 0) == 0) spots.push_back(o->transform().position());
-  const auto way = steering_.way_round(player, goal, regions, spots);
-  if (way.empty()) return blocked_goal(goal);  // no way past it: another way, or wait
+  const auto way = steering_.way_round(player, goal, regions, known_spots());
+  if (way.empty()) return blocked_goal();  // no way past it: another way, or wait
   if (steering_.walk_through(way, steering_.arrive_radius())) return false;
   if (trace_) std::cerr << "bot walks round the standing monster\n";
   hide_phase_ = 1;
@@ -520,7 +522,7 @@ void PlaytestBot::watch_transcript() {
       if (crouching_ || stealth_) controls_.crouch(false);
       crouching_ = stealth_ = false;
       hide_phase_ = 0;
-      waiting_for_.reset();
+      in_cover_ = false;
       if (++unplanned_deaths_ >= kDeathsAllowed)
         return fail("the monster caught the player " + std::to_string(kDeathsAllowed) + " times");
       caught_ = true;

@@ -54,8 +54,10 @@ class PlaytestBot : public engine::Service {
   bool turn_then_press();
   // Never walking into the monster: true while it stands in the way.
   bool hiding();
-  bool blocked_goal(engine::Vec3 goal);
+  bool blocked_goal();
   bool flee(engine::Vec3 player, engine::Vec3 monster);
+  // The places a player knows to stand at (the level's "berdiri_" marks).
+  std::vector<engine::Vec3> known_spots() const;
   bool walk_round(engine::Vec3 player, engine::Vec3 monster, engine::Vec3 goal);
   void stay_low(float monster_distance);
   bool search(const std::string& item);
@@ -95,8 +97,8 @@ class PlaytestBot : public engine::Service {
   engine::Vec3 monster_sampled_{0.f};  // where it stood half a second ago
   double monster_sampled_at_ = 0;
   float monster_closing_ = 0.f;  // metres a second it comes nearer the player
-  std::optional<engine::Vec3> waiting_for_;
-  std::vector<engine::Vec3> unreachable_;  // flights that got stuck  // a goal the monster stands at
+  bool in_cover_ = false;                  // waiting for a monster in the way to move
+  std::vector<engine::Vec3> unreachable_;  // flights that got stuck
   // Deaths as a player takes them: the steps they happened on; where to go on.
   std::vector<std::string> deaths_;
   int unplanned_deaths_ = 0;
