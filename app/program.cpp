@@ -222,9 +222,17 @@ int run_program(int argc, char** argv) {
       }
     }
 
+    const auto started = std::chrono::steady_clock::now();
     e.load_scene_now(scene);
     const auto not_taken = run_loop(e, o, windowed, script);
     const bool outputs_written = screenshots_written(e, not_taken);
+    if (autoplay) {
+      const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
+      char seconds[32];
+      std::snprintf(seconds, sizeof seconds, "%.2f", wall.count());
+      std::cerr << "autoplay: " << *o.autoplay << " " << e.edition << " seed " << o.seed.value_or(1ULL) << ": "
+                << autoplay->summary() << ", " << seconds << " s wall\n";
+    }
 
     if (o.dump_store)
       for (const auto& [key, value] : store->dump()) std::cout << key << "=" << value << "\n";

@@ -197,6 +197,73 @@ float Steering::closest_approach(const std::vector<engine::Vec3>& path, engine::
   return nearest;
 }
 
+std::vector<engine::Vec3> Steering::way_round(engine::Vec3 from, engine::Vec3 to, const std::vector<KeepClear>& regions,
+                                               const std::vector<engine::Vec3>& spots) const {
+  if (!engine_.scene()) return {};
+  const auto& nav = engine::NavSystem::of(*engine_.scene()).mesh();
+  // Nodes: the start, the known spots and a ring about each region, the goal.
+  std::vector<engine::Vec3> nodes{from};
+  for (const engine::Vec3& s : spots) nodes.push_back(s);
+  for (const KeepClear& r : regions)
+    for (int i = 0; i < 16; ++i) {
+      const float a = glm::radians(22.5f * static_cast<float>(i));
+      nodes.push_back(r.centre + engine::Vec3(std::cos(a), 0.f, std::sin(a)) * (r.radius + 2.5f));
+    }
+  nodes.push_back(to);
+  const auto outside = [&](engine::Vec3 p) {
+    for (const KeepClear& r : regions)
+      if (horizontal_distance(p, r.centre) < r.radius) return false;
+    return true;
+  };
+  // Shortest clear way over the nodes (Dijkstra; a leg is the nav path between two).
+  const size_t n = nodes.size(), goal = n - 1;
+  std::vector<float> best(n, 1e9f);
+  std::vector<size_t> came(n, n);
+  std::vector<bool> done(n, false);
+  best[0] = 0.f;
+  for (;;) {
+    size_t at = n;
+    for (size_t i = 0; i < n; ++i)
+      if (!done[i] && best[i] < 1e8f && (at == n || best[i] < best[at])) at = i;
+    if (at == n || at == goal) break;
+    done[at] = true;
+    for (size_t next = 1; next < n; ++next) {
+      if (done[next] || (next != goal && !outside(nodes[next]))) continue;
+      const auto leg = nav.find_path(nodes[at], nodes[next]);
+      if (leg.empty() || horizontal_distance(leg.back(), nodes[next]) > 0.5f) continue;
+      bool clear = true;
+      for (const KeepClear& r : regions) clear = clear && closest_approach(leg, r.centre) >= r.radius;
+      if (!clear) continue;
+      float length = 0.f;
+      for (size_t k = 1; k < leg.size(); ++k) length += glm::length(leg[k] - leg[k - 1]);
+      if (best[at] + length < best[next]) {
+        best[next] = best[at] + length;
+        came[next] = at;
+      }
+    }
+  }
+  if (came[goal] == n) return {};
+  std::vector<engine::Vec3> via;
+  for (size_t i = came[goal]; i != 0; i = came[i]) via.insert(via.begin(), nodes[i]);
+  via.push_back(to);
+  return via;
+}
+
+std::optional<std::string> Steering::walk_through(const std::vector<engine::Vec3>& points, float arrive_radius) {
+  engine::GameObject* p = player();
+  if (!p || !engine_.scene() || points.empty()) return "no player or no way";
+  auto& nav = engine::NavSystem::of(*engine_.scene()).mesh();
+  corners_ = {p->transform().position()};
+  for (const engine::Vec3& point : points) {
+    const auto leg = nav.find_path(corners_.back(), point);
+    if (leg.empty()) return "no path on the nav mesh to the target";
+    corners_.insert(corners_.end(), leg.begin() + 1, leg.end());
+    corners_.back() = point;
+  }
+  begin_walk(points.back(), arrive_radius);
+  return std::nullopt;
+}
+
 std::optional<engine::Vec3> Steering::detour_via(engine::Vec3 from, engine::Vec3 to,
                                                  const std::vector<KeepClear>& regions) const {
   if (regions.empty() || !engine_.scene()) return std::nullopt;
@@ -275,11 +342,14 @@ bool Steering::step() {
     return true;
   }
   const engine::Vec3 pos = p->transform().position();
-  const float left = horizontal_distance(pos, target_);
-  if (left <= radius_) {
+  if (horizontal_distance(pos, target_) <= radius_) {
     stop();
     return true;
   }
+  // Progress is the way still to walk, so a way that first leads off (round
+  // the monster) counts as progress too.
+  float left = horizontal_distance(pos, corners_[std::min(corner_, corners_.size() - 1)]);
+  for (size_t i = corner_; i + 1 < corners_.size(); ++i) left += horizontal_distance(corners_[i], corners_[i + 1]);
   if (left < best_distance_ - 0.05f) {
     best_distance_ = left;
     best_time_ = now;
@@ -288,12 +358,15 @@ bool Steering::step() {
     stop();
     return true;
   } else if (now - best_time_ > 1.0 && now - replanned_ > 1.0) {
-    // Caught on a corner: plan again from here, aiming past the corner's edge.
+    // Caught on a corner: plan again from here to the corner aimed at (the
+    // rest of the way stays), aiming past the corner's edge.
     replanned_ = now;
     auto& nav = engine::NavSystem::of(*engine_.scene());
-    auto again = nav.mesh().find_path(pos, target_);
+    const size_t aim = std::min(corner_, corners_.size() - 1);
+    auto again = nav.mesh().find_path(pos, corners_[aim]);
     if (!again.empty()) {
-      again.back() = target_;
+      again.back() = corners_[aim];
+      again.insert(again.end(), corners_.begin() + static_cast<std::ptrdiff_t>(aim) + 1, corners_.end());
       corners_ = std::move(again);
       corner_ = std::min<size_t>(1, corners_.size() - 1);
       if (corner_ + 1 < corners_.size()) ++corner_;

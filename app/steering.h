@@ -34,11 +34,19 @@ class Steering {
   std::optional<std::string> walk_to(engine::Vec3 target, float arrive_radius = 1.2f);
   // Regions every later walk_to goes round (a bait volume, say).
   void keep_clear_of(std::vector<KeepClear> regions) { keep_clear_ = std::move(regions); }
+  const std::vector<KeepClear>& keep_clear() const { return keep_clear_; }
   // The point on a ring about the first region the nav path from `from` to
   // `to` enters, through which the whole way keeps out of every region, the
   // shortest such; none when the path enters none or no way round is found.
   std::optional<engine::Vec3> detour_via(engine::Vec3 from, engine::Vec3 to,
                                          const std::vector<KeepClear>& regions) const;
+  // The points, ending at `to`, of the shortest way from `from` that keeps out
+  // of every region, over places known to stand at (`spots`) and rings about
+  // the regions; empty when there is none.
+  std::vector<engine::Vec3> way_round(engine::Vec3 from, engine::Vec3 to, const std::vector<KeepClear>& regions,
+                                      const std::vector<engine::Vec3>& spots) const;
+  // Walks the nav mesh through each point in turn.
+  std::optional<std::string> walk_through(const std::vector<engine::Vec3>& points, float arrive_radius = 1.2f);
   // The nearest a path comes to a point, over the ground.
   static float closest_approach(const std::vector<engine::Vec3>& path, engine::Vec3 point);
   // In a straight line, for short ways the nav mesh does not know (an opened door).
@@ -55,6 +63,7 @@ class Steering {
     return goal_ == Goal::walk ? std::optional<engine::Vec3>(target_) : std::nullopt;
   }
   const std::string& failure() const { return failure_; }
+  float arrive_radius() const { return radius_; }
 
   // The point an input script means by an object: its visible centre.
   static engine::Vec3 aim_point(const engine::GameObject& object);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iomanip>
 #include <iostream>
+#include <sstream>
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
@@ -24,8 +26,14 @@ constexpr int kCorpses = 5;
 // The monster sees a standing player at 16 m: crouch nearer than this, stand beyond the second.
 constexpr float kCrouchNear = 20.f;
 constexpr float kCrouchFar = 24.f;
-// How far the bot's way keeps from a monster standing in it.
-constexpr float kKeepAway = 3.f;
+// How far the bot's way keeps from a monster standing in it: beyond the short
+// cone's reach (5 m), which sees a crouching player too.
+constexpr float kKeepAway = 5.5f;
+// A monster nearer than this that closes in faster than a walk is hunting the player.
+constexpr float kFleeWithin = 16.f;
+constexpr float kHuntingSpeed = 2.5f;
+// A player who is caught this often on one run has not found a way through.
+constexpr int kDeathsAllowed = 3;
 
 std::string scene_for(const engine::Engine& e, const std::string& logical) {
   const bool desktop = e.edition != "touch";
@@ -62,9 +70,28 @@ void PlaytestBot::fail(const std::string& why) {
   }
   if (engine::GameObject* name = find("text_nama_interaksi"))
     if (auto* label = name->get<engine::Label>()) failure_ += ", view names '" + label->text + "'";
+  failure_ += monster_at();
   steering_.stop();
   engine_.log(failure_);
   engine_.quit();
+}
+
+std::string PlaytestBot::monster_at() const {
+  engine::GameObject* monster = find("monster_baru");
+  if (!monster) return "";
+  const auto at = monster->transform().position();
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(1) << ", the monster at (" << at.x << ", " << at.z << ")";
+  return text.str();
+}
+
+std::string PlaytestBot::summary() const {
+  std::ostringstream text;
+  text << (done_ ? "finished" : "did not finish") << ", " << deaths() << (deaths() == 1 ? " death" : " deaths");
+  for (size_t i = 0; i < deaths_.size(); ++i) text << (i == 0 ? " (" : "; ") << deaths_[i];
+  if (!deaths_.empty()) text << ")";
+  text << ", " << std::fixed << std::setprecision(1) << now() << " s of story";
+  return text.str();
 }
 
 std::string PlaytestBot::failure_or_position() const {
@@ -149,9 +176,10 @@ void PlaytestBot::begin_frame() {
     }
     std::cerr << "\n";
   }
-  // A scene loaded outside the steps that wait for one: the monster took the player.
+  watch_transcript();
+  if (failed() || (caught_ && !recover())) return;
   if (const std::string& verb = steps_[current_].verb; verb != "scene" && verb != "die" && transcript_has("scene", ""))
-    return fail("the monster caught the player");
+    return fail("the game scene loaded again, though the monster caught no one");
   if (hiding()) return;
   const Step& step = steps_[current_];
   if (step.verb == "if" && !holds(step.arg)) skip_block();
@@ -163,6 +191,8 @@ void PlaytestBot::begin_frame() {
   if (verb == "wait_checkpoint" || verb == "wait_log" || verb == "listen" || verb == "die" || verb == "scene" ||
       verb == "ending")
     transcript_seen_ = engine_.transcript().events().size();
+  // Until the first checkpoint, a death would resume at the game's start.
+  if (verb == "scene" && steps_[current_].arg == "game" && resume_step_ == 0) resume_step_ = current_ + 1;
   ++current_;
   step_started_ = phase_started_ = now();
   phase_ = 0;
@@ -298,7 +328,10 @@ bool PlaytestBot::hiding() {
   engine::GameObject* view = engine_.scene() ? engine_.scene()->find_with_tag("MainCamera") : nullptr;
   if (!cautious_ || !monster || !player || !view || shown("bg_dialog")) return false;
   if (hide_phase_ == 1) {
+    const auto going_to = steering_.goal();
     if (!steering_.step()) return true;
+    // A way the nav mesh has but the body cannot walk (a shut door): not again.
+    if (steering_.failed() && going_to) unreachable_.push_back(*going_to);
     controls_.run(false);
     hide_phase_ = 0;
     phase_ = 0;  // the interrupted step starts again from here
@@ -324,7 +357,26 @@ bool PlaytestBot::hiding() {
     monster_seen_ = m;
     monster_still_since_ = now();
   }
-  if (walking && goal && apart < 12.f && now() - monster_still_since_ > 1.0) {
+  const auto within_reach = [&](engine::Vec3 at) { return glm::length(engine::Vec2(at.x - m.x, at.z - m.z)) < kKeepAway; };
+  if (in_cover_) {  // until the monster moves
+    if (now() - monster_still_since_ > 0.5) return true;
+    in_cover_ = false;
+    phase_ = 0;
+    step_started_ = phase_started_ = now();
+    return false;
+  }
+  if (now() - monster_sampled_at_ >= 0.5) {  // how fast it comes at the player
+    const float before = glm::length(engine::Vec2(monster_sampled_.x - p.x, monster_sampled_.z - p.z));
+    monster_closing_ = static_cast<float>((before - apart) / std::max(now() - monster_sampled_at_, 1e-3));
+    monster_sampled_ = m;
+    monster_sampled_at_ = now();
+  }
+  // Waiting for it to give up, the player does not let it reach him.
+  const bool waiting = verb == "wait" || verb == "wait_log";
+  const bool cornered = apart < 2.5f && now() - monster_still_since_ > 2.0;
+  if (waiting && apart < kFleeWithin && (monster_closing_ > kHuntingSpeed || cornered)) return flee(p, m);
+  if (walking && goal && apart < 14.f && now() - monster_still_since_ > 1.0) {
+    if (within_reach(*goal)) return blocked_goal();
     if (Steering::closest_approach(steering_.path_ahead(), m) > kKeepAway) return false;
     return walk_round(p, m, *goal);
   }
@@ -359,11 +411,81 @@ bool PlaytestBot::hiding() {
   return true;
 }
 
+std::vector<engine::Vec3> PlaytestBot::known_spots() const {
+  std::vector<engine::Vec3> spots;
+  for (const auto& o : engine_.scene()->objects())
+    if (o->name().rfind("berdiri_", 0) == 0) spots.push_back(o->transform().position());
+  return spots;
+}
+
+// The monster runs at the player: sprint to the known spot that ends furthest
+// from it by a way that never passes near it, till it is out of sight and
+// gives up; the interrupted step then starts again.
+bool PlaytestBot::flee(engine::Vec3 player, engine::Vec3 monster) {
+  auto& nav = engine::NavSystem::of(*engine_.scene()).mesh();
+  std::vector<engine::Vec3> spots = known_spots();
+  for (int i = 0; i < 12; ++i) {
+    const float a = glm::radians(30.f * static_cast<float>(i));
+    spots.push_back(player + engine::Vec3(std::cos(a), 0.f, std::sin(a)) * 12.f);
+  }
+  const auto flat = [](engine::Vec3 a, engine::Vec3 b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); };
+  // Cornered (it stands right by him), the player tries to slip past it.
+  const float apart = flat(player, monster);
+  const float clearance = apart < 2.5f ? 0.8f : std::min(kKeepAway, apart - 0.5f);
+  std::optional<engine::Vec3> best;
+  float best_score = -1e9f;
+  for (const engine::Vec3& spot : spots) {
+    const float from_monster = flat(spot, monster);
+    if (from_monster < apart + 6.f) continue;
+    if (std::any_of(unreachable_.begin(), unreachable_.end(), [&](engine::Vec3 u) { return flat(u, spot) < 4.f; }))
+      continue;
+    auto path = nav.find_path(player, spot);
+    if (path.empty() || flat(path.back(), spot) > 0.5f) continue;
+    float length = 0.f;
+    for (size_t k = 1; k < path.size(); ++k) length += flat(path[k], path[k - 1]);
+    if (length < 6.f || Steering::closest_approach(path, monster) < clearance) continue;
+    const float score = std::min(from_monster, 30.f) - 0.2f * length;
+    if (score > best_score) {
+      best = spot;
+      best_score = score;
+    }
+  }
+  if (!best || steering_.walk_to(*best, 1.f)) return false;
+  if (trace_) std::cerr << "bot flees the monster to " << best->x << "," << best->z << "\n";
+  if (stealth_) controls_.crouch(false);
+  stealth_ = false;
+  controls_.run(true);
+  hide_phase_ = 1;
+  return true;
+}
+
+// The monster stands where the step leads, or every way there passes it: a
+// way point is left out (the next walk goes another way), anything else
+// waits, crouched, until it moves on.
+bool PlaytestBot::blocked_goal() {
+  steering_.stop();
+  const std::string& next = current_ + 1 < steps_.size() ? steps_[current_ + 1].verb : "";
+  if (steps_[current_].verb == "walk_to" && (next == "walk_to" || next == "walk_straight")) {
+    if (trace_) std::cerr << "bot leaves out a way point the monster stands by\n";
+    ++current_;
+    phase_ = 0;
+    step_started_ = phase_started_ = now();
+    return true;
+  }
+  if (trace_) std::cerr << "bot waits for the monster to leave its goal\n";
+  if (steps_[current_].verb == "search") corpse_ = corpse_ > 0 ? corpse_ - 1 : 0;
+  in_cover_ = true;
+  return true;
+}
+
 // Round a standing monster: to a point on a ring about it from which the
 // whole way to the goal keeps clear of it.
 bool PlaytestBot::walk_round(engine::Vec3 player, engine::Vec3 monster, engine::Vec3 goal) {
-  const auto via = steering_.detour_via(player, goal, {{monster, kKeepAway}});
-  if (!via || steering_.walk_to(*via, 0.8f)) return false;
+  std::vector<KeepClear> regions = steering_.keep_clear();
+  regions.insert(regions.begin(), {monster, kKeepAway});
+  const auto way = steering_.way_round(player, goal, regions, known_spots());
+  if (way.empty()) return blocked_goal();  // no way past it: another way, or wait
+  if (steering_.walk_through(way, steering_.arrive_radius())) return false;
   if (trace_) std::cerr << "bot walks round the standing monster\n";
   hide_phase_ = 1;
   return true;
@@ -379,6 +501,56 @@ void PlaytestBot::stay_low(float monster_distance) {
   stealth_ = want;
   controls_.run(!want && moving);
   controls_.crouch(want);
+}
+
+void PlaytestBot::watch_transcript() {
+  const auto& events = engine_.transcript().events();
+  for (; transcript_watched_ < events.size(); ++transcript_watched_) {
+    const engine::TranscriptEvent& event = events[transcript_watched_];
+    if (event.kind == "checkpoint") {
+      resume_step_ = current_ + 1;
+      resume_cautious_ = cautious_;
+    } else if (event.kind == "scene" && caught_ && event.text == scene_for(engine_, "game")) {
+      reloaded_ = true;
+      step_started_ = phase_started_ = now();
+    } else if (event.kind == "log" && event.text == "kena playerr" && !caught_) {
+      const Step& step = steps_[current_];
+      deaths_.push_back("step " + std::to_string(current_ + 1) + " (" + describe(step) + ")");
+      if (step.verb == "die") continue;  // the route's own death, which its steps follow through
+      const std::string where = deaths_.back() + monster_at();
+      // The player lets go of every control while the death plays.
+      steering_.stop();
+      if (!crouching_ && !stealth_) controls_.run(false);
+      if (crouching_ || stealth_) controls_.crouch(false);
+      crouching_ = stealth_ = false;
+      hide_phase_ = 0;
+      in_cover_ = false;
+      if (++unplanned_deaths_ >= kDeathsAllowed)
+        return fail("the monster caught the player " + std::to_string(kDeathsAllowed) + " times");
+      caught_ = true;
+      reloaded_ = false;
+      engine_.log("autoplay: caught at " + where + "; going on from the stored checkpoint");
+    }
+  }
+}
+
+// The steps right after a checkpoint's moment may wait for what that moment
+// started (its notice, its talk); a resumed game shows neither, so they are
+// passed over.
+bool PlaytestBot::recover() {
+  if (!reloaded_ || !engine_.scene() || engine_.scene()->name() != scene_for(engine_, "game")) return false;
+  if (!resumed()) return false;
+  caught_ = reloaded_ = false;
+  current_ = resume_step_;
+  while (current_ < steps_.size() && (steps_[current_].verb == "wait_checkpoint" || steps_[current_].verb == "dialogue"))
+    ++current_;
+  cautious_ = resume_cautious_;
+  phase_ = corpse_ = 0;
+  monster_still_since_ = now();
+  transcript_seen_ = engine_.transcript().events().size();
+  step_started_ = phase_started_ = now();
+  engine_.log("autoplay: resumed at step " + std::to_string(current_ + 1) + " (" + describe(steps_[current_]) + ")");
+  return true;
 }
 
 // After the monster took the player: the game scene has loaded again with the

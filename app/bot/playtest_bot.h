@@ -33,6 +33,9 @@ class PlaytestBot : public engine::Service {
   const std::string& failure() const { return failure_; }
   // The failure, or for a run cut short the step it was on.
   std::string failure_or_position() const;
+  // "finished, 1 death (step 93 (walk_to x)), 290.2 s of story": how the run went.
+  std::string summary() const;
+  int deaths() const { return static_cast<int>(deaths_.size()); }
 
  private:
   // One frame of the current step; true once it is done.
@@ -41,12 +44,21 @@ class PlaytestBot : public engine::Service {
   bool dialogue();
   bool game_over_seen(const std::string& ending);
   bool resumed();
+  // Notes the checkpoints stored and the monster's catches as the transcript shows them.
+  void watch_transcript();
+  // Caught: lets the death play, and once the game scene is back, goes on from
+  // the step after the restored checkpoint. False while that is not done.
+  bool recover();
   bool talk_to(const std::string& name);
   // After a look_at was set (phase 1): turns, then presses interact; true once
   // pressed (phase 3).
   bool turn_then_press();
   // Never walking into the monster: true while it stands in the way.
   bool hiding();
+  bool blocked_goal();
+  bool flee(engine::Vec3 player, engine::Vec3 monster);
+  // The places a player knows to stand at (the level's "berdiri_" marks).
+  std::vector<engine::Vec3> known_spots() const;
   bool walk_round(engine::Vec3 player, engine::Vec3 monster, engine::Vec3 goal);
   void stay_low(float monster_distance);
   bool search(const std::string& item);
@@ -62,6 +74,7 @@ class PlaytestBot : public engine::Service {
   engine::GameObject* find(const std::string& name) const;
   bool shown(const std::string& name) const { return find(name) != nullptr; }
   void fail(const std::string& why);
+  std::string monster_at() const;  // ", the monster at (x, z)", or nothing
   double now() const;
   double in_step() const { return now() - step_started_; }
 
@@ -82,6 +95,19 @@ class PlaytestBot : public engine::Service {
   int hide_phase_ = 0;         // 1 while stepping round the monster
   engine::Vec3 monster_seen_{0.f};  // where the monster stood when last seen to move
   double monster_still_since_ = 0;
+  engine::Vec3 monster_sampled_{0.f};  // where it stood half a second ago
+  double monster_sampled_at_ = 0;
+  float monster_closing_ = 0.f;  // metres a second it comes nearer the player
+  bool in_cover_ = false;                  // waiting for a monster in the way to move
+  std::vector<engine::Vec3> unreachable_;  // flights that got stuck
+  // Deaths as a player takes them: the steps they happened on; where to go on.
+  std::vector<std::string> deaths_;
+  int unplanned_deaths_ = 0;
+  bool caught_ = false;           // between a catch and the resumed game scene
+  bool reloaded_ = false;         // the game scene has loaded again since the catch
+  size_t resume_step_ = 0;        // the step after the last stored checkpoint
+  bool resume_cautious_ = false;  // caution as it was at that checkpoint
+  size_t transcript_watched_ = 0;
   bool done_ = false;
   bool trace_ = false;  // FD_BOT_TRACE: where the bot is, twice a second, on stderr
   std::string failure_;

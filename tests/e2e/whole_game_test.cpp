@@ -145,12 +145,28 @@ INSTANTIATE_TEST_SUITE_P(
                                  false}),
     [](const auto& p) { return std::string(p.param.route) + "_" + p.param.edition + "_" + p.param.lang; });
 
+// The output without the summary's wall-clock seconds, the one thing a machine changes.
+std::string without_wall_time(std::string out) {
+  const size_t wall = out.rfind(" s wall\n");
+  if (wall == std::string::npos) return out;
+  const size_t from = out.rfind(", ", wall);
+  return out.erase(from, wall + 8 - from);
+}
+
 // The whole of ending 1, three times with the same seed: the same story to the letter.
 TEST(WholeGame, SameSeedSameStoryThreeTimes) {
   const std::string args = "--autoplay ending1 --edition desktop";
-  const std::string first = play(args).out;
+  const std::string first = without_wall_time(play(args).out);
   ASSERT_NE(first.find(" ending 1\n"), std::string::npos) << first;
-  for (int run = 2; run <= 3; ++run) EXPECT_EQ(play(args).out, first) << "run " << run;
+  for (int run = 2; run <= 3; ++run) EXPECT_EQ(without_wall_time(play(args).out), first) << "run " << run;
+}
+
+// Every autoplay run ends with one line saying how it went.
+TEST(WholeGame, AutoplayEndsWithItsSummary) {
+  auto r = play("--autoplay death --edition touch");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find("\nautoplay: death touch seed 1: finished, 1 death (step "), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" s of story, "), std::string::npos) << r.out;
 }
 
 struct PanelCase {

@@ -1,0 +1,75 @@
+// The bot's way round a monster: over known spots, keeping out of every region.
+#include <gtest/gtest.h>
+
+#include "app/steering.h"
+#include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
+#include "platform/nav/nav_system.h"
+#include "platform/nav/register.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/register.h"
+
+namespace {
+
+using engine::Vec3;
+
+// A 20 x 20 floor, split by a wall along x = 0 with a gap at each end (z > 6 and z < -6).
+class WayRound : public ::testing::Test {
+ protected:
+  WayRound() {
+    engine::register_physics_components(engine::component_registry());
+    engine::register_nav_components(engine::component_registry());
+    engine::install_physics(e);
+    engine::install_nav(e);
+    scene = &e.load_empty_scene();
+    box("floor", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
+    box("wall", Vec3(0, 1.5f, 0), Vec3(0.5f, 3, 12));
+  }
+  void box(const char* name, Vec3 pos, Vec3 size) {
+    auto& o = scene->create_object(name);
+    o.transform().set_position(pos);
+    o.add<engine::BoxCollider>().size = size;
+  }
+  // The whole way as the nav mesh walks it, from `from` through the points.
+  std::vector<Vec3> walked(Vec3 from, const std::vector<Vec3>& points) {
+    std::vector<Vec3> all{from};
+    for (const Vec3& p : points) {
+      const auto leg = engine::NavSystem::of(*scene).mesh().find_path(all.back(), p);
+      all.insert(all.end(), leg.begin() + 1, leg.end());
+    }
+    return all;
+  }
+
+  engine::Engine e;
+  engine::Scene* scene = nullptr;
+  const Vec3 from{-6, 0, 7}, to{6, 0, 7};
+  const std::vector<Vec3> spots{{-6, 0, -8}, {6, 0, -8}, {-8, 0, 0}};
+};
+
+TEST_F(WayRound, AMonsterInTheNearGapSendsTheWayThroughTheFarOne) {
+  const app::Steering steering(e);
+  const app::KeepClear monster{Vec3(0, 0, 8), 3.f};
+  const auto way = steering.way_round(from, to, {monster}, spots);
+  ASSERT_FALSE(way.empty());
+  EXPECT_NEAR(way.back().x, to.x, 1e-3f);
+  EXPECT_NEAR(way.back().z, to.z, 1e-3f);
+  const auto path = walked(from, way);
+  EXPECT_GE(app::Steering::closest_approach(path, monster.centre), monster.radius);
+  bool far_gap = false;
+  for (const Vec3& p : path) far_gap |= p.z < -6.f;
+  EXPECT_TRUE(far_gap);
+}
+
+TEST_F(WayRound, NoWayWhenEveryGapIsHeld) {
+  const app::Steering steering(e);
+  EXPECT_TRUE(steering.way_round(from, to, {{Vec3(0, 0, 8), 3.f}, {Vec3(0, 0, -8), 3.f}}, spots).empty());
+}
+
+TEST_F(WayRound, AClearWayNeedsNoDetour) {
+  const app::Steering steering(e);
+  const auto way = steering.way_round(from, to, {{Vec3(0, 0, -8), 3.f}}, spots);
+  ASSERT_EQ(way.size(), 1u);  // straight to the goal
+  EXPECT_NEAR(way.back().x, to.x, 1e-3f);
+}
+
+}  // namespace
