@@ -224,11 +224,11 @@ class SameDeath : public ::testing::TestWithParam<const char*> {};
 // (Up to a minute after the reload: enough to show it, short under sanitizers.)
 TEST_P(SameDeath, TwiceWithOneSeedLineForLine) {
   const std::string args = std::string("--autoplay death --max-seconds 190 --edition ") + GetParam();
-  const std::string first = play(args).out;
+  const std::string first = without_wall_time(play(args).out);
   ASSERT_NE(first.find(" log kena playerr\n"), std::string::npos) << first;
   ASSERT_NE(first.find(" scene ", first.find(" log kena playerr\n")), std::string::npos)
       << "the game scene loaded again\n" << first;
-  const std::string second = play(args).out;
+  const std::string second = without_wall_time(play(args).out);
   std::istringstream a(first), b(second);
   std::string line_a, line_b;
   for (int line = 1; std::getline(a, line_a); ++line) {

@@ -33,6 +33,12 @@ sleep 17
 kill -TERM "$game" 2>/dev/null
 wait "$game"
 status=$?
+# The run is stopped a while after the ending, so the later of the every-3-s
+# screenshots never come: the game reports each and exits 1. Anything else it
+# reports is a real failure.
+if [ "$status" -eq 1 ] && ! grep '^first-day: ' "$out/out.txt" | grep -qv ': the run ended at .*, before its time$'; then
+  status=0
+fi
 # OpenAL Soft writes an extensible WAV; the game reads plain 16-bit PCM.
 sox "$out/ending.wav" -b 16 -e signed-integer -c 1 "$out/ending_pcm.wav"
 echo "exit $status" >>"$out/out.txt"
