@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/bot/playtest_bot.h"
@@ -18,6 +19,9 @@
 #include "platform/input/script.h"
 #include "platform/render/renderer.h"
 #include "platform/store/store.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/page.h"
+#endif
 
 namespace app {
 
@@ -33,6 +37,9 @@ std::string asset_root(const Options& o) {
 }
 
 bool display_available() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#endif
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (w && *w);
@@ -55,54 +62,102 @@ std::unique_ptr<engine::Store> open_store(const Options& o, engine::Engine& e) {
   store->set_observer([&e](const engine::StoreEvent& ev) {
     if (ev.kind == engine::StoreEvent::Kind::delete_all) e.transcript().emit("store", "(every key deleted)");
     else e.transcript().emit("store", ev.key + "=" + ev.value);
+#ifdef __EMSCRIPTEN__
+    engine::web::flush_store();  // the browser keeps the file once it is flushed to IndexedDB
+#endif
   });
   return store;
 }
 
-// Runs frames until the game quits, the time is up or the script has failed.
-void run_loop(engine::Engine& e, const Options& o, bool windowed, engine::ScriptRunner* script) {
-  using clock = std::chrono::steady_clock;
-  auto last = clock::now();
-  std::vector<ScreenshotRequest> shots = o.screenshots;
-  while (!e.quit_requested()) {
-    if (auto* renderer = e.service<engine::Renderer>())
-      std::erase_if(shots, [&](const ScreenshotRequest& s) {
-        if (e.time().unscaled_time + 1e-9 < s.seconds) return false;
-        renderer->request_screenshot(s.path);
-        return true;
-      });
-    if (o.max_seconds && e.time().unscaled_time >= *o.max_seconds) break;
-    if (script && script->failed()) break;
-    float dt = 1.f / 60.f;
-    if (windowed) {
-      const auto now = clock::now();
-      dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-      last = now;
-      if (dt <= 0.f) dt = 1e-4f;
-    }
-    e.step(dt);
-    if (windowed && e.time().target_frame_rate > 0) {
-      const auto frame = std::chrono::duration<double>(1.0 / e.time().target_frame_rate);
-      const auto spent = clock::now() - last;
-      if (spent < frame) std::this_thread::sleep_for(frame - spent);
-    }
+}  // namespace
+
+// One run of the game; it lives on the heap, so a browser's frame callback can
+// step it after main has returned.
+struct ProgramRun {
+  Options o;
+  bool windowed = false;
+  engine::Engine e;
+  std::unique_ptr<engine::Store> store;
+  std::optional<Steering> steering;
+  bot::PlaytestBot* autoplay = nullptr;
+  engine::ScriptRunner* script = nullptr;
+  std::vector<ScreenshotRequest> shots;
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  int exit_code = 0;
+};
+
+namespace {
+
+// Reports an error that ended the run and gives the exit status it stands for.
+int exit_code_of(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const engine::ScriptError& err) {
+    std::cerr << "first-day: " << err.what() << "\n";
+    return kBadUsage;
+  } catch (const std::exception& err) {
+    std::cerr << "first-day: error: " << err.what() << "\n";
   }
+  return 1;
+}
+
+// One frame; false once the game quits, the time is up or the script has failed.
+bool run_frame(ProgramRun& r) {
+  using clock = std::chrono::steady_clock;
+  engine::Engine& e = r.e;
+  const Options& o = r.o;
+  if (e.quit_requested()) return false;
+  if (auto* renderer = e.service<engine::Renderer>())
+    std::erase_if(r.shots, [&](const ScreenshotRequest& s) {
+      if (e.time().unscaled_time + 1e-9 < s.seconds) return false;
+      renderer->request_screenshot(s.path);
+      return true;
+    });
+  if (o.max_seconds && e.time().unscaled_time >= *o.max_seconds) return false;
+  if (r.script && r.script->failed()) return false;
+  float dt = 1.f / 60.f;
+  if (r.windowed) {
+    const auto now = clock::now();
+    dt = std::min(0.1f, std::chrono::duration<float>(now - r.last).count());
+    r.last = now;
+    if (dt <= 0.f) dt = 1e-4f;
+  }
+  e.step(dt);
+  return true;
+}
+
+// Waits out the rest of a windowed frame at the target frame rate.
+void pace_frame(ProgramRun& r) {
+  using clock = std::chrono::steady_clock;
+  if (!r.windowed || r.e.time().target_frame_rate <= 0) return;
+  const auto frame = std::chrono::duration<double>(1.0 / r.e.time().target_frame_rate);
+  const auto spent = clock::now() - r.last;
+  if (spent < frame) std::this_thread::sleep_for(frame - spent);
 }
 
 }  // namespace
 
-int run_program(int argc, char** argv) {
+void EndProgramRun::operator()(ProgramRun* run) const { delete run; }
+
+ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
   auto parsed = parse_options(argc, argv);
-  if (!parsed.options) return parsed.exit_code;
-  const Options& o = *parsed.options;
+  exit_code = parsed.exit_code;
+  if (!parsed.options) return nullptr;
+  ProgramRunPtr run(new ProgramRun);
+  ProgramRun& r = *run;
+  r.o = *parsed.options;
+  const Options& o = r.o;
 
   const bool windowed = !o.headless && !o.autoplay.has_value() ? display_available() : false;
+  r.windowed = windowed;
   if (!o.screenshots.empty() && !windowed) {
     std::cerr << "first-day: --screenshot needs a window (a display, and no --headless)\n";
-    return kBadUsage;
+    exit_code = kBadUsage;
+    return nullptr;
   }
+  r.shots = o.screenshots;
 
-  engine::Engine e;
+  engine::Engine& e = r.e;
   e.headless = !windowed;
   e.edition = o.edition;
   const std::string root = asset_root(o);
@@ -124,60 +179,78 @@ int run_program(int argc, char** argv) {
     const std::string scene = first_scene(o);
     if (!e.scene_exists(scene)) {
       std::cerr << "first-day: --scene: no scene named '" << scene << "' in " << root << "/scenes\n";
-      return kBadUsage;
+      exit_code = kBadUsage;
+      return nullptr;
     }
 
-    auto store = open_store(o, e);
-    e.set_store(store.get());
-    if (o.lang && !o.autoplay) store->set_int("bahasa", *o.lang == "id" ? 1 : 0);
+    r.store = open_store(o, e);
+    e.set_store(r.store.get());
+    if (o.lang && !o.autoplay) r.store->set_int("bahasa", *o.lang == "id" ? 1 : 0);
 
     register_all_components();
     // --autoplay: the playtest bot is the first service, so the input it feeds
     // is seen by Input in the same frame.
-    bot::PlaytestBot* autoplay = nullptr;
-    if (o.autoplay) autoplay = &bot::install_playtest_bot(e, *o.autoplay, o.lang == "id");
-    engine::ScriptRunner* script = nullptr;
-    Steering steering(e);
+    if (o.autoplay) r.autoplay = &bot::install_playtest_bot(e, *o.autoplay, o.lang == "id");
+    Steering& steering = r.steering.emplace(e);
     if (o.script) {
       auto driver = std::make_unique<ScriptDriver>(e);
       driver->set_steering(
-          [&](const engine::ScriptCommand& c) -> std::optional<std::string> {
+          [&e, &steering](const engine::ScriptCommand& c) -> std::optional<std::string> {
             engine::GameObject* target = e.scene() ? e.scene()->find(c.text) : nullptr;
             if (!target) return "no active object named '" + c.text + "'";
             if (c.verb == "look_at") return steering.look_at(Steering::aim_point(*target));
             return steering.walk_to(target->transform().position());
           },
-          [&](std::optional<std::string>& error) {
+          [&steering](std::optional<std::string>& error) {
             if (!steering.step()) return false;
             if (steering.failed()) error = steering.failure();
             return true;
           });
       auto runner = std::make_unique<engine::ScriptRunner>(e, std::move(commands), std::move(driver));
-      script = &e.services().add(std::move(runner));
+      r.script = &e.services().add(std::move(runner));
     }
     install_services(e, o, windowed);
 
     e.load_scene_now(scene);
-    run_loop(e, o, windowed, script);
+  } catch (...) {
+    exit_code = exit_code_of(std::current_exception());
+    return nullptr;
+  }
+  return run;
+}
 
-    if (o.dump_store)
-      for (const auto& [key, value] : store->dump()) std::cout << key << "=" << value << "\n";
-    if (script && script->failed()) {
-      std::cerr << "first-day: " << script->failure() << "\n";
-      return kFailedRun;
-    }
-    if (autoplay && !autoplay->finished()) {
-      std::cerr << "first-day: " << autoplay->failure_or_position() << "\n";
-      return kFailedRun;
-    }
-  } catch (const engine::ScriptError& err) {
-    std::cerr << "first-day: " << err.what() << "\n";
-    return kBadUsage;
-  } catch (const std::exception& err) {
-    std::cerr << "first-day: error: " << err.what() << "\n";
-    return 1;
+bool step_program(ProgramRun& r) {
+  try {
+    return run_frame(r);
+  } catch (...) {
+    r.exit_code = exit_code_of(std::current_exception());
+    return false;
+  }
+}
+
+bool program_is_windowed(const ProgramRun& r) { return r.windowed; }
+
+int finish_program(ProgramRun& r) {
+  if (r.exit_code != 0) return r.exit_code;
+  if (r.o.dump_store)
+    for (const auto& [key, value] : r.store->dump()) std::cout << key << "=" << value << "\n";
+  if (r.script && r.script->failed()) {
+    std::cerr << "first-day: " << r.script->failure() << "\n";
+    return kFailedRun;
+  }
+  if (r.autoplay && !r.autoplay->finished()) {
+    std::cerr << "first-day: " << r.autoplay->failure_or_position() << "\n";
+    return kFailedRun;
   }
   return 0;
+}
+
+int run_program(int argc, char** argv) {
+  int exit_code = 0;
+  auto run = start_program(argc, argv, exit_code);
+  if (!run) return exit_code;
+  while (step_program(*run)) pace_frame(*run);
+  return finish_program(*run);
 }
 
 }  // namespace app

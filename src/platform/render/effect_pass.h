@@ -3,7 +3,7 @@
 // far and writes the spare image, which then becomes the frame.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include "platform/render/frame_targets.h"
 #include "platform/render/image_effect.h"

@@ -3,7 +3,7 @@
 // scene is drawn with (and that effects read as the camera's depth texture).
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include "platform/render/image_effect.h"
 

@@ -4,7 +4,7 @@
 // lights and the point lights nearest the eye, with the scene fog.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include "platform/core/math.h"
 
