@@ -1,5 +1,5 @@
 // The page around the game: reads the address (?edition=touch|desktop,
-// ?lang=en|id, ?autoplay=ROUTE, ?seed=N), checks for WebGL2, shows the
+// ?lang=en|id, ?autoplay=ROUTE, ?seed=N, ?scene=NAME), checks for WebGL2, shows the
 // download's progress, and keeps the transcript for the console and the tests.
 'use strict';
 
@@ -34,6 +34,8 @@
   const autoplay = params.get('autoplay');
   if (autoplay) args.push('--autoplay', autoplay);  // the bot plays on a fresh store of its own
   else args.push('--store', '/store/progress.sqlite');
+  const scene = params.get('scene');  // start elsewhere than the splash (benchmarks)
+  if (scene && /^[A-Za-z0-9_]+$/.test(scene)) args.push('--scene', scene);
   const seed = params.get('seed');
   if (seed && /^[0-9]+$/.test(seed)) args.push('--seed', seed);
 

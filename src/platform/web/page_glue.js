@@ -15,6 +15,22 @@ Module['preRun'].push(function () {
   });
 });
 
+// Frame timings for the benchmark: when the first frame ran, and how long each
+// frame's callback took (the last 600).
+Module['fdFrames'] = 0;
+Module['fdFrameMs'] = [];
+Module['preRun'].push(function () {
+  var runIter = Browser.mainLoop.runIter;
+  Browser.mainLoop.runIter = function (func) {
+    var start = performance.now();
+    runIter.call(Browser.mainLoop, func);
+    var end = performance.now();
+    if (Module['fdFrames']++ === 0) Module['fdFirstFrameAt'] = end;
+    Module['fdFrameMs'].push(end - start);
+    if (Module['fdFrameMs'].length > 600) Module['fdFrameMs'].shift();
+  };
+});
+
 (function () {
   var running = false, again = false;
   Module['fdStoreFlushes'] = 0;  // completed flushes, for the tests
