@@ -28,6 +28,10 @@ ParseResult parse_options(int argc, char** argv) {
   cli.add_option("--record-audio", o.record_audio, "Record what is heard to a WAV file");
   cli.add_flag("--dump-store", o.dump_store, "Print every stored key as key=value at exit");
   cli.add_option("--assets", o.assets, "Asset folder");
+  cli.add_flag("--dump-components", o.dump_components,
+               "Print every component with its fields as JSON (for tools/make_level.py) and exit");
+  cli.add_option("--expand-scene", o.expand_scene,
+                 "Print the scene's objects with includes and templates expanded, as JSON, and exit");
   try {
     cli.parse(argc, argv);
     for (const auto& s : shots) {

@@ -28,6 +28,8 @@ struct Options {
   std::optional<std::string> record_audio;
   bool dump_store = false;
   std::optional<std::string> assets;     // asset folder (defaults to the source tree's)
+  bool dump_components = false;          // print the component table as JSON and exit
+  std::optional<std::string> expand_scene;  // print this scene file expanded as JSON and exit
 };
 
 struct ParseResult {

@@ -14,6 +14,7 @@
 #include "app/options.h"
 #include "app/script_driver.h"
 #include "app/steering.h"
+#include "platform/core/component_table.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_file.h"
 #include "platform/input/script.h"
@@ -135,6 +136,25 @@ void pace_frame(ProgramRun& r) {
   if (spent < frame) std::this_thread::sleep_for(frame - spent);
 }
 
+// The table the level generator checks its scenes against.
+int dump_components() {
+  register_all_components();
+  std::cout << engine::component_table_json(engine::component_registry()).dump(1) << "\n";
+  return 0;
+}
+
+// A scene as the loader reads it, so the Python tools need no rules of their own.
+int expand_scene(const std::string& root, const std::string& name) {
+  try {
+    const auto doc = engine::read_scene_file(root + "/scenes/" + name + ".json", name);
+    std::cout << nlohmann::json{{"objects", doc->objects}}.dump(1) << "\n";
+    return 0;
+  } catch (const engine::SceneError& err) {
+    std::cerr << "first-day: --expand-scene: " << err.what() << "\n";
+    return kBadUsage;
+  }
+}
+
 }  // namespace
 
 void EndProgramRun::operator()(ProgramRun* run) const { delete run; }
@@ -143,6 +163,14 @@ ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
   auto parsed = parse_options(argc, argv);
   exit_code = parsed.exit_code;
   if (!parsed.options) return nullptr;
+  if (parsed.options->dump_components) {
+    exit_code = dump_components();
+    return nullptr;
+  }
+  if (parsed.options->expand_scene) {
+    exit_code = expand_scene(asset_root(*parsed.options), *parsed.options->expand_scene);
+    return nullptr;
+  }
   ProgramRunPtr run(new ProgramRun);
   ProgramRun& r = *run;
   r.o = *parsed.options;
@@ -232,8 +260,11 @@ bool program_is_windowed(const ProgramRun& r) { return r.windowed; }
 
 int finish_program(ProgramRun& r) {
   if (r.exit_code != 0) return r.exit_code;
-  if (r.o.dump_store)
-    for (const auto& [key, value] : r.store->dump()) std::cout << key << "=" << value << "\n";
+  if (r.o.dump_store) try {
+      for (const auto& [key, value] : r.store->dump()) std::cout << key << "=" << value << "\n";
+    } catch (...) {
+      return exit_code_of(std::current_exception());
+    }
   if (r.script && r.script->failed()) {
     std::cerr << "first-day: " << r.script->failure() << "\n";
     return kFailedRun;

@@ -142,9 +142,30 @@ void BM_WarehouseNoEffects(benchmark::State& state) {
   for (auto _ : state) r.frame();
 }
 
+// The same scene with shadows: two spot lights and the nearest point light cast them.
+void BM_WarehouseShadows(benchmark::State& state) {
+  Rig r;
+  if (!r.open(state)) return;
+  build_warehouse(r);
+  int spots = 0;
+  for (engine::Light* l : r.e.scene()->find_components<engine::Light>()) {
+    l->shadows = true;
+    if (spots < 2) {
+      l->type = engine::LightType::spot;
+      l->spot_angle = 100.f;
+      l->object().transform().set_euler_angles({90, 0, 0});
+      ++spots;
+    }
+  }
+  for (int i = 0; i < 10; ++i) r.frame();
+  for (auto _ : state) r.frame();
+  state.counters["draw_calls"] = r.renderer->stats().draw_calls;
+}
+
 BENCHMARK(BM_ClearAndSwap)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WarehouseNoEffects)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_WarehouseAllEffects)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_WarehouseShadows)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -7,7 +7,8 @@
 Walls and solid props are filled, trigger volumes outlined and named, the
 monster's markers (M0..M7) and the checkpoints (C0..C4) drawn with their
 facing, and the story's objects and characters dotted and named. The file is
-read as the engine reads it: includes, templates and overrides expanded.
+read by the engine's own loader (first-day --expand-scene): includes, templates
+and overrides expanded.
 """
 import math
 import struct

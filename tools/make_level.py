@@ -1,21 +1,29 @@
 #!/usr/bin/env python3
 """Writes every scene file of the game, the level's materials and animation
-controllers, from the layout in tools/level_*.py.
+controllers, from the layout in tools/level_*.py and the references in
+tools/level_wiring.py.
 
-    python3 tools/make_level.py            # write assets/scenes/*.json and parts/
-    python3 tools/make_level.py --check    # write nothing; list what would be left out
+    build/app/first-day --dump-components > build/components.json
+    python3 tools/make_level.py build/components.json            # write assets/
+    python3 tools/make_level.py build/components.json --out DIR  # write DIR/scenes, ...
+    python3 tools/make_level.py build/components.json --check    # write nothing
 
-The controllers' references are filled in by name: a field that names a scene
-object gets the object of that name (or the alias below); a field that refers
-to a component gets the object of that name carrying it, the controller's own
-object, or the one object of the scene that carries that class. What the
-engine cannot load yet (a component class not registered, a field it does not
-know, an asset kind without a loader) is left out and listed, so the scenes
-always load; run the script again once the missing pieces exist.
+The component table (what the executable prints with --dump-components) says
+which components exist, their fields, and what each reference field points
+to. Every component and field of every scene must be in it, and every
+reference must resolve in its scene: an object of that name, an object that
+carries a component the field accepts, an asset that exists, a method the
+target offers. Anything else stops the script with a non-zero status and one
+line per problem naming the scene, file, object, component and field; nothing
+is left out quietly. Scenes are expanded by the game itself (`first-day
+--expand-scene`, --first-day EXE, build/app/first-day by default), so the
+include and template rules live only in the engine's loader.
 """
+import argparse
 import json
 import re
 import sys
+import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
@@ -25,273 +33,193 @@ import level_assets  # noqa: E402
 import level_menus  # noqa: E402
 import level_player  # noqa: E402
 import level_ui  # noqa: E402
+import level_wiring  # noqa: E402
 from level_layout import templates  # noqa: E402
 from level_story import level_objects  # noqa: E402
-from scene_reader import Expander, walk  # noqa: E402
+from scene_reader import FIRST_DAY, SceneFileError, expand_scenes, walk  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
-SRC = ROOT / "src"
 ASSETS = ROOT / "assets"
-SCENES = ASSETS / "scenes"
 
-ASSET_KINDS = {"Sprite", "AudioClip", "Material", "Mesh", "Font", "Shader", "PostProcessProfile", "Texture",
-               "AnimatorController"}
 PRIMITIVES = {"box", "sphere", "capsule", "cylinder", "plane", "quad"}
 
-# Fields whose object is named differently from the field.
-ALIAS = {
-    "cube_pemuncul_monster": "Cube_pemuncul_monster", "sakelar": "box_sakelar", "teralis1": "teralis_1",
-    "teralis2": "teralis_2", "player": "Player", "anim_cc_pintu_sakelar": "pintu_sakelar", "anim_cc_tangan": "tangan",
-    "anim_cc_pintu_rahasia": "pintu_ruangan_rahasia", "anim_cc_pintu_ruangan_rahasia": "pintu_ruangan_rahasia",
-    "anim_cc_tuas": "tuas", "anim_cc_pintu_freezer": "pintu_freezer", "anim_cc_update_cekpoint": "Panel_update_cekpoint",
-    "anim_cc_hitam_pembuka": "Panel_hitam_pembuka", "anim_cc_game_over": "Panel_game_over", "anim_cc_monster": "monster_baru",
-    "anim_cc_temen": "temen", "anim_cc_agen_mib": "agen_mib", "anim_cc_pintu_pabrik": "pintu_pabrik",
-    "anim_cc_player": "camera_player", "audio_suara_freezer": "audio_suara_ruangan_freezer", "nav_monster": "monster_baru",
-    "mesh_render_monster": "muka_monster", "enemyAI1": "Enemy1", "enemyAI2": "Enemy2", "sc_Rayacast": "main_camera",
-    "sc_Raycast": "main_camera", "cam": "main_camera", "playerCamera": "main_camera", "currentCam": "virtual_camera_player",
-    "cam_asli": "virtual_camera_player", "efek_asep_kabut": "efek_asep_kabut", "map": "map", "layer": "main_camera",
-    "personController": "Player", "characterController": None, "joyStick": "joystick", "sc_JoyStick": "joystick",
-    "TouchField": "TouchField", "target_kejar": "rumah_monster",
-}
-SOUND_ALIAS = {"suara_langkah": "langkah", "suara_klik": "klik"}
-MATERIAL_ALIAS = {"material_kaca_ruangan_1": "level_kaca_1", "material_kaca_ruangan_2": "level_kaca_2",
-                  "material_muka_monster_2": "level_muka_monster_2"}
+# ---- what the engine offers -------------------------------------------------
+
+class ComponentTable:
+    """The executable's component table (first-day --dump-components)."""
+
+    def __init__(self, path):
+        self.components = json.loads(Path(path).read_text())["components"]
+
+    def known(self, type_name):
+        return type_name in self.components
+
+    def fields(self, type_name):
+        return self.components[type_name]["fields"]
+
+    def field(self, type_name, name):
+        return next((f for f in self.fields(type_name) if f["name"] == name), None)
+
+    def offers(self, type_name, method):
+        return method in self.components.get(type_name, {}).get("methods", [])
 
 
-# ---- what the sources offer --------------------------------------------------------
-
-class Sources:
+class Problems:
     def __init__(self):
-        self.registered = {}   # scene name -> class
-        self.fields = {}       # class -> {field: type}
-        self.methods = {}      # class -> set of method names
-        self.loaders = set()   # asset kinds with a loader
-        for p in SRC.rglob("register.cpp"):
-            text = p.read_text()
-            for m in re.finditer(r"add<(?:\w+::)?(\w+)>\(\"(\w+)\"", text):
-                self.registered[m.group(2)] = m.group(1)
-            # with_twin<T>(registry, "name") registers "name" and "name_PC".
-            for m in re.finditer(r"with_twin<(?:\w+::)?(\w+)>\(\w+, \"(\w+)\"", text):
-                self.registered[m.group(2)] = m.group(1)
-                self.registered[m.group(2) + "_PC"] = m.group(1)
-        for p in list(SRC.rglob("*.h")):
-            text = p.read_text()
-            types = {}
-            for line in text.splitlines():
-                m = re.match(r"\s*((?:const\s+)?[\w:]+(?:<[^;=]*?>)?\s*\**)\s+(\w+)\s*(?:=|\{|;)", line)
-                if m and m.group(1) not in ("return", "using", "class", "struct", "friend", "namespace"):
-                    types.setdefault(m.group(2), m.group(1).replace(" ", ""))
-            for m in re.finditer(r"t\.(?:template\s+)?field(?:<[^>]*>)?\(\"(\w+)\",\s*&(\w+)::(\w+)\)", text):
-                self.fields.setdefault(m.group(2), {})[m.group(1)] = types.get(m.group(3), "?")
-            for m in re.finditer(r"t\.method\(\"(\w+)\",\s*&(\w+)::", text):
-                self.methods.setdefault(m.group(2), set()).add(m.group(1))
-        for p in (SRC / "platform").rglob("*.cpp"):
-            self.loaders |= set(re.findall(r"set_loader<(\w+)>", p.read_text()))
+        self.lines = []
 
-    def class_of(self, type_name):
-        if type_name in self.registered:
-            return self.registered[type_name]
-        if type_name == "sc_raycast":
-            return "sc_rayacast"
-        return type_name[:-3] if type_name.endswith("_PC") else type_name
-
-    def field_type(self, cls, field):
-        for c in self.ancestors(cls):
-            if field in self.fields.get(c, {}):
-                return self.fields[c][field]
-        return None
-
-    def ancestors(self, cls):
-        # Colliders share fields through their own tables; image effects have their own.
-        return [cls]
+    def add(self, where, what):
+        line = f"{where}: {what}"
+        if line not in self.lines:   # the shared level is checked once per game scene
+            self.lines.append(line)
 
 
-def kind_of(t):
-    """('object'|'component'|'asset'|'list'|'bindings'|'scalar', inner class)."""
-    t = (t or "").replace("engine::", "").replace("game::", "").replace("const", "")
-    if t.startswith("std::vector<"):
-        inner = t[len("std::vector<"):-1]
-        if inner == "MethodBinding":
-            return "bindings", None
-        return "list", inner
-    if t.endswith("*"):
-        base = t[:-1]
-        if base == "GameObject":
-            return "object", None
-        if base in ASSET_KINDS:
-            return "asset", base
-        return "component", base
-    return "scalar", None
+def objects_with_paths(objects, prefix=""):
+    for o in objects:
+        path = prefix + o.get("name", "?")
+        yield path, o
+        yield from objects_with_paths(o.get("children", []), path + "/")
 
 
-# ---- the scene index -------------------------------------------------------------
+# ---- components and fields known -----------------------------------------------
+
+def check_known(table, fname, objects, problems):
+    for path, o in objects_with_paths(objects):
+        for c in o.get("components", []):
+            t = c.get("type")
+            if not table.known(t):
+                problems.add(f"{fname}: object '{path}'", f"unknown component '{t}'")
+                continue
+            for k in c:
+                if k not in ("type", "enabled") and table.field(t, k) is None:
+                    problems.add(f"{fname}: object '{path}': component '{t}'", f"unknown field '{k}'")
+
+
+# ---- wiring written in level_wiring.py ----------------------------------------------
+
+def apply_wiring(table, fname, objects, wiring, problems):
+    by_path = dict(objects_with_paths(objects))
+    for path, components in wiring.items():
+        o = by_path.get(path)
+        if o is None:
+            problems.add(f"{fname}: wiring", f"no object at '{path}'")
+            continue
+        for t, values in components.items():
+            where = f"{fname}: object '{path}': component '{t}'"
+            found = [c for c in o.get("components", []) if c["type"] == t]
+            if len(found) != 1:
+                problems.add(where, "wiring names a component the object has " + ("not" if not found else "twice"))
+                continue
+            c = found[0]
+            if not table.known(t):
+                continue   # reported by check_known
+            for name in values:
+                if table.field(t, name) is None:
+                    problems.add(where, f"wiring names unknown field '{name}'")
+                elif name in c:
+                    problems.add(where, f"field '{name}': set by the layout and by the wiring")
+            # In the table's order, after the layout's own values.
+            for f in table.fields(t):
+                if f["name"] in values and f["name"] not in c:
+                    c[f["name"]] = values[f["name"]]
+
+
+# ---- references resolved -------------------------------------------------------
 
 class Index:
-    def __init__(self, placed, src):
+    """A scene's objects by name, resolved the way the scene loader does."""
+
+    def __init__(self, placed):
         self.by_name = {}
-        self.src = src
         for p in placed:
             self.by_name.setdefault(p.name, []).append(p)
+        self.by_path = {p.path: p for p in placed}
 
     def find(self, ref):
+        """(object, None) or (None, why)."""
         head, _, rest = ref.partition("/")
         hits = self.by_name.get(head, [])
+        if not hits:
+            return None, f"no object named '{head}'"
         if not rest:
-            return hits[0] if len(hits) == 1 else None
-        found = [p for p in self.all() if p.path.endswith("/" + ref) or p.path == ref]
-        return found[0] if len(found) == 1 else None
-
-    def all(self):
-        return [p for ps in self.by_name.values() for p in ps]
-
-    def carries(self, placed, cls):
-        return any(self.src.class_of(c["type"]) == cls for c in placed.components())
-
-    def carriers(self, cls):
-        return [p for p in self.all() if self.carries(p, cls)]
+            return (hits[0], None) if len(hits) == 1 else (None, f"more than one object is named '{head}'")
+        found = [self.by_path[h.path + "/" + rest] for h in hits if h.path + "/" + rest in self.by_path]
+        if len(found) != 1:
+            return None, f"no single object at path '{ref}'"
+        return found[0], None
 
 
-# ---- filtering and wiring ----------------------------------------------------------
+class References:
+    def __init__(self, table, generated_materials, generated_controllers):
+        self.table = table
+        self.generated = {"Material": set(generated_materials), "AnimatorController": set(generated_controllers)}
 
-class Wiring:
-    def __init__(self, src):
-        self.src = src
-        self.left_out = []
-        self.generated_materials = set(level_assets.MATERIALS)
-        self.generated_controllers = set(level_assets.CONTROLLERS)
-
-    def note(self, where, what):
-        self.left_out.append(f"{where}: {what}")
-
-    # Drops components and fields the engine does not know.
-    def strip(self, o, where):
-        kept = []
-        for c in o.get("components", []):
-            t = c["type"]
-            if t not in self.src.registered:
-                self.note(f"{where}/{o.get('name')}", f"component {t} (not registered)")
-                continue
-            cls = self.src.class_of(t)
-            for k in [k for k in c if k not in ("type", "enabled")]:
-                if self.src.field_type(cls, k) is None:
-                    self.note(f"{where}/{o.get('name')}", f"{t}.{k} (no such field)")
-                    del c[k]
-            kept.append(c)
-        if "components" in o:
-            o["components"] = kept
-        for child in o.get("children", []):
-            self.strip(child, f"{where}/{o.get('name')}")
-
-    def asset_ok(self, kind, name):
-        if kind not in self.src.loaders and not (kind in ("Material", "Mesh", "Shader") and "Material" in self.src.loaders):
-            return False
-        if not isinstance(name, str):
-            return False
-        if kind == "Sprite":
-            return (ASSETS / "sprites" / f"{name}.png").exists()
-        if kind == "AudioClip":
-            return (ASSETS / "sounds" / f"{name}.wav").exists()
-        if kind == "Material":
-            return (ASSETS / "materials" / f"{name}.json").exists() or name in self.generated_materials
+    def asset_problem(self, kind, name):
+        files = {"Sprite": ("sprites", ".png"), "AudioClip": ("sounds", ".wav"), "Material": ("materials", ".json"),
+                 "Shader": ("shaders", ".frag"), "AnimatorController": ("animation", ".json")}
         if kind == "Mesh":
-            return name in PRIMITIVES or re.fullmatch(r"box_row_[2-8]", name) is not None
-        if kind == "Shader":
-            return (ASSETS / "shaders" / f"{name}.frag").exists()
-        if kind == "AnimatorController":
-            return (ASSETS / "animation" / f"{name}.json").exists() or name in self.generated_controllers
-        return True
-
-    def value_ok(self, kind, inner, value, index):
-        if value is None:
-            return True
-        if kind == "object":
-            return isinstance(value, str) and index.find(value) is not None
-        if kind == "component":
-            p = index.find(value) if isinstance(value, str) else None
-            return p is not None and index.carries(p, inner)
-        if kind == "asset":
-            return self.asset_ok(inner, value)
-        if kind == "list":
-            k2, i2 = kind_of(inner)
-            return isinstance(value, list) and all(self.value_ok(k2, i2, v, index) for v in value)
-        if kind == "bindings":
-            return isinstance(value, list)
-        return True
-
-    def binding_ok(self, b, index):
-        p = index.find(b.get("target", ""))
-        if p is None:
-            return False
-        return any(b["method"] in self.src.methods.get(self.src.class_of(c["type"]), set()) for c in p.components())
-
-    def check(self, o, index, where):
-        for c in o.get("components", []):
-            cls = self.src.class_of(c["type"])
-            for k in [k for k in c if k not in ("type", "enabled")]:
-                kind, inner = kind_of(self.src.field_type(cls, k))
-                if kind == "bindings":
-                    good = [b for b in c[k] if self.binding_ok(b, index)]
-                    for b in c[k]:
-                        if b not in good:
-                            self.note(f"{where}/{o.get('name')}", f"{c['type']}.{k} -> {b['target']}.{b['method']}")
-                    c[k] = good
-                elif not self.value_ok(kind, inner, c[k], index):
-                    self.note(f"{where}/{o.get('name')}", f"{c['type']}.{k} = {c[k]!r} (cannot be resolved)")
-                    del c[k]
-        for child in o.get("children", []):
-            self.check(child, index, f"{where}/{o.get('name')}")
-
-    # Fills in every reference field of the game's controllers that the layout left open.
-    def wire(self, o, index):
-        for c in o.get("components", []):
-            cls = self.src.class_of(c["type"])
-            if self.is_game(cls):
-                for field, t in self.src.fields.get(cls, {}).items():
-                    if field in c:
-                        continue
-                    v = self.guess(field, t, o, index)
-                    if v is not None:
-                        c[field] = v
-        for child in o.get("children", []):
-            self.wire(child, index)
-
-    def is_game(self, cls):
-        return any((SRC / d / f"{cls}.h").exists() for d in ("progress", "dialogue", "frontend", "actors", "player", "effects"))
-
-    def guess(self, field, t, own, index):
-        kind, inner = kind_of(t)
-        names = [n for n in (ALIAS.get(field, field), field) if n]
-        if kind == "object":
-            for n in names:
-                if index.find(n):
-                    return n
-            lower = [ps for k, ps in index.by_name.items() if k.lower() == field.lower() and len(ps) == 1]
-            return lower[0][0].name if len(lower) == 1 else None
-        if kind == "component":
-            for n in names:
-                p = index.find(n)
-                if p and index.carries(p, inner):
-                    return n
-            own_p = index.find(own["name"])
-            if own_p and index.carries(own_p, inner):
-                return own["name"]
-            carriers = index.carriers(inner)
-            if len(carriers) == 1 and self.is_game(inner):
-                return carriers[0].name
+            ok = name in PRIMITIVES or re.fullmatch(r"box_row_[2-8]", name) is not None
+            return None if ok else f"no mesh '{name}' (a primitive or box_row_2..8)"
+        if kind == "Texture":
+            ok = any((ASSETS / d / f"{name}.png").exists() for d in ("textures", "sprites"))
+            return None if ok else f"no texture '{name}'"
+        if kind in ("Font", "PostProcessProfile"):
             return None
+        if kind not in files:
+            return f"no rule to find an asset of kind '{kind}'"
+        folder, ext = files[kind]
+        if name in self.generated.get(kind, ()) or (ASSETS / folder / f"{name}{ext}").exists():
+            return None
+        return f"no {kind} '{name}' (assets/{folder}/{name}{ext})"
+
+    def problem(self, shape, value, index):
+        """Why `value` does not resolve for a field of this shape, or None."""
+        kind = shape["kind"]
+        if kind == "list":
+            if not isinstance(value, list):
+                return "expected a list"
+            for i, v in enumerate(value):
+                why = self.problem(shape["item"], v, index)
+                if why:
+                    return f"item {i}: {why}"
+            return None
+        if kind == "binding":
+            return self.binding_problem(value, index)
+        if kind not in ("object", "component", "asset") or value is None:
+            return None
+        if not isinstance(value, str):
+            return f"expected a name, got {value!r}"
         if kind == "asset":
-            if inner == "Sprite":
-                n = field[3:] if field.startswith("sp_") else field
-                return n if self.asset_ok("Sprite", n) else None
-            if inner == "AudioClip":
-                n = SOUND_ALIAS.get(field, field[6:] if field.startswith("suara_") else field)
-                return n if self.asset_ok("AudioClip", n) else None
-            if inner == "Material":
-                n = MATERIAL_ALIAS.get(field, "level_" + field[len("material_"):] if field.startswith("material_") else None)
-                return n if n and self.asset_ok("Material", n) else None
-            if inner == "Mesh":
-                return "box" if field.startswith("mesh_filter") else None
+            return self.asset_problem(shape["type"], value)
+        target, why = index.find(value)
+        if why:
+            return why
+        if kind == "component" and not any(c["type"] in shape["accepts"] for c in target.components()):
+            return f"object '{value}' has no {shape['type']}"
         return None
+
+    def binding_problem(self, b, index):
+        if not isinstance(b, dict) or not isinstance(b.get("target"), str) or "method" not in b:
+            return f"expected a target and a method, got {b!r}"
+        target, why = index.find(b["target"])
+        if why:
+            return why
+        offering = [c["type"] for c in target.components() if self.table.offers(c["type"], b["method"])]
+        if b.get("component") and b["component"] not in offering or not offering:
+            return f"'{b['target']}' has no component offering '{b['method']}'"
+        return None
+
+    def check(self, scene, placed, index, problems):
+        for p in placed:
+            fname = p.obj.get("$file", scene)
+            for c in p.components():
+                if not self.table.known(c["type"]):
+                    continue
+                for k, v in c.items():
+                    shape = self.table.field(c["type"], k) if k not in ("type", "enabled") else None
+                    why = shape and self.problem(shape, v, index)
+                    if why:
+                        problems.add(f"{scene}: {fname}: object '{p.path}': component '{c['type']}': field '{k}'", why)
 
 
 # ---- writing -------------------------------------------------------------------
@@ -322,68 +250,77 @@ def scene_docs():
     return docs
 
 
-SCENE_FILES = {"Scene_fps_fix.json": ["parts/level.json", "parts/game_touch.json"],
-               "scene_gamePC.json": ["parts/level.json", "parts/game_desktop.json"]}
-
-
-def expand_in_memory(docs, name):
-    """The expanded objects of scene `name`, read from the documents not yet written."""
-    ex = Expander()
-    root = docs[name]
-    out = []
-
-    # Follow includes by hand: the documents are not on disk yet.
-    def visit(fname, doc):
-        for tname, t in doc.get("templates", {}).items():
-            t = json.loads(json.dumps(t))
-            t["$file"] = str(SCENES / fname)
-            ex.templates[tname] = t
-        for inc in doc.get("include", []):
-            key = str(Path(fname).parent / inc) if "/" in fname else inc
-            visit(key, docs[key])
-        for o in doc.get("objects", []):
-            out.append(ex.expand(o, SCENES / fname, 0))
-    visit(name, root)
+def expand_all(docs, first_day, problems):
+    """Scene file name -> its expanded objects, as the game's loader reads the documents."""
+    out = {}
+    with tempfile.TemporaryDirectory() as tmp:
+        for fname, doc in docs.items():
+            write_json(Path(tmp) / "scenes" / fname, doc)
+        scenes = {Path(f).stem: f for f in docs if not f.startswith("parts/")}
+        for stem, objects in expand_scenes(tmp, list(scenes), first_day).items():
+            scene = scenes[stem]
+            if isinstance(objects, SceneFileError):
+                problems.add(scene, str(objects))
+                continue
+            for _, o in objects_with_paths(objects):   # name files as they will be in assets/scenes
+                o["$file"] = str(Path(o["$file"]).relative_to(Path(tmp) / "scenes"))
+            out[scene] = objects
     return out
 
 
-def build(write=True):
-    src = Sources()
-    wiring = Wiring(src)
+def wiring_of(fname):
+    return {"parts/game_touch.json": level_wiring.game(False), "parts/game_desktop.json": level_wiring.game(True),
+            "main_menu.json": level_wiring.main_menu(False), "main_menu_PC.json": level_wiring.main_menu(True)
+            }.get(fname, {})
+
+
+def scenes_using(docs, fname):
+    """'Scene_fps_fix.json, scene_gamePC.json: parts/level.json': the scenes a file is part of."""
+    def includes(name):
+        doc = docs.get(name, {})
+        folder = str(Path(name).parent) + "/" if "/" in name else ""
+        inner = [folder + i for i in doc.get("include", [])]
+        return set(inner).union(*(includes(i) for i in inner)) if inner else set()
+    scenes = [s for s in docs if not s.startswith("parts/") and (s == fname or fname in includes(s))]
+    return ", ".join(scenes) + ("" if fname in scenes else ": " + fname)
+
+
+def build(table, first_day):
+    """The documents to write, and the problems found in them."""
+    problems = Problems()
     docs = scene_docs()
     for fname, doc in docs.items():
-        for o in doc.get("objects", []):
-            wiring.strip(o, fname)
-        for tname, t in doc.get("templates", {}).items():
-            wiring.strip(dict(t, name=tname), fname)
-    # Wire and check each scene against its own objects; the shared level is
-    # checked against the touch scene (both editions give it the same names).
-    order = ["Scene_fps_fix.json", "scene_gamePC.json", "splash_screen.json", "splash_screen_PC.json",
-             "main_menu.json", "main_menu_PC.json", "loading_screen.json"]
-    own_parts = {"Scene_fps_fix.json": ["parts/game_touch.json", "parts/level.json"],
-                 "scene_gamePC.json": ["parts/game_desktop.json"]}
-    for scene in order:
-        index = Index(walk(expand_in_memory(docs, scene)), src)
-        for part in own_parts.get(scene, [scene]):
-            for o in docs[part].get("objects", []):
-                wiring.wire(o, index)
-        index = Index(walk(expand_in_memory(docs, scene)), src)
-        for part in own_parts.get(scene, [scene]):
-            for o in docs[part].get("objects", []):
-                wiring.check(o, index, part)
-    if write:
-        level_assets.write_materials(ASSETS / "materials")
-        level_assets.write_controllers(ASSETS / "animation")
-        for fname, doc in docs.items():
-            write_json(SCENES / fname, doc)
-    return wiring.left_out
+        where = scenes_using(docs, fname)
+        check_known(table, where, doc.get("objects", []), problems)
+        check_known(table, where, [dict(t, name=n) for n, t in doc.get("templates", {}).items()], problems)
+        apply_wiring(table, where, doc.get("objects", []), wiring_of(fname), problems)
+    refs = References(table, level_assets.MATERIALS, level_assets.CONTROLLERS)
+    for scene, objects in expand_all(docs, first_day, problems).items():
+        placed = walk(objects)
+        refs.check(scene, placed, Index(placed), problems)
+    return docs, problems.lines
 
 
 def main():
-    left_out = build(write="--check" not in sys.argv)
-    for line in left_out:
-        print("left out:", line)
-    print(f"{len(left_out)} items left out")
+    ap = argparse.ArgumentParser(description="Write the game's scene files from tools/level_*.py.")
+    ap.add_argument("components", help="the component table: first-day --dump-components > FILE")
+    ap.add_argument("--first-day", default=FIRST_DAY, help="the executable that expands scenes (--expand-scene)")
+    ap.add_argument("--out", help="write scenes/, materials/ and animation/ here instead of assets/")
+    ap.add_argument("--check", action="store_true", help="check only, write nothing")
+    args = ap.parse_args()
+    docs, problems = build(ComponentTable(args.components), args.first_day)
+    for line in problems:
+        print("make_level:", line, file=sys.stderr)
+    if problems:
+        print(f"make_level: {len(problems)} problems; nothing written", file=sys.stderr)
+        sys.exit(1)
+    if args.check:
+        return
+    out = Path(args.out) if args.out else ASSETS
+    level_assets.write_materials(out / "materials")
+    level_assets.write_controllers(out / "animation")
+    for fname, doc in docs.items():
+        write_json(out / "scenes" / fname, doc)
 
 
 if __name__ == "__main__":

@@ -1,100 +1,54 @@
-"""Reads the game's scene files the way the engine's loader does.
+"""Reads the game's scene files through the game's own loader.
 
-Includes are read relative to the including file, a file's templates are known
-before its includes and objects are expanded, "use" takes a template by name
-or a template file, an object's own keys override the template's, its
-components merge with the template's by type and its children follow the
-template's. Shared by tools/make_level.py (to check its own output) and
-tools/draw_map.py (to draw it).
+`first-day --expand-scene NAME` prints a scene with its includes and
+templates expanded exactly as the engine loads it (src/platform/core/
+scene_file.cpp holds the rules, once); the tools read that. Shared by
+tools/make_level.py (to check its own output) and tools/draw_map.py (to draw
+it). The executable is build/app/first-day unless FIRST_DAY names another.
 """
-import copy
 import json
 import math
+import os
+import subprocess
 from pathlib import Path
 
-OBJECT_KEYS = {"name", "use", "tag", "layer", "active", "position", "rotation", "scale",
-               "components", "children", "$file"}
+ROOT = Path(__file__).resolve().parent.parent
+FIRST_DAY = Path(os.environ.get("FIRST_DAY", ROOT / "build" / "app" / "first-day"))
 
 
 class SceneFileError(Exception):
     pass
 
 
-class Expander:
-    def __init__(self):
-        self.templates = {}
-
-    def file_objects(self, path, root=None, depth=0):
-        path = Path(path)
-        if depth > 16:
-            raise SceneFileError(f"{path}: includes nested too deeply")
-        if root is None:
-            root = json.loads(path.read_text())
-        for key in root:
-            if key not in ("include", "templates", "objects"):
-                raise SceneFileError(f"{path}: unknown key '{key}'")
-        for name, t in root.get("templates", {}).items():
-            t = copy.deepcopy(t)
-            t["$file"] = str(path)
-            self.templates[name] = t
-        out = []
-        for inc in root.get("include", []):
-            out += self.file_objects((path.parent / inc).resolve(), None, depth + 1)
-        for o in root.get("objects", []):
-            out.append(self.expand(o, path, 0))
-        return out
-
-    def expand(self, o, path, depth):
-        if depth > 32:
-            raise SceneFileError(f"{path}: objects nested too deeply")
-        result = {}
-        if "use" in o:
-            t = self.find_template(o["use"], path, o.get("name", "?"))
-            result = self.expand(t, Path(t.get("$file", path)), depth + 1)
-        for key, value in o.items():
-            if key == "use":
-                continue
-            if key not in OBJECT_KEYS:
-                raise SceneFileError(f"{path}: object '{o.get('name', '?')}': unknown key '{key}'")
-            if key == "components":
-                result["components"] = merge_components(result.get("components", []), value)
-            elif key == "children":
-                kids = list(result.get("children", []))
-                kids += [self.expand(c, path, depth + 1) for c in value]
-                result["children"] = kids
-            else:
-                result[key] = copy.deepcopy(value)
-        result["$file"] = str(path)
-        return result
-
-    def find_template(self, name, path, object_name):
-        if name in self.templates:
-            return self.templates[name]
-        if name.endswith(".json"):
-            tpath = (Path(path).parent / name).resolve()
-            t = json.loads(tpath.read_text())
-            t["$file"] = str(tpath)
-            return t
-        raise SceneFileError(f"{path}: object '{object_name}': unknown template '{name}'")
-
-
-def merge_components(base, extra):
-    base = copy.deepcopy(base)
-    used = [False] * len(base)
-    for c in extra:
-        for i, b in enumerate(base[:len(used)]):
-            if not used[i] and b["type"] == c["type"]:
-                b.update(copy.deepcopy(c))
-                used[i] = True
-                break
+def expand_scenes(assets, names, first_day=FIRST_DAY):
+    """Scene name -> its expanded top-level objects, or the SceneFileError that stopped it.
+    The scenes of `assets`/scenes are expanded side by side."""
+    if not Path(first_day).exists():
+        raise SceneFileError(f"{first_day}: no such executable; build the game first (scripts/build)")
+    runs = {n: subprocess.Popen([str(first_day), "--assets", str(assets), "--expand-scene", n],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True) for n in names}
+    out = {}
+    for n, run in runs.items():
+        stdout, stderr = run.communicate()
+        if run.returncode != 0:
+            out[n] = SceneFileError(stderr.strip() or f"{first_day} --expand-scene {n}: status {run.returncode}")
         else:
-            base.append(copy.deepcopy(c))
-    return base
+            out[n] = json.loads(stdout)["objects"]
+    return out
 
 
-def read_scene(path):
-    """The expanded list of top-level objects of a scene file."""
-    return Expander().file_objects(Path(path).resolve())
+def expand_scene(assets, name, first_day=FIRST_DAY):
+    """The expanded top-level objects of scene `name` in `assets`/scenes."""
+    result = expand_scenes(assets, [name], first_day)[name]
+    if isinstance(result, SceneFileError):
+        raise result
+    return result
+
+
+def read_scene(path, first_day=FIRST_DAY):
+    """The expanded list of top-level objects of a scene file in an assets/scenes folder."""
+    path = Path(path).resolve()
+    return expand_scene(path.parent.parent, path.stem, first_day)
 
 
 # ---- transforms ---------------------------------------------------------------

@@ -16,7 +16,7 @@ endif()
 # Debian's header-only libraries sit in /usr/include beside glibc's headers, which
 # must not reach emcc; a folder of links offers only these.
 set(host_headers "${CMAKE_BINARY_DIR}/host-headers")
-foreach(dir nlohmann glm CLI stb)
+foreach(dir nlohmann glm CLI stb tiny_gltf.h)
   if(NOT EXISTS "/usr/include/${dir}")
     message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/setup")
   endif()
@@ -34,6 +34,10 @@ fd_web_library(glm::glm "${host_headers}")
 fd_web_library(CLI11::CLI11 "${host_headers}")
 fd_web_library(Threads::Threads)
 
+add_library(fd_tinygltf STATIC "${CMAKE_CURRENT_LIST_DIR}/tinygltf.cpp")
+target_include_directories(fd_tinygltf SYSTEM PUBLIC "${host_headers}")
+add_library(TinyGLTF::TinyGLTF ALIAS fd_tinygltf)
+
 fd_web_library(SQLite::SQLite3 "${FD_WEB_PREFIX}/include")
 target_link_libraries(SQLite::SQLite3 INTERFACE "${FD_WEB_PREFIX}/lib/libsqlite3.a")
 
@@ -46,8 +50,20 @@ target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static)
 
 fd_web_library(PkgConfig::EPOXY)  # WebGL2 through GLES3 headers instead
 target_link_options(PkgConfig::EPOXY INTERFACE -sMAX_WEBGL_VERSION=2 -sMIN_WEBGL_VERSION=2)
-fd_web_library(PkgConfig::OPENAL)  # emscripten's OpenAL on WebAudio
-target_link_libraries(PkgConfig::OPENAL INTERFACE openal)
+# emscripten's OpenAL on WebAudio, with OpenAL Soft's extension headers from
+# Debian beside it (alext.h, efx.h; they include "al.h" from emscripten's folder).
+foreach(h alext.h efx.h efx-presets.h)
+  if(NOT EXISTS "/usr/include/AL/${h}")
+    message(FATAL_ERROR "/usr/include/AL/${h} is missing: run scripts/setup")
+  endif()
+  file(MAKE_DIRECTORY "${host_headers}/AL")
+  file(CREATE_LINK "/usr/include/AL/${h}" "${host_headers}/AL/${h}" SYMBOLIC)
+endforeach()
+add_library(fd_openal_efx STATIC "${CMAKE_CURRENT_LIST_DIR}/openal_efx.c")
+fd_web_library(PkgConfig::OPENAL "${host_headers}" "${EMSCRIPTEN_SYSROOT}/include/AL")
+# emscripten's al.h has no calling-convention macros, which OpenAL Soft's headers use.
+target_compile_definitions(PkgConfig::OPENAL INTERFACE AL_API= AL_APIENTRY= ALC_API= ALC_APIENTRY=)
+target_link_libraries(PkgConfig::OPENAL INTERFACE fd_openal_efx openal)
 
 add_library(bullet_libs INTERFACE)
 target_include_directories(bullet_libs SYSTEM INTERFACE "${FD_WEB_PREFIX}/include/bullet")

@@ -107,7 +107,7 @@ engine::Sequence FieldOfView::cek_keberadaan_player_yang_ketemu() {
   melihat = false;
   if (sc_Gerakan_Monster) {
     sc_Gerakan_Monster->menemukan_player = false;
-    sc_Gerakan_Monster->gerakan_monster_idle(0, 1);
+    sc_Gerakan_Monster->gerak(ModeMonster::berdiri, SambilBerdiri::tawa_setengah);
   }
   co_await engine::wait(1.0);
   if (sc_Gerakan_Monster) sc_Gerakan_Monster->kembali_ke_posisi_awal();

@@ -8,10 +8,6 @@
 
 namespace game::aktor {
 
-void set_on(engine::Component* component, bool on) {
-  if (component) component->set_enabled(on);
-}
-
 void set_weight(engine::HeadAim* aim, float weight) {
   if (aim) aim->weight = weight;
 }

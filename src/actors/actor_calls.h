@@ -13,8 +13,8 @@ namespace game::aktor {
 
 using calls::set_active;
 using calls::set_aksi;
+using calls::set_enabled;
 
-void set_on(engine::Component* component, bool on);  // enable or disable
 void set_weight(engine::HeadAim* aim, float weight);
 // Moves an object to the marker's world position and orientation.
 void place_at(engine::GameObject& object, const engine::GameObject& marker);

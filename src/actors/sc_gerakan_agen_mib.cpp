@@ -22,7 +22,7 @@ void sc_gerakan_agen_mib::awake() {
   aktor::set_active(Camera_cinematik, false);
   target_lihat = &object();
   aktor::set_active(flash_mib, false);
-  aktor::set_on(audio_cc_agen, false);
+  aktor::set_enabled(audio_cc_agen, false);
 }
 
 void sc_gerakan_agen_mib::update() {
@@ -43,7 +43,7 @@ void sc_gerakan_agen_mib::agen_mib_masuk() {
 // Ten seconds from the door opening to the first line of dialogue 55.
 engine::Sequence sc_gerakan_agen_mib::proses_agen_mib_masuk() {
   temen_lihat_agen();
-  aktor::set_on(audio_cc_agen, true);
+  aktor::set_enabled(audio_cc_agen, true);
   aktor::set_aksi(anim_cc_pintu_pabrik, 1);
   co_await engine::wait(2.0);
 
@@ -61,7 +61,7 @@ engine::Sequence sc_gerakan_agen_mib::proses_agen_mib_masuk() {
   if (audio_cc_pintu_pabrik) audio_cc_pintu_pabrik->play_one_shot(suara_pintu);
   co_await engine::wait(3.0);
 
-  aktor::set_on(audio_cc_agen, false);
+  aktor::set_enabled(audio_cc_agen, false);
   aktor::set_aksi(anim_cc_agen_mib, 0);
   if (navMeshAgent) navMeshAgent->is_stopped = true;
   if (sc_Dialog) {

@@ -23,34 +23,34 @@ constexpr float kRunSpeed = 5.5f;
 void sc_gerakan_monster::awake() {
   player_hidup = true;
   aktor::set_active(camera_makan, false);
-  gerakan_monster_idle(0, 0);
-  aktor::set_on(audio_ketawa_monster, false);
-  aktor::set_on(audio_langkah_monster, false);
-  aktor::set_on(audio_napas_monster, true);
+  gerak(ModeMonster::berdiri);
+  aktor::set_enabled(audio_ketawa_monster, false);
+  aktor::set_enabled(audio_langkah_monster, false);
+  aktor::set_enabled(audio_napas_monster, true);
   aktor::set_active(Panel_efek_darah, false);
 }
 
-void sc_gerakan_monster::gerakan_monster_idle(int id, int y) {
-  aktor::set_aksi(anim_cc_monster, id);
-  switch (id) {
-    case 0:  // stand
-      aktor::set_on(audio_langkah_monster, false);
-      aktor::set_on(audio_napas_monster, true);
+void sc_gerakan_monster::gerak(ModeMonster mode, SambilBerdiri sambil) {
+  aktor::set_aksi(anim_cc_monster, static_cast<int>(mode));
+  switch (mode) {
+    case ModeMonster::berdiri:
+      aktor::set_enabled(audio_langkah_monster, false);
+      aktor::set_enabled(audio_napas_monster, true);
       if (navMeshAgent) navMeshAgent->speed = 0.f;
-      if (y == 5) balik = false;
-      if (y == 2) start_sequence(FadeOut(audio_ketawa_monster, 1.5f, 0.f));
-      if (y == 1) start_sequence(FadeOut(audio_ketawa_monster, 1.5f, 0.5f));
+      if (sambil == SambilBerdiri::tidak_balik) balik = false;
+      if (sambil == SambilBerdiri::tawa_hilang) start_sequence(FadeOut(audio_ketawa_monster, 1.5f, 0.f));
+      if (sambil == SambilBerdiri::tawa_setengah) start_sequence(FadeOut(audio_ketawa_monster, 1.5f, 0.5f));
       break;
-    case 1:  // walk
+    case ModeMonster::jalan:
       habis_kejar = true;
       sekali = false;
       if (navMeshAgent) navMeshAgent->speed = kWalkSpeed;
-      aktor::set_on(audio_langkah_monster, true);
-      aktor::set_on(audio_napas_monster, true);
-      aktor::set_on(audio_ketawa_monster, false);
+      aktor::set_enabled(audio_langkah_monster, true);
+      aktor::set_enabled(audio_napas_monster, true);
+      aktor::set_enabled(audio_ketawa_monster, false);
       if (audio_langkah_monster) audio_langkah_monster->pitch = 1.f;
       break;
-    case 2:  // run
+    case ModeMonster::lari:
       habis_kejar = true;
       sekali = false;
       if (navMeshAgent) navMeshAgent->speed = kRunSpeed;
@@ -59,21 +59,21 @@ void sc_gerakan_monster::gerakan_monster_idle(int id, int y) {
         audio_ketawa_monster->min_distance = 3.f;
         audio_ketawa_monster->max_distance = 5.f;
       }
-      aktor::set_on(audio_langkah_monster, true);
-      aktor::set_on(audio_napas_monster, false);
-      aktor::set_on(audio_ketawa_monster, true);
+      aktor::set_enabled(audio_langkah_monster, true);
+      aktor::set_enabled(audio_napas_monster, false);
+      aktor::set_enabled(audio_ketawa_monster, true);
       if (audio_langkah_monster) audio_langkah_monster->pitch = 1.5f;
       break;
-    case 3:  // eat
+    case ModeMonster::makan:
       if (navMeshAgent) navMeshAgent->speed = 0.f;
-      aktor::set_on(audio_langkah_monster, false);
-      aktor::set_on(audio_napas_monster, false);
-      aktor::set_on(audio_ketawa_monster, true);
+      aktor::set_enabled(audio_langkah_monster, false);
+      aktor::set_enabled(audio_napas_monster, false);
+      aktor::set_enabled(audio_ketawa_monster, true);
       aktor::set_active(main_camera, false);
       aktor::set_active(camera_makan, true);
       start_sequence(ubah_wajah_monster());
       break;
-    default:
+    default:  // another number only sets the animation
       break;
   }
 }
@@ -81,7 +81,7 @@ void sc_gerakan_monster::gerakan_monster_idle(int id, int y) {
 void sc_gerakan_monster::update() {
   // Chase: run mode again every frame, so a speed another part lowered lasts a frame at most.
   if (menemukan_player && player_hidup) {
-    gerakan_monster_idle(2, 0);
+    gerak(ModeMonster::lari);
     if (player) {
       const engine::Vec3 at = player->transform().position();
       if (navMeshAgent) navMeshAgent->set_destination(at);
@@ -92,7 +92,7 @@ void sc_gerakan_monster::update() {
   // Arrival: only once settling has been allowed.
   if (!navMeshAgent || !balik || menemukan_player) return;
   if (navMeshAgent->remaining_distance() > navMeshAgent->stopping_distance) return;
-  gerakan_monster_idle(0, 2);
+  gerak(ModeMonster::berdiri, SambilBerdiri::tawa_hilang);
   balik = false;
   if (desktop)
     engine().log(std::string("sampe ") + (sekali ? "True" : "False") + ",t:" + (target ? target->name() : ""));
@@ -124,17 +124,17 @@ void sc_gerakan_monster::on_trigger_enter(engine::Collider& other) {
       aktor::place_at(object(), *marker);
       aktor::resync_agent(navMeshAgent);
     }
-    gerakan_monster_idle(0, 2);
+    gerak(ModeMonster::berdiri, SambilBerdiri::tawa_hilang);
   }
   if (o.name() == "Cube_pembatas_biar_monster_gak_keluar") {
     if (navMeshAgent) navMeshAgent->is_stopped = true;
-    gerakan_monster_idle(0, 2);
+    gerak(ModeMonster::berdiri, SambilBerdiri::tawa_hilang);
   }
 }
 
 void sc_gerakan_monster::ganggu_player_interak() {
   if (!desktop) engine().log("ganggu_player_interak");
-  gerakan_monster_idle(1, 0);
+  gerak(ModeMonster::jalan);
   target = player;
   target_kejar = player;
   invoke("invoke_balik_ke_true", 2.f);
@@ -158,7 +158,7 @@ void sc_gerakan_monster::kembali_ke_posisi_awal() {
   target_kejar = home;
   if (object().active_in_hierarchy()) {
     if (navMeshAgent && home) navMeshAgent->set_destination(home->transform().position());
-    gerakan_monster_idle(1, 0);
+    gerak(ModeMonster::jalan);
   }
   invoke("invoke_balik_ke_true", 1.f);
 }
@@ -177,16 +177,16 @@ void sc_gerakan_monster::monster_makan_temen(engine::GameObject* targetnya) {
   if (enemyAI1) enemyAI1->kepala_ke_temen();
   target = targetnya;
   target_kejar = targetnya;
-  gerakan_monster_idle(1, 2);
+  gerak(ModeMonster::jalan);
   if (navMeshAgent && targetnya) navMeshAgent->set_destination(targetnya->transform().position());
-  aktor::set_on(audio_ketawa_monster, true);
+  aktor::set_enabled(audio_ketawa_monster, true);
   if (audio_ketawa_monster) audio_ketawa_monster->volume = 1.f;
 }
 
 void sc_gerakan_monster::monster_bersuara() {
-  aktor::set_on(audio_langkah_monster, false);
-  aktor::set_on(audio_napas_monster, true);
-  aktor::set_on(audio_ketawa_monster, false);
+  aktor::set_enabled(audio_langkah_monster, false);
+  aktor::set_enabled(audio_napas_monster, true);
+  aktor::set_enabled(audio_ketawa_monster, false);
   if (audio_ketawa_monster) {
     audio_ketawa_monster->min_distance = 1.f;
     audio_ketawa_monster->max_distance = 2.f;
@@ -194,7 +194,7 @@ void sc_gerakan_monster::monster_bersuara() {
 }
 
 void sc_gerakan_monster::tempatkan_monster_di_lokasi_pemancing(int id) {
-  gerakan_monster_idle(0, 2);
+  gerak(ModeMonster::berdiri, SambilBerdiri::tawa_hilang);
   int marker_index = -1;
   if (id == 3) marker_index = 6;
   else if (id == 2) marker_index = 5;

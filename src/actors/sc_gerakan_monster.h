@@ -18,6 +18,11 @@ class sc_aksi_player;
 class EnemyAI;
 class inter_iklan;
 
+// The monster's movement modes; each is also its animation controller's "aksi".
+enum class ModeMonster { berdiri = 0, jalan = 1, lari = 2, makan = 3 };
+// What standing still also does: fade the laugh to half or out, or forget the way back.
+enum class SambilBerdiri { tidak_ada = 0, tawa_setengah = 1, tawa_hilang = 2, tidak_balik = 5 };
+
 class sc_gerakan_monster : public engine::Component {
  public:
   bool desktop = false;
@@ -62,8 +67,9 @@ class sc_gerakan_monster : public engine::Component {
   void update() override;
   void on_trigger_enter(engine::Collider& other) override;
 
-  // Movement modes: 0 stand, 1 walk, 2 run, 3 eat; `y` picks the laugh fade.
-  void gerakan_monster_idle(int id, int y);
+  void gerak(ModeMonster mode, SambilBerdiri sambil = SambilBerdiri::tidak_ada);
+  // The same by number (the modes' and SambilBerdiri's values), as the story's callers pass them.
+  void gerakan_monster_idle(int id, int y) { gerak(static_cast<ModeMonster>(id), static_cast<SambilBerdiri>(y)); }
   void ganggu_player_interak();
   void invoke_balik_ke_true();
   void kembali_ke_posisi_awal();

@@ -36,9 +36,9 @@ void sc_gerakan_temen::awake() {
   const bool has_store = engine().has_store();
   if (has_store && engine().store().get_int("id_item_player_1") == 0)
     aktor::set_active(lokasi_temen_berdiri, false);
-  for (auto* c : box_collider_rig_temen) aktor::set_on(c, false);
-  for (auto* c : capsule_collider_rig_temen) aktor::set_on(c, false);
-  aktor::set_on(spehere_collider_rig_temen, false);
+  for (auto* c : box_collider_rig_temen) aktor::set_enabled(c, false);
+  for (auto* c : capsule_collider_rig_temen) aktor::set_enabled(c, false);
+  aktor::set_enabled(spehere_collider_rig_temen, false);
   if (has_store && engine().store().get_int("cek_point") > 0) pause(audio_suara_televisi);
 }
 
@@ -54,7 +54,7 @@ void sc_gerakan_temen::pasang_lampu(engine::Material* hijau, engine::Material* m
 // Turning the agent on again puts it where the body now stands, as it would
 // be placed when it is switched on.
 void sc_gerakan_temen::nyalakan_jalan() {
-  aktor::set_on(characterController, true);
+  aktor::set_enabled(characterController, true);
   if (!navMeshAgent) return;
   const bool was_on = navMeshAgent->enabled();
   navMeshAgent->set_enabled(true);
@@ -77,8 +77,8 @@ void sc_gerakan_temen::ganti_animasi_temen(int id) {
       break;
     case 2:  // sit
       aktor::set_weight(HeadAim_temen, 0.f);
-      aktor::set_on(characterController, false);
-      aktor::set_on(navMeshAgent, false);
+      aktor::set_enabled(characterController, false);
+      aktor::set_enabled(navMeshAgent, false);
       if (lok_duduk) aktor::place_at(object(), *lok_duduk);
       pause(audio_suara_televisi);
       pause(audio_suara_langkah_teman);
@@ -142,12 +142,12 @@ void sc_gerakan_temen::temen_berdiri_dari_kursi() {
 void sc_gerakan_temen::invoke_temen_anim_idle() { aktor::set_aksi(anim_cc_temen, 0); }
 
 void sc_gerakan_temen::temen_mati() {
-  aktor::set_on(anim_cc_temen, false);
-  aktor::set_on(navMeshAgent, false);
-  aktor::set_on(characterController, false);
-  for (auto* c : box_collider_rig_temen) aktor::set_on(c, true);
-  for (auto* c : capsule_collider_rig_temen) aktor::set_on(c, true);
-  aktor::set_on(spehere_collider_rig_temen, true);
+  aktor::set_enabled(anim_cc_temen, false);
+  aktor::set_enabled(navMeshAgent, false);
+  aktor::set_enabled(characterController, false);
+  for (auto* c : box_collider_rig_temen) aktor::set_enabled(c, true);
+  for (auto* c : capsule_collider_rig_temen) aktor::set_enabled(c, true);
+  aktor::set_enabled(spehere_collider_rig_temen, true);
   for (auto* body : rigid_temen)
     if (body) body->set_kinematic(false);
 }

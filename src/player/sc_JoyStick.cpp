@@ -1,5 +1,6 @@
 #include "player/sc_JoyStick.h"
 
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"

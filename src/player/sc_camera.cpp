@@ -24,7 +24,7 @@ void sc_camera::berbicara_ke_cewek_penunggu_nenek() { ganti_kamera(camnya_meliha
 
 engine::Sequence sc_camera::proses_player_jatoh() {
   co_await engine::wait(2.0);
-  if (anim_cc_player) anim_cc_player->set_enabled(true);
+  player::set_enabled(anim_cc_player, true);
   player::set_aksi(anim_cc_player, 2);
 }
 

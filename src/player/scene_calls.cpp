@@ -1,14 +1,9 @@
 #include "player/scene_calls.h"
 
-#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
 
 namespace game::player {
-
-void set_enabled(engine::AudioSource* source, bool on) {
-  if (source) source->set_enabled(on);
-}
 
 int stored_int(engine::Engine& engine, std::string_view key) {
   return engine.has_store() ? engine.store().get_int(key) : 0;

@@ -14,10 +14,10 @@ namespace game::player {
 using calls::set_active;
 using calls::set_aksi;
 using calls::set_box_trigger;
+using calls::set_enabled;
 using calls::set_scene_fog;
 using calls::set_tag;
 
-void set_enabled(engine::AudioSource* source, bool on);
 // Saved progress; reads 0 when the program opened no store.
 int stored_int(engine::Engine& engine, std::string_view key);
 void store_int(engine::Engine& engine, std::string_view key, int value);

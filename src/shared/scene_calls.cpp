@@ -13,6 +13,10 @@ void set_active(engine::GameObject* object, bool active) {
   if (object) object->set_active(active);
 }
 
+void set_enabled(engine::Component* component, bool on) {
+  if (component) component->set_enabled(on);
+}
+
 void set_tag(engine::GameObject* object, const std::string& tag) {
   if (object) object->set_tag(tag);
 }

@@ -10,6 +10,7 @@
 namespace game::calls {
 
 void set_active(engine::GameObject* object, bool active);
+void set_enabled(engine::Component* component, bool on);
 void set_tag(engine::GameObject* object, const std::string& tag);
 // The one integer parameter "aksi" that drives every animation controller.
 void set_aksi(engine::Animator* animator, int value);

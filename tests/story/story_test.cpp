@@ -1,6 +1,8 @@
-// The story played through the first-day executable with input scripts, one
-// script per stretch of the story; each script's `expect` lines name the
-// dialogue, task, checkpoint and store texts that stretch must show.
+// The story played through the first-day executable with input scripts: each
+// script plays the story up to a point from the shared stretches in
+// stretches/ (one file per stretch, included in order); the talks are tapped
+// through until their closing line shows, and the `expect` lines name the
+// dialogue, task, checkpoint and store texts each stretch must show.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -78,6 +78,22 @@ void Animator::enter(int state, float blend) {
   blend_time_ = blend;
   blend_elapsed_ = 0.f;
   blend_from_.clear();
+  clip_nodes_.clear();
+  clip_from_.clear();
+  if (const AnimationClip* clip = controller->states[state].clip) {
+    std::vector<std::string> missing;
+    clip->find_nodes(object(), clip_nodes_, &missing);
+    for (const std::string& path : missing) report("clip '" + clip->name + "': no node '" + path + "'");
+    if (blend > 0.f)
+      for (GameObject* node : clip_nodes_) {
+        NodePose pose;
+        if (node) {
+          const Transform& t = node->transform();
+          pose = {t.local_position(), t.local_rotation(), t.local_scale()};
+        }
+        clip_from_.push_back(pose);
+      }
+  }
   if (blend <= 0.f) return;
   for (const Track& track : controller->states[state].tracks) {
     Pose pose;
@@ -134,9 +150,26 @@ void Animator::fire_events(float from, float to) {
   }
 }
 
+void Animator::apply_clip(const AnimationState& s, float weight) {
+  s.clip->apply(clip_nodes_, time_);
+  if (weight >= 1.f) return;
+  // Cross-fade from where each node stood when the state began.
+  for (size_t i = 0; i < clip_nodes_.size() && i < clip_from_.size(); ++i) {
+    if (!clip_nodes_[i]) continue;
+    Transform& t = clip_nodes_[i]->transform();
+    const NodePose& from = clip_from_[i];
+    switch (s.clip->channels[i].property) {
+      case ClipProperty::translation: t.set_local_position(glm::mix(from.translation, t.local_position(), weight)); break;
+      case ClipProperty::rotation: t.set_local_rotation(glm::slerp(from.rotation, t.local_rotation(), weight)); break;
+      case ClipProperty::scale: t.set_local_scale(glm::mix(from.scale, t.local_scale(), weight)); break;
+    }
+  }
+}
+
 void Animator::apply_pose() {
   const AnimationState& s = controller->states[state_];
   const float w = blend_time_ > 0.f ? std::min(1.f, blend_elapsed_ / blend_time_) : 1.f;
+  if (s.clip) apply_clip(s, w);
   for (size_t i = 0; i < s.tracks.size(); ++i) {
     const Track& track = s.tracks[i];
     GameObject* target = resolve(track.path);

@@ -1,7 +1,8 @@
 // Plays an AnimatorController on its object: named parameters (the game
 // drives nearly everything through the integer "aksi") choose the state,
-// each state tweens properties of the object or its children, and animation
-// events call methods by name on the object's components.
+// each state tweens properties of the object or its children or plays a
+// model's clip on the bones below it, and animation events call methods by
+// name on the object's components.
 //
 // The AnimationSystem ticks every active animator once per frame after the
 // late updates, on scaled time, so pausing the game freezes animation.
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/anim/animation_clip.h"
 #include "platform/anim/animator_controller.h"
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -66,6 +68,7 @@ class Animator : public Component {
   void enter(int state, float blend);
   void fire_events(float from, float to);
   void apply_pose();
+  void apply_clip(const AnimationState& s, float weight);
   void swing_limbs(float step);
   void rest_limbs();
   GameObject* resolve(const std::string& path);
@@ -81,6 +84,8 @@ class Animator : public Component {
   float blend_time_ = 0.f;
   float blend_elapsed_ = 0.f;
   std::vector<Pose> blend_from_;  // one per track of the current state
+  std::vector<GameObject*> clip_nodes_;  // one per channel of the state's clip
+  std::vector<NodePose> clip_from_;      // those nodes' poses when the cross-fade began
   float walk_phase_ = 0.f;
   std::map<GameObject*, Quat> limb_rest_;
   std::set<std::string> reported_;

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/anim/animation_clip.h"
+
 namespace engine {
 
 namespace {
@@ -109,6 +111,7 @@ AnimationState parse_state(const json& j, size_t index) {
     s.loop = j["loop"].get<bool>();
   }
   if (j.contains("speed")) s.speed = number(j["speed"], where + " speed");
+  if (j.contains("clip")) s.clip_name = text(j["clip"], where + " clip");
   const json& tracks = j.value("tracks", json::array());
   for (size_t i = 0; i < tracks.size(); ++i) s.tracks.push_back(parse_track(tracks[i], where + " track " + std::to_string(i)));
   for (const json& e : j.value("events", json::array())) {
@@ -200,7 +203,22 @@ Vec4 Track::sample(float t) const {
   return keys.back().value;
 }
 
-std::unique_ptr<AnimatorController> parse_controller(const nlohmann::json& doc, const std::string& source) {
+// Looks up each state's clip; a clip state lasts as long as its clip unless it says otherwise.
+static void attach_clips(AnimatorController& c, const json& states, AssetLibrary& assets) {
+  for (size_t i = 0; i < c.states.size(); ++i) {
+    AnimationState& s = c.states[i];
+    if (s.clip_name.empty()) continue;
+    try {
+      s.clip = &assets.get<AnimationClip>(s.clip_name);
+    } catch (const AssetError& e) {
+      throw ParseError("state '" + s.name + "' clip: " + e.what());
+    }
+    if (!states[i].contains("duration")) s.duration = std::max(s.duration, s.clip->duration);
+  }
+}
+
+std::unique_ptr<AnimatorController> parse_controller(const nlohmann::json& doc, const std::string& source,
+                                                     AssetLibrary* assets) {
   try {
     if (!doc.is_object()) throw ParseError("expected an object at the top");
     auto c = std::make_unique<AnimatorController>();
@@ -223,6 +241,7 @@ std::unique_ptr<AnimatorController> parse_controller(const nlohmann::json& doc, 
       if (c->state_index(c->states.back().name) != static_cast<int>(i))
         throw ParseError("two states named '" + c->states.back().name + "'");
     }
+    if (assets) attach_clips(*c, states, *assets);
     if (doc.contains("default_state")) {
       const std::string name = text(doc["default_state"], "default_state");
       c->default_state = c->state_index(name);
@@ -244,7 +263,8 @@ std::unique_ptr<AnimatorController> parse_controller(const nlohmann::json& doc, 
   }
 }
 
-std::unique_ptr<AnimatorController> load_controller_file(const std::string& path, const std::string& name) {
+std::unique_ptr<AnimatorController> load_controller_file(const std::string& path, const std::string& name,
+                                                         AssetLibrary* assets) {
   std::ifstream in(path);
   if (!in) throw AssetError("animation controller '" + name + "': cannot open " + path);
   nlohmann::json doc;
@@ -253,7 +273,7 @@ std::unique_ptr<AnimatorController> load_controller_file(const std::string& path
   } catch (const nlohmann::json::parse_error& e) {
     throw AssetError("animation controller " + path + ": " + e.what());
   }
-  auto c = parse_controller(doc, path);
+  auto c = parse_controller(doc, path, assets);
   c->name = name;
   return c;
 }

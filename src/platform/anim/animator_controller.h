@@ -20,6 +20,8 @@
 //         "keys": [[0, [0, 0, 0]], [1, [0, 90, 0]]]}   // [time, value]; value a number or 2-4 numbers
 //      ],
 //      "events": [{"time": 1.0, "method": "invoke_pintu_terbuka", "arg": 1}]},   // arg optional
+//     {"name": "run", "clip": "monster/run", "loop": true},   // plays a model's clip on the
+//                                         // bones below the animator (duration: the clip's)
 //     {"name": "walk", "type": "walk",    // procedural walk: limbs swing while the speed parameter is non-zero
 //      "speed_parameter": "speed",        // |value| scales swing size (up to 1) and pace
 //      "cycles_per_second": 1.5,
@@ -103,8 +105,12 @@ struct WalkMotion {
   std::vector<Limb> limbs;
 };
 
+class AnimationClip;
+
 struct AnimationState {
   std::string name;
+  std::string clip_name;               // "<model>/<clip>", or empty
+  const AnimationClip* clip = nullptr; // set when the controller is loaded through the assets
   float duration = 0.f;
   bool loop = false;
   float speed = 1.f;
@@ -141,8 +147,12 @@ class AnimatorController : public Asset {
   int state_index(std::string_view name) const;  // -1 when missing
 };
 
-// Throws AssetError naming `source` and the faulty entry.
-std::unique_ptr<AnimatorController> parse_controller(const nlohmann::json& doc, const std::string& source);
-std::unique_ptr<AnimatorController> load_controller_file(const std::string& path, const std::string& name);
+// Throws AssetError naming `source` and the faulty entry. Clips are looked up
+// in `assets` when given (a state whose clip is missing is an error); without
+// it the states keep only the clip names.
+std::unique_ptr<AnimatorController> parse_controller(const nlohmann::json& doc, const std::string& source,
+                                                     AssetLibrary* assets = nullptr);
+std::unique_ptr<AnimatorController> load_controller_file(const std::string& path, const std::string& name,
+                                                         AssetLibrary* assets = nullptr);
 
 }  // namespace engine

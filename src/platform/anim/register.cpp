@@ -21,7 +21,7 @@ void install_anim(Engine& engine) {
   AssetLibrary& assets = engine.assets();
   if (!assets.can_load<AnimatorController>())
     assets.set_loader<AnimatorController>([&assets](const std::string& name) {
-      return load_controller_file(assets.root() + "/animation/" + name + ".json", name);
+      return load_controller_file(assets.root() + "/animation/" + name + ".json", name, &assets);
     });
   engine.on_scene_created([](Scene& scene) { scene.systems().add(std::make_unique<AnimationSystem>(scene)); });
 }

@@ -12,6 +12,7 @@ float attenuation(Rolloff rolloff, float min_distance, float max_distance, float
     if (max_distance <= min_distance) return 1.f;
     return 1.f - (d - min_distance) / (max_distance - min_distance);
   }
+  if (rolloff == Rolloff::exponential) return (min_distance / d) * (min_distance / d);
   return min_distance / d;
 }
 

@@ -20,7 +20,7 @@ VoiceParams AudioSource::params(float volume_scale, bool looping) const {
   const Vec3 at = transform().position();
   const float fade =
       spatial ? attenuation(rolloff, min_distance, max_distance, glm::distance(at, device().listener_position())) : 1.f;
-  p.gain = std::max(0.f, volume * volume_scale) * fade;
+  p.gain = std::max(0.f, volume * volume_scale) * fade * device().volume_of(group);
   p.pitch = pitch;
   p.loop = looping;
   p.spatial = spatial;

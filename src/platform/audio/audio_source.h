@@ -8,6 +8,8 @@
 // fades with distance from the listener between min_distance and
 // max_distance. Disabling the component or deactivating its object stops its
 // sound; enabling it with play_on_awake plays the clip from the start.
+// Its volume group's gain (effects, music, voice; see audio_device.h) and the
+// master volume scale what is heard.
 #pragma once
 
 #include <vector>
@@ -30,6 +32,7 @@ class AudioSource : public Component {
   float min_distance = 1.f;
   float max_distance = 500.f;
   Rolloff rolloff = Rolloff::inverse;
+  VolumeGroup group = VolumeGroup::effects;  // in scene files 0 effects, 1 music, 2 voice
   bool play_on_awake = true;
 
   void play();
@@ -43,7 +46,7 @@ class AudioSource : public Component {
   // Position of the main clip in seconds.
   float time() const { return time_; }
   void set_time(float seconds);
-  // Volume this frame after distance attenuation.
+  // Volume this frame after distance attenuation and the group's volume.
   float heard_gain() const { return heard_gain_; }
   size_t one_shots_playing() const { return shots_.size(); }
 
@@ -62,6 +65,7 @@ class AudioSource : public Component {
     t.field("min_distance", &AudioSource::min_distance);
     t.field("max_distance", &AudioSource::max_distance);
     t.field("rolloff", &AudioSource::rolloff);
+    t.field("group", &AudioSource::group);
     t.field("play_on_awake", &AudioSource::play_on_awake);
     t.method("play", &AudioSource::play);
     t.method("pause", &AudioSource::pause);

@@ -1,7 +1,10 @@
 #include "platform/audio/openal_device.h"
 
+#define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <vector>
 
@@ -28,13 +31,17 @@ void apply(ALuint source, const VoiceParams& p) {
 
 }  // namespace
 
-std::unique_ptr<OpenAlDevice> OpenAlDevice::open(std::string& error) {
+std::unique_ptr<OpenAlDevice> OpenAlDevice::open(std::string& error, bool hrtf) {
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
     error = "no sound device could be opened";
     return nullptr;
   }
-  ALCcontext* context = alcCreateContext(device, nullptr);
+  std::vector<ALCint> attributes;
+  if (alcIsExtensionPresent(device, "ALC_SOFT_HRTF")) attributes.insert(attributes.end(), {ALC_HRTF_SOFT, hrtf ? ALC_TRUE : ALC_FALSE});
+  if (alcIsExtensionPresent(device, "ALC_EXT_EFX")) attributes.insert(attributes.end(), {ALC_MAX_AUXILIARY_SENDS, 1});
+  attributes.push_back(0);
+  ALCcontext* context = alcCreateContext(device, attributes.data());
   if (!context || !alcMakeContextCurrent(context)) {
     if (context) alcDestroyContext(context);
     alcCloseDevice(device);
@@ -42,7 +49,67 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open(std::string& error) {
     return nullptr;
   }
   alDistanceModel(AL_NONE);
-  return std::unique_ptr<OpenAlDevice>(new OpenAlDevice(device, context));
+  std::unique_ptr<OpenAlDevice> out(new OpenAlDevice(device, context));
+  out->open_reverb();
+  return out;
+}
+
+void OpenAlDevice::open_reverb() {
+  if (!alcIsExtensionPresent(as_device(device_), "ALC_EXT_EFX")) return;
+  alGetError();
+  alGenEffects(1, &effect_);
+  alEffecti(effect_, AL_EFFECT_TYPE, AL_EFFECT_EAXREVERB);
+  alGenAuxiliaryEffectSlots(1, &slot_);
+  if (alGetError() != AL_NO_ERROR) {  // the driver has EFX but no EAX reverb: stay dry
+    if (slot_) alDeleteAuxiliaryEffectSlots(1, &slot_);
+    if (effect_) alDeleteEffects(1, &effect_);
+    slot_ = effect_ = 0;
+    return;
+  }
+  set_reverb(reverb_, 0.f);
+}
+
+void OpenAlDevice::set_reverb(const ReverbParams& r, float wet) {
+  AudioDevice::set_reverb(r, wet);
+  if (!slot_) return;
+  alEffectf(effect_, AL_EAXREVERB_DENSITY, r.flDensity);
+  alEffectf(effect_, AL_EAXREVERB_DIFFUSION, r.flDiffusion);
+  alEffectf(effect_, AL_EAXREVERB_GAIN, r.flGain);
+  alEffectf(effect_, AL_EAXREVERB_GAINHF, r.flGainHF);
+  alEffectf(effect_, AL_EAXREVERB_GAINLF, r.flGainLF);
+  alEffectf(effect_, AL_EAXREVERB_DECAY_TIME, r.flDecayTime);
+  alEffectf(effect_, AL_EAXREVERB_DECAY_HFRATIO, r.flDecayHFRatio);
+  alEffectf(effect_, AL_EAXREVERB_DECAY_LFRATIO, r.flDecayLFRatio);
+  alEffectf(effect_, AL_EAXREVERB_REFLECTIONS_GAIN, r.flReflectionsGain);
+  alEffectf(effect_, AL_EAXREVERB_REFLECTIONS_DELAY, r.flReflectionsDelay);
+  alEffectfv(effect_, AL_EAXREVERB_REFLECTIONS_PAN, r.flReflectionsPan);
+  alEffectf(effect_, AL_EAXREVERB_LATE_REVERB_GAIN, r.flLateReverbGain);
+  alEffectf(effect_, AL_EAXREVERB_LATE_REVERB_DELAY, r.flLateReverbDelay);
+  alEffectfv(effect_, AL_EAXREVERB_LATE_REVERB_PAN, r.flLateReverbPan);
+  alEffectf(effect_, AL_EAXREVERB_ECHO_TIME, r.flEchoTime);
+  alEffectf(effect_, AL_EAXREVERB_ECHO_DEPTH, r.flEchoDepth);
+  alEffectf(effect_, AL_EAXREVERB_MODULATION_TIME, r.flModulationTime);
+  alEffectf(effect_, AL_EAXREVERB_MODULATION_DEPTH, r.flModulationDepth);
+  alEffectf(effect_, AL_EAXREVERB_AIR_ABSORPTION_GAINHF, r.flAirAbsorptionGainHF);
+  alEffectf(effect_, AL_EAXREVERB_HFREFERENCE, r.flHFReference);
+  alEffectf(effect_, AL_EAXREVERB_LFREFERENCE, r.flLFReference);
+  alEffectf(effect_, AL_EAXREVERB_ROOM_ROLLOFF_FACTOR, r.flRoomRolloffFactor);
+  alEffecti(effect_, AL_EAXREVERB_DECAY_HFLIMIT, r.iDecayHFLimit);
+  alAuxiliaryEffectSloti(slot_, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(effect_));
+  alAuxiliaryEffectSlotf(slot_, AL_EFFECTSLOT_GAIN, wet);
+}
+
+void OpenAlDevice::send_to_reverb(unsigned source, bool spatial) {
+  if (!slot_) return;
+  // Sounds in the world ring in the room; music and interface sounds stay dry.
+  alSource3i(source, AL_AUXILIARY_SEND_FILTER, spatial ? static_cast<ALint>(slot_) : AL_EFFECTSLOT_NULL, 0,
+             AL_FILTER_NULL);
+}
+
+bool OpenAlDevice::hrtf_on() const {
+  ALCint status = 0;
+  alcGetIntegerv(as_device(device_), ALC_HRTF_SOFT, 1, &status);
+  return status == ALC_TRUE;
 }
 
 OpenAlDevice::~OpenAlDevice() {
@@ -51,6 +118,8 @@ OpenAlDevice::~OpenAlDevice() {
     alDeleteSources(1, &source);
   }
   for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+  if (slot_) alDeleteAuxiliaryEffectSlots(1, &slot_);
+  if (effect_) alDeleteEffects(1, &effect_);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(as_context(context_));
   alcCloseDevice(as_device(device_));  // the wave recorder finishes its file here
@@ -78,6 +147,7 @@ VoiceId OpenAlDevice::start_voice(const AudioClip& clip, const VoiceParams& para
   if (alGetError() != AL_NO_ERROR) return 0;  // out of hardware voices: stay silent
   alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer_for(clip)));
   apply(source, params);
+  send_to_reverb(source, params.spatial);
   if (offset > 0.f) alSourcef(source, AL_SEC_OFFSET, offset);
   alSourcePlay(source);
   const VoiceId id = next_id_++;

@@ -11,6 +11,9 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/openal_device.h"
+#include "platform/audio/reverb_mixer.h"
+#include "platform/audio/reverb_zone.h"
+#include "platform/core/scene.h"
 #include "platform/core/engine.h"
 #include "platform/core/type_registry.h"
 
@@ -19,6 +22,7 @@ namespace engine {
 void register_audio_components(ComponentRegistry& r) {
   r.add<AudioSource>("AudioSource");
   r.add<AudioListener>("AudioListener");
+  r.add<ReverbZone>("ReverbZone");
 }
 
 bool prepare_wave_recording(const std::string& file) {
@@ -40,6 +44,7 @@ AudioDevice& install_audio(Engine& engine, const AudioOptions& options) {
       return load_wav_file(assets.root() + "/sounds/" + name + ".wav", name);
     });
   if (auto* existing = engine.service<AudioDevice>()) return *existing;
+  engine.on_scene_created([](Scene& scene) { scene.systems().add(std::make_unique<ReverbSystem>(scene)); });
 
   const bool recording = !options.record_file.empty();
   if (options.headless && !recording) {
@@ -51,8 +56,9 @@ AudioDevice& install_audio(Engine& engine, const AudioOptions& options) {
     return engine.services().add(std::make_unique<NullAudioDevice>());
   }
   std::string error;
-  if (auto device = OpenAlDevice::open(error)) {
-    engine.log(recording ? "audio: recording to " + options.record_file : "audio: playing on " + device->device_name());
+  if (auto device = OpenAlDevice::open(error, options.hrtf)) {
+    engine.log((recording ? "audio: recording to " + options.record_file : "audio: playing on " + device->device_name()) +
+               (device->hrtf_on() ? ", HRTF on" : ", HRTF off") + (device->has_reverb() ? ", reverb on" : ", no reverb"));
     return engine.services().add(std::move(device));
   }
   engine.log("audio: " + error + "; sound goes to the null device");

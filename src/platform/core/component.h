@@ -57,6 +57,10 @@ class Component {
   virtual void on_trigger_enter(Collider&) {}
   virtual void on_trigger_stay(Collider&) {}
   virtual void on_trigger_exit(Collider&) {}
+  // Makes child objects from the component's fields (a model's nodes). The
+  // scene loader calls it right after those fields are read, for classes
+  // registered with builds_children, so other fields may name what it made.
+  virtual void build_children() {}
 
   // Timed sequences: several may run at once; none is stopped by another.
   void start_sequence(Sequence sequence);

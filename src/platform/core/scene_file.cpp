@@ -207,20 +207,19 @@ class Builder final : public FieldContext {
   }
 
   void set_fields() {
-    for (const auto& p : pending_) {
-      const ComponentType& t = *p.component->type();
-      for (auto& [key, value] : p.spec->items()) {
-        if (key == "type" || key == "enabled") continue;
-        const FieldInfo* f = t.field(key);
-        const std::string at = p.file + ": object '" + p.path + "': component '" + t.name + "': field '" + key + "': ";
-        if (!f) throw SceneError(at + "unknown field");
-        try {
-          f->set(*p.component, value, *this);
-        } catch (const FieldError& e) {
-          throw SceneError(at + e.what());
+    // Components that build children from their fields go first.
+    for (const auto& p : pending_)
+      if (p.component->type()->builds_children) {
+        set_fields(p);
+        const size_t before = scene_.objects().size();
+        p.component->build_children();
+        for (size_t i = before; i < scene_.objects().size(); ++i) {
+          GameObject* made = scene_.objects()[i].get();
+          by_name_.emplace(made->name(), made);
         }
       }
-    }
+    for (const auto& p : pending_)
+      if (!p.component->type()->builds_children) set_fields(p);
   }
 
   GameObject* find_object(const std::string& ref) override {
@@ -257,6 +256,21 @@ class Builder final : public FieldContext {
   AssetLibrary& assets_;
   std::multimap<std::string, GameObject*> by_name_;
   std::vector<Pending> pending_;
+
+  void set_fields(const Pending& p) {
+    const ComponentType& t = *p.component->type();
+    for (auto& [key, value] : p.spec->items()) {
+      if (key == "type" || key == "enabled") continue;
+      const FieldInfo* f = t.field(key);
+      const std::string at = p.file + ": object '" + p.path + "': component '" + t.name + "': field '" + key + "': ";
+      if (!f) throw SceneError(at + "unknown field");
+      try {
+        f->set(*p.component, value, *this);
+      } catch (const FieldError& e) {
+        throw SceneError(at + e.what());
+      }
+    }
+  }
 };
 
 }  // namespace

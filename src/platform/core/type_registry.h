@@ -45,9 +45,19 @@ class FieldContext {
   virtual AssetLibrary& assets() = 0;
 };
 
+// What a field holds, for tools that write scene files (first-day --dump-components).
+struct FieldShape {
+  std::string kind;                    // int, number, bool, text, vec2..vec4, choice, object,
+                                       // component, asset, binding, or list (of `item`)
+  std::type_index target = typeid(void);                  // component or asset class
+  std::function<bool(const Component&)> accepts;          // component: does this one fit the field
+  std::shared_ptr<const FieldShape> item;                 // list: what each item holds
+};
+
 struct FieldInfo {
   std::string name;
   std::function<void(Component&, const nlohmann::json&, FieldContext&)> set;
+  FieldShape shape;
 };
 
 struct MethodInfo {
@@ -61,6 +71,9 @@ struct ComponentType {
   std::function<std::unique_ptr<Component>()> create;
   std::vector<FieldInfo> fields;
   std::map<std::string, MethodInfo, std::less<>> methods;
+  // Fields read before every other component's, then build_children(), so
+  // references into the children it builds resolve.
+  bool builds_children = false;
 
   const FieldInfo* field(std::string_view n) const;
   const MethodInfo* method(std::string_view n) const;
@@ -170,6 +183,47 @@ struct FieldValue<std::vector<V>> {
   }
 };
 
+// ---- describing field types for tools ---------------------------------------
+
+// A field type that is neither a number, text, vector, enum, reference nor
+// list names its kind here (see MethodBinding).
+template <class V>
+struct FieldKindName;
+
+template <class V>
+struct IsVector : std::false_type {};
+template <class V>
+struct IsVector<std::vector<V>> : std::true_type {};
+
+template <class V>
+FieldShape field_shape() {
+  FieldShape s;
+  if constexpr (std::is_same_v<V, int>) s.kind = "int";
+  else if constexpr (std::is_same_v<V, float>) s.kind = "number";
+  else if constexpr (std::is_same_v<V, bool>) s.kind = "bool";
+  else if constexpr (std::is_same_v<V, std::string>) s.kind = "text";
+  else if constexpr (std::is_same_v<V, Vec2>) s.kind = "vec2";
+  else if constexpr (std::is_same_v<V, Vec3>) s.kind = "vec3";
+  else if constexpr (std::is_same_v<V, Vec4>) s.kind = "vec4";
+  else if constexpr (std::is_enum_v<V>) s.kind = "choice";
+  else if constexpr (std::is_same_v<V, GameObject*>) s.kind = "object";
+  else if constexpr (std::is_pointer_v<V> && std::is_base_of_v<Component, std::remove_pointer_t<V>>) {
+    using C = std::remove_pointer_t<V>;
+    s.kind = "component";
+    s.target = typeid(C);
+    s.accepts = [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; };
+  } else if constexpr (std::is_pointer_v<V> && std::is_base_of_v<Asset, std::remove_pointer_t<V>>) {
+    s.kind = "asset";
+    s.target = typeid(std::remove_pointer_t<V>);
+  } else if constexpr (IsVector<V>::value) {
+    s.kind = "list";
+    s.item = std::make_shared<const FieldShape>(field_shape<typename V::value_type>());
+  } else {
+    s.kind = FieldKindName<V>::value;
+  }
+  return s;
+}
+
 // ---- calling methods by name --------------------------------------------------
 
 template <class A>
@@ -189,9 +243,11 @@ class TypeBuilder {
 
   template <class V>
   TypeBuilder& field(std::string name, V T::*member) {
-    type_.fields.push_back({std::move(name), [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+    type_.fields.push_back({std::move(name),
+                            [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
                               static_cast<T&>(c).*member = FieldValue<V>::read(j, ctx);
-                            }});
+                            },
+                            field_shape<V>()});
     return *this;
   }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -27,9 +28,57 @@ bool to_number(const std::string& word, double& out) {
   return in && in.peek() == EOF && std::isfinite(out);
 }
 
+constexpr int kMaxIncludeDepth = 8;
+
+std::vector<ScriptCommand> parse_lines(const std::string& text, const std::string& file, int depth);
+
+// "+S" counts from the end of the previous command; a plain time from the
+// program's start, and plain times never go backwards within a file.
+void read_time(const std::string& word, ScriptCommand& c, double& last_time, const std::string& where) {
+  c.relative = !word.empty() && word[0] == '+';
+  const std::string number = c.relative ? word.substr(1) : word;
+  if (!to_number(number, c.time) || c.time < 0)
+    throw ScriptError(where + "a command must start with its time in seconds (or +seconds), got '" + word + "'");
+  if (c.relative) return;
+  if (c.time < last_time) throw ScriptError(where + "times must not go backwards");
+  last_time = c.time;
+}
+
+// include FILE: the file's commands in place of the line, after the line's own
+// time (kept as a command that does nothing, so "+S" in the file counts from it).
+void include_script(ScriptCommand c, const std::string& name, const std::string& file, int depth,
+                    const std::string& where, std::vector<ScriptCommand>& out) {
+  if (name.empty()) throw ScriptError(where + "usage: include FILE");
+  if (depth >= kMaxIncludeDepth) throw ScriptError(where + "includes nested too deeply (a loop?)");
+  const std::string path = (std::filesystem::path(file).parent_path() / name).lexically_normal().string();
+  // Only a plain file: a device or a pipe could be read for ever.
+  std::error_code ec;
+  std::ifstream in;
+  if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
+  if (!in.is_open()) throw ScriptError(where + "include: " + path + ": cannot open input script");
+  std::ostringstream text;
+  text << in.rdbuf();
+  out.push_back(c);
+  for (auto& included : parse_lines(text.str(), path, depth + 1)) out.push_back(std::move(included));
+}
+
+// key tap NAME until TEXT
+void split_until(ScriptCommand& c) {
+  const auto at = c.text.find(" until ");
+  if (at == std::string::npos) return;
+  c.until = trim(c.text.substr(at + 7));
+  c.text = trim(c.text.substr(0, at));
+}
+
 }  // namespace
 
 std::vector<ScriptCommand> parse_script(const std::string& text, const std::string& file) {
+  return parse_lines(text, file, 0);
+}
+
+namespace {
+
+std::vector<ScriptCommand> parse_lines(const std::string& text, const std::string& file, int depth) {
   std::vector<ScriptCommand> out;
   std::istringstream lines(text);
   std::string raw;
@@ -45,10 +94,8 @@ std::vector<ScriptCommand> parse_script(const std::string& text, const std::stri
     words >> time_word >> verb;
     ScriptCommand c;
     c.line = line_no;
-    if (!to_number(time_word, c.time) || c.time < 0)
-      throw ScriptError(where + "a command must start with its time in seconds, got '" + time_word + "'");
-    if (c.time < last_time) throw ScriptError(where + "times must not go backwards");
-    last_time = c.time;
+    c.file = file;
+    read_time(time_word, c, last_time, where);
     if (verb.empty()) throw ScriptError(where + "missing command after the time");
     c.verb = verb;
     std::string rest;
@@ -78,6 +125,10 @@ std::vector<ScriptCommand> parse_script(const std::string& text, const std::stri
       split_action({"down", "up", "tap"}, "key down|up|tap NAME");
       if (rest.empty()) throw ScriptError(where + "usage: key down|up|tap NAME");
       c.text = rest;
+      if (c.action == "tap") {
+        split_until(c);
+        if (c.text.empty() || rest.ends_with(" until")) throw ScriptError(where + "usage: key tap NAME until TEXT");
+      }
     } else if (verb == "mouse") {
       split_action({"move", "down", "up"}, "mouse move DX DY | mouse down|up");
       if (c.action == "move") c.numbers = numbers(rest, 2, "mouse move DX DY");
@@ -93,16 +144,25 @@ std::vector<ScriptCommand> parse_script(const std::string& text, const std::stri
     } else if (verb == "expect") {
       if (rest.empty()) throw ScriptError(where + "usage: expect TEXT");
       c.text = rest;
+    } else if (verb == "wait_for") {
+      if (rest.empty()) throw ScriptError(where + "usage: wait_for TEXT");
+      c.text = rest;
+    } else if (verb == "include") {
+      include_script(c, rest, file, depth, where, out);
+      continue;
     } else if (verb == "quit") {
       if (!rest.empty()) throw ScriptError(where + "usage: quit");
     } else {
       throw ScriptError(where + "unknown command '" + verb +
-                        "' (known: key, mouse, pointer, button, look_at, walk_to, teleport, expect, quit)");
+                        "' (known: key, mouse, pointer, button, look_at, walk_to, teleport, expect, wait_for, "
+                        "include, quit)");
     }
     out.push_back(std::move(c));
   }
   return out;
 }
+
+}  // namespace
 
 std::vector<ScriptCommand> read_script_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -116,7 +176,7 @@ ScriptRunner::ScriptRunner(Engine& engine, std::vector<ScriptCommand> commands, 
     : engine_(engine), commands_(std::move(commands)), driver_(std::move(driver)) {}
 
 void ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
-  if (failure_.empty()) failure_ = "script line " + std::to_string(c.line) + ": " + why;
+  if (failure_.empty()) failure_ = "script " + c.file + " line " + std::to_string(c.line) + ": " + why;
   engine_.transcript().log(failure_);
 }
 
@@ -130,18 +190,71 @@ void ScriptRunner::begin_frame() {
   if (busy_) {
     if (!driver_->step()) return;
     busy_ = false;
+    last_finished_ = engine_.time().unscaled_time;
     if (auto error = driver_->error()) fail(commands_[next_ - 1], *error);
   }
-  while (next_ < commands_.size() && commands_[next_].time <= engine_.time().unscaled_time + 1e-9) {
-    run(commands_[next_++]);
-    if (busy_) return;
+  if (waiting_) {
+    if (!wait_step(*waiting_)) return;
+    waiting_ = nullptr;
+    last_finished_ = engine_.time().unscaled_time;
   }
+  while (next_ < commands_.size() && due(commands_[next_])) {
+    run(commands_[next_++]);
+    if (busy_ || waiting_) return;
+  }
+}
+
+bool ScriptRunner::due(const ScriptCommand& c) const {
+  const double now = engine_.time().unscaled_time + 1e-9;
+  return c.relative ? last_finished_ + c.time <= now : c.time <= now;
+}
+
+// ---- waiting for the transcript -------------------------------------------------
+
+bool ScriptRunner::shown_since_last_wait(const std::string& text) {
+  const auto& events = engine_.transcript().events();
+  if (transcript_seen_ > events.size()) transcript_seen_ = 0;  // the transcript was cleared
+  for (size_t i = transcript_seen_; i < events.size(); ++i)
+    if (events[i].text.find(text) != std::string::npos || Transcript::format(events[i]).find(text) != std::string::npos) {
+      transcript_seen_ = i + 1;
+      return true;
+    }
+  return false;
+}
+
+bool ScriptRunner::wait_step(const ScriptCommand& c) {
+  const std::string& text = c.until.empty() ? c.text : c.until;
+  if (shown_since_last_wait(text)) return true;
+  const double now = engine_.time().unscaled_time;
+  // A talk tapped through may be long: its clock restarts with each new line.
+  const size_t lines = engine_.transcript().events().size();
+  if (!c.until.empty() && lines != lines_while_waiting_) wait_started_ = now;
+  lines_while_waiting_ = lines;
+  if (now - wait_started_ > kWaitForSeconds) {
+    fail(c, "waited " + std::to_string(static_cast<int>(kWaitForSeconds)) + " s for \"" + text + "\"");
+    return true;
+  }
+  Input* input = engine_.service<Input>();
+  if (!c.until.empty() && input && now + 1e-9 >= next_tap_) {
+    input->press_key(c.text);
+    release_next_frame_.push_back(c.text);
+    next_tap_ = now + 0.5;
+  }
+  return false;
 }
 
 void ScriptRunner::run(const ScriptCommand& c) {
   Input* input = engine_.service<Input>();
   const Vec2 screen = input ? input->screen_size() : Vec2(1280.f, 720.f);
-  if (c.verb == "expect") {
+  const double now = engine_.time().unscaled_time;
+  last_finished_ = now;  // until a command that takes time says otherwise
+  if (c.verb == "wait_for" || !c.until.empty()) {
+    wait_started_ = next_tap_ = now;
+    lines_while_waiting_ = engine_.transcript().events().size();
+    if (!wait_step(c)) waiting_ = &c;
+  } else if (c.verb == "include") {
+    // Its commands follow it.
+  } else if (c.verb == "expect") {
     if (!engine_.transcript().contains(c.text)) fail(c, "expected \"" + c.text + "\" has not been shown");
   } else if (c.verb == "quit") {
     engine_.quit();

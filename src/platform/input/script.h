@@ -7,12 +7,23 @@
 //   2.5 pointer down 1 0.25 0.30     (id, x from the left, y from the bottom, screen fractions)
 //   3.0 button tombol_next_dialog
 //   4.0 expect Excuse me, Sir
+//   +1 key tap space until task Find kadavirma
+//   +0 wait_for Me: WTH
+//   +0 include walk_to_the_door.txt
 //   9.0 quit
 //
-// Commands run in order, each once its time (seconds since the program
-// started) has come and the one before it has finished. `button`, `look_at`,
-// `walk_to` and `teleport` need the game and are carried out by a
-// ScriptDriver; the rest act on engine::Input and the transcript directly.
+// Commands run in order, each once its time has come and the one before it
+// has finished. A time is seconds since the program started, or "+S": S
+// seconds after the previous command finished, so a stretch keeps its pace
+// however long the walks and waits before it took. `wait_for TEXT` waits until a
+// transcript line shown since the last wait (or the start) contains TEXT;
+// `key tap NAME until TEXT` taps the key twice a second while it waits. A
+// wait fails the script after kWaitForSeconds (for taps: without a new
+// transcript line). `include FILE` plays another script
+// (its path relative to this one's folder) in place of the line.
+// `button`, `look_at`, `walk_to` and `teleport` need the game and are carried
+// out by a ScriptDriver; the rest act on engine::Input and the transcript
+// directly.
 #pragma once
 
 #include <memory>
@@ -34,10 +45,17 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// How long wait_for and tap-until wait before the script fails.
+inline constexpr double kWaitForSeconds = 60.0;
+
 struct ScriptCommand {
   double time = 0;
+  bool relative = false;          // "+S": time counts from the end of the previous command
   int line = 0;
-  std::string verb;               // key, mouse, pointer, button, look_at, walk_to, teleport, expect, quit
+  std::string file;               // the script (or included script) it was read from
+  std::string verb;               // key, mouse, pointer, button, look_at, walk_to, teleport, expect,
+                                  // wait_for, quit, include (its file's commands follow it)
+  std::string until;              // key tap NAME until TEXT
   std::string action;             // down / up / tap / move for key, mouse and pointer
   std::string text;               // key name, object name or expected text
   std::vector<float> numbers;     // mouse deltas, pointer id x y, teleport x y z yaw
@@ -66,18 +84,28 @@ class ScriptRunner : public Service {
 
   bool failed() const { return !failure_.empty(); }
   const std::string& failure() const { return failure_; }
-  bool finished() const { return next_ >= commands_.size() && !busy_; }
+  bool finished() const { return next_ >= commands_.size() && !busy_ && !waiting_; }
   ScriptDriver* driver() const { return driver_.get(); }
 
  private:
   void run(const ScriptCommand& c);
   void fail(const ScriptCommand& c, const std::string& why);
+  bool due(const ScriptCommand& c) const;
+  // wait_for and tap-until: true once the text has shown (or the wait failed).
+  bool wait_step(const ScriptCommand& c);
+  bool shown_since_last_wait(const std::string& text);
 
   Engine& engine_;
   std::vector<ScriptCommand> commands_;
   std::unique_ptr<ScriptDriver> driver_;
   size_t next_ = 0;
   bool busy_ = false;
+  const ScriptCommand* waiting_ = nullptr;  // the wait_for or tap-until running
+  double wait_started_ = 0;
+  double next_tap_ = 0;
+  size_t lines_while_waiting_ = 0;          // transcript length at the last check of the wait
+  double last_finished_ = 0;                // when the previous command finished
+  size_t transcript_seen_ = 0;              // lines before this are used up by earlier waits
   std::vector<std::string> release_next_frame_;
   std::string failure_;
 };

@@ -9,6 +9,7 @@
 #include "platform/physics/collider_body.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/mesh.h"
 
 namespace engine {
 
@@ -166,6 +167,16 @@ void MeshCollider::set_triangles(std::vector<Vec3> new_vertices, std::vector<int
   vertices = std::move(new_vertices);
   indices = std::move(new_indices);
   ++version_;
+}
+
+void MeshCollider::set_mesh(const Mesh& from) {
+  std::vector<int> triangles(from.triangles().begin(), from.triangles().end());
+  set_triangles(from.vertices(), std::move(triangles));
+}
+
+void MeshCollider::awake() {
+  if (mesh && vertices.empty()) set_mesh(*mesh);
+  Collider::awake();
 }
 
 std::array<float, 5> MeshCollider::shape_params() const {

@@ -15,6 +15,7 @@
 
 #include "platform/core/component.h"
 #include "platform/physics/physics_types.h"
+#include "platform/render/mesh.h"
 
 class btCollisionShape;
 
@@ -129,12 +130,18 @@ class CapsuleCollider : public Collider {
 
 // A fixed triangle surface (floors, stairs, props) in the object's own space.
 // It never moves with a rigid body; as a trigger it still reports overlaps.
+// The triangles are given outright or taken from `mesh` (a model's mesh,
+// "<model>/<mesh>") when the collider wakes.
 class MeshCollider : public Collider {
  public:
   std::vector<Vec3> vertices;
   std::vector<int> indices;  // three per triangle
+  Mesh* mesh = nullptr;
 
   void set_triangles(std::vector<Vec3> new_vertices, std::vector<int> new_indices);
+  // Takes the triangles of `from` (all its runs).
+  void set_mesh(const Mesh& from);
+  void awake() override;
 
   void append_triangles(std::vector<Vec3>& out_vertices, std::vector<int>& out_indices) const override;
   std::unique_ptr<btCollisionShape> make_shape(Vec3 scale) const override;
@@ -143,6 +150,7 @@ class MeshCollider : public Collider {
   static void describe(Table& t) {
     t.field("vertices", &MeshCollider::vertices);
     t.field("indices", &MeshCollider::indices);
+    t.field("mesh", &MeshCollider::mesh);
     t.template field<bool>("is_trigger", &MeshCollider::is_trigger);
   }
 

@@ -27,7 +27,10 @@ GLuint compile(GLenum kind, const std::string& source, const std::string& label)
   return s;
 }
 
-bool is_int_type(GLenum t) { return t == GL_INT || t == GL_BOOL || t == GL_SAMPLER_2D; }
+bool is_int_type(GLenum t) {
+  return t == GL_INT || t == GL_BOOL || t == GL_SAMPLER_2D || t == GL_SAMPLER_2D_ARRAY || t == GL_SAMPLER_2D_SHADOW ||
+         t == GL_SAMPLER_2D_ARRAY_SHADOW || t == GL_SAMPLER_CUBE;
+}
 
 }  // namespace
 
@@ -111,6 +114,9 @@ void GlProgram::set_array(const std::string& name, const Vec4* v, int count) con
 }
 void GlProgram::set_array(const std::string& name, const Vec3* v, int count) const {
   if (const Uniform* u = find(name); u && count > 0) glUniform3fv(u->location, count, glm::value_ptr(v[0]));
+}
+void GlProgram::set_array(const std::string& name, const Mat4* m, int count) const {
+  if (const Uniform* u = find(name); u && count > 0) glUniformMatrix4fv(u->location, count, GL_FALSE, glm::value_ptr(m[0]));
 }
 
 }  // namespace engine

@@ -33,6 +33,7 @@ class GlProgram {
   // Arrays: `name` is the array's name without "[0]".
   void set_array(const std::string& name, const Vec4* v, int count) const;
   void set_array(const std::string& name, const Vec3* v, int count) const;
+  void set_array(const std::string& name, const Mat4* m, int count) const;
 
  private:
   struct Uniform {

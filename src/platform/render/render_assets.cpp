@@ -6,6 +6,7 @@
 #include "platform/render/camera_director.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_primitives.h"
+#include "platform/render/model_assets.h"
 #include "platform/render/post_process.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/shader.h"
@@ -28,9 +29,12 @@ void install_render_assets(Engine& engine) {
     throw AssetError("texture '" + name + "': no file " + root + "/textures/" + name + ".png or " + root +
                      "/sprites/" + name + ".png");
   });
-  lib.set_loader<Mesh>([](const std::string& name) {
+  install_model_assets(lib);
+  lib.set_loader<Mesh>([e](const std::string& name) {
+    if (auto from_model = model_mesh_for_name(e->assets(), name)) return from_model;
     auto m = make_primitive_mesh(name);
-    if (!m) throw AssetError("mesh '" + name + "': not a primitive (box, sphere, capsule, cylinder, plane, quad)");
+    if (!m)
+      throw AssetError("mesh '" + name + "': not a primitive (box, sphere, capsule, cylinder, plane, quad) or <model>/<mesh>");
     return m;
   });
   lib.set_loader<Material>([e](const std::string& name) {

@@ -2,7 +2,8 @@
 // headless runs alike (CPU-side data only, so scenes resolve their meshes and
 // materials without a GL context):
 //   Texture  assets/textures/<name>.png, else assets/sprites/<name>.png
-//   Mesh     a primitive by name (see mesh_primitives.h)
+//   Mesh     a primitive by name (see mesh_primitives.h), or a model's "<model>/<mesh>"
+//   Model, AnimationClip  see model_assets.h
 //   Material assets/materials/<name>.json
 //   Shader   assets/shaders/<name>.frag (+ .vert)
 //   PostProcessProfile  made by name

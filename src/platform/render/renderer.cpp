@@ -11,6 +11,7 @@
 #include "platform/render/frame_targets.h"
 #include "platform/render/gpu_cache.h"
 #include "platform/render/overlay_pass.h"
+#include "platform/render/particle_pass.h"
 #include "platform/render/render_assets.h"
 #include "platform/render/scene_pass.h"
 #include "platform/render/screenshot.h"
@@ -18,12 +19,13 @@
 namespace engine {
 
 struct Renderer::Parts {
-  Parts(Engine& e, const WindowOptions& o) : engine(e), window(o), cache(e), scene(cache), effects(cache), overlay(cache) {}
+  Parts(Engine& e, const WindowOptions& o) : engine(e), window(o), cache(e), scene(cache, e), effects(cache), overlay(cache) {}
   Engine& engine;
   Window window;
   GpuCache cache;
   FrameTargets targets;
   ScenePass scene;
+  ParticlePass particles{cache};
   EffectPass effects;
   OverlayPass overlay;
   OverlayList overlay_list;
@@ -91,6 +93,9 @@ void Renderer::render() {
       view.size = px;
       p.scene.draw(*scene, view, debug_view);
       p.stats.draw_calls += p.scene.draw_calls();
+      glBindFramebuffer(GL_FRAMEBUFFER, p.targets.current().framebuffer);
+      p.stats.draw_calls += p.particles.draw(*scene, view, p.targets.depth_texture(), p.engine.time().frame,
+                                             p.engine.time().delta);
       p.stats.effects += p.effects.run(*cam, p.targets, static_cast<float>(p.engine.time().time));
       ++p.stats.cameras;
     }

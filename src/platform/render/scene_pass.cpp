@@ -14,6 +14,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/outline.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/shadow_maps.h"
+#include "platform/render/skinned_mesh_renderer.h"
 
 namespace engine {
 
@@ -46,9 +48,13 @@ struct Item {
 struct Lights {
   Vec4 point_pos[kMaxPointLights];    // xyz, range
   Vec4 point_color[kMaxPointLights];  // linear colour x intensity
+  Vec4 point_spot[kMaxPointLights];   // cone direction, cos of its half-angle (-2: none)
+  Vec4 point_shadow[kMaxPointLights]; // first shadow layer (-1: none), 1 for a cube
+  const Light* point_light[kMaxPointLights];
   Vec4 dir_dir[kMaxDirectionalLights];
   Vec4 dir_color[kMaxDirectionalLights];
   int points = 0, dirs = 0;
+  std::vector<Mat4> shadow_matrices;
 };
 
 Lights gather_lights(const Scene& scene, Vec3 eye) {
@@ -75,6 +81,11 @@ Lights gather_lights(const Scene& scene, Vec3 eye) {
     const Light* l = points[i].second;
     out.point_pos[i] = Vec4(l->transform().position(), std::max(l->range, 1e-3f));
     out.point_color[i] = Vec4(to_linear(Vec3(l->color)) * l->intensity, 1.f);
+    const bool spot = l->type == LightType::spot;
+    out.point_spot[i] = spot ? Vec4(glm::normalize(l->transform().forward()), std::cos(glm::radians(l->spot_angle * 0.5f)))
+                             : Vec4(0.f, 0.f, 0.f, -2.f);
+    out.point_shadow[i] = Vec4(-1.f, 0.f, 0.f, 0.f);
+    out.point_light[i] = l;
   }
   out.points = static_cast<int>(n);
   return out;
@@ -99,23 +110,37 @@ void set_frame_uniforms(const GlProgram& p, const ViewSetup& view, const Lights&
   p.set_array("u_dir_dir", lights.dir_dir, lights.dirs);
   p.set_array("u_dir_color", lights.dir_color, lights.dirs);
   p.set("u_texture", 0);
+  p.set("u_shadow_maps", 2);
+  p.set("u_shadow_texel", 1.f / static_cast<float>(kShadowMapSize));
+  if (!lights.shadow_matrices.empty())
+    p.set_array("u_shadow_matrix", lights.shadow_matrices.data(), static_cast<int>(lights.shadow_matrices.size()));
 }
 
 // Only the point lights whose reach touches the object's bounding sphere are
 // looped over for its pixels: most boxes of a room see two or three lamps.
 void set_object_lights(const GlProgram& p, const Lights& lights, const Item& it) {
-  Vec4 pos[kMaxPointLights], color[kMaxPointLights];
-  int n = 0;
-  for (int i = 0; i < lights.points; ++i) {
-    const float reach = lights.point_pos[i].w + it.radius;
-    const Vec3 d = Vec3(lights.point_pos[i]) - it.centre;
-    if (glm::dot(d, d) > reach * reach) continue;
-    pos[n] = lights.point_pos[i];
-    color[n++] = lights.point_color[i];
-  }
+  Vec4 pos[kMaxPointLights], color[kMaxPointLights], spot[kMaxPointLights], shadow[kMaxPointLights];
+  int n = 0, plain = 0;
+  // Two rounds: plain point lights first, then spot lights and shadow casters.
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < lights.points; ++i) {
+      const bool special = lights.point_spot[i].w >= -1.f || lights.point_shadow[i].x >= 0.f;
+      if (special != (round == 1)) continue;
+      const float reach = lights.point_pos[i].w + it.radius;
+      const Vec3 d = Vec3(lights.point_pos[i]) - it.centre;
+      if (glm::dot(d, d) > reach * reach) continue;
+      pos[n] = lights.point_pos[i];
+      spot[n] = lights.point_spot[i];
+      shadow[n] = lights.point_shadow[i];
+      color[n++] = lights.point_color[i];
+      if (!special) plain = n;
+    }
   p.set("u_point_count", n);
+  p.set("u_plain_count", plain);
   p.set_array("u_point_pos", pos, n);
   p.set_array("u_point_color", color, n);
+  p.set_array("u_point_spot", spot, n);
+  p.set_array("u_point_shadow", shadow, n);
 }
 
 void set_material_uniforms(const GlProgram& p, const Material& m, GpuCache& cache) {
@@ -140,7 +165,20 @@ ScenePass::~ScenePass() {
 void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
   draw_calls_ = 0;
   const RenderSettings* rs = RenderSettings::of(scene);
-  const Lights lights = gather_lights(scene, view.eye);
+  Lights lights = gather_lights(scene, view.eye);
+  {
+    const std::vector<const Light*> lit(lights.point_light, lights.point_light + lights.points);
+    const std::vector<int> layers = shadows_.render(scene, lit);
+    for (int i = 0; i < lights.points; ++i)
+      if (layers[static_cast<size_t>(i)] >= 0)
+        lights.point_shadow[i] = Vec4(static_cast<float>(layers[static_cast<size_t>(i)]),
+                                      lights.point_light[i]->type == LightType::point ? 1.f : 0.f, 0.f, 0.f);
+    lights.shadow_matrices = shadows_.matrices();
+    draw_calls_ += shadows_.draw_calls();
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, shadows_.texture());
+    glActiveTexture(GL_TEXTURE0);
+  }
 
   std::vector<Item> opaque, transparent;
   bool any_outline = false;
@@ -186,7 +224,9 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
   auto draw_item = [&](const Item& it) {
     const GpuMesh* g = cache_.mesh(*it.renderer->mesh);
     if (!g || it.run.index_count == 0) return;
-    GlProgram& p = cache_.program(it.material->shader, ProgramUse::surface);
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(it.renderer);
+    GlProgram* skinning = skinned ? skinned_.program(*skinned, *g, it.material->shader) : nullptr;
+    GlProgram& p = skinning ? *skinning : cache_.program(it.material->shader, ProgramUse::surface);
     if (&p != bound) {
       p.use();
       set_frame_uniforms(p, view, lights, rs);
@@ -199,6 +239,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
     }
     p.set("u_model", it.model);
     p.set("u_normal_matrix", glm::transpose(glm::inverse(glm::mat3(it.model))));
+    if (skinning) skinned_.set_joints(p, *skinned);
     set_object_lights(p, lights, it);
     glStencilMask(it.outline ? 0xFF : 0x00);
     glBindVertexArray(g->vao);

@@ -1,16 +1,20 @@
 // Draws one camera's view of the scene into the bound framebuffer: opaque
 // meshes, then transparent ones back to front, then outlines, then (in the
 // debug view) the debug lines. Lighting is forward: ambient, the directional
-// lights and the point lights nearest the eye, with the scene fog.
+// lights and the point and spot lights nearest the eye (shadow maps first for
+// those that cast shadows), with the scene fog.
 #pragma once
 
 #include "platform/render/gl.h"
 
 #include "platform/core/math.h"
+#include "platform/render/shadow_maps.h"
+#include "platform/render/skinned_draw.h"
 
 namespace engine {
 
 class Camera;
+class Engine;
 class GpuCache;
 class Scene;
 
@@ -25,7 +29,7 @@ inline constexpr int kMaxDirectionalLights = 2;
 
 class ScenePass {
  public:
-  explicit ScenePass(GpuCache& cache) : cache_(cache) {}
+  ScenePass(GpuCache& cache, Engine& engine) : cache_(cache), skinned_(engine), shadows_(engine, cache, skinned_) {}
   ~ScenePass();
   void draw(Scene& scene, const ViewSetup& view, bool debug_lines);
   int draw_calls() const { return draw_calls_; }
@@ -33,6 +37,8 @@ class ScenePass {
  private:
   void draw_lines(Scene& scene, const ViewSetup& view);
   GpuCache& cache_;
+  SkinnedDraw skinned_;
+  ShadowMaps shadows_;
   GLuint line_vao_ = 0, line_vbo_ = 0;
   int draw_calls_ = 0;
 };

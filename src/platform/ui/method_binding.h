@@ -25,5 +25,9 @@ template <>
 struct FieldValue<MethodBinding> {
   static MethodBinding read(const nlohmann::json& j, FieldContext& c);
 };
+template <>
+struct FieldKindName<MethodBinding> {
+  static constexpr const char* value = "binding";
+};
 
 }  // namespace engine

@@ -1,0 +1,184 @@
+#include "platform/render/shadow_maps.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/render/gpu_cache.h"
+#include "platform/render/light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/skinned_draw.h"
+#include "platform/render/skinned_mesh_renderer.h"
+
+namespace engine {
+
+namespace {
+
+std::string read_shader(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open " + path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+Mat4 light_projection(float fov_degrees, float range) {
+  return glm::perspective(glm::radians(fov_degrees), 1.f, std::max(0.05f, range * 0.01f), std::max(range, 0.1f));
+}
+
+// True when a sphere lies wholly outside one of the view's six planes.
+bool outside(const Mat4& view_proj, Vec3 centre, float radius) {
+  const glm::mat4 m = glm::transpose(view_proj);  // rows of the matrix
+  const Vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
+  for (const Vec4& p : planes) {
+    const float len = glm::length(Vec3(p));
+    if (len > 0.f && (glm::dot(Vec3(p), centre) + p.w) / len < -radius) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<Mat4> point_shadow_views(Vec3 p, float range) {
+  const Mat4 proj = light_projection(90.f, range);
+  const Vec3 dirs[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+  const Vec3 ups[6] = {{0, -1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}, {0, -1, 0}, {0, -1, 0}};
+  std::vector<Mat4> out;
+  for (int i = 0; i < 6; ++i) out.push_back(proj * glm::lookAt(p, p + dirs[i], ups[i]));
+  return out;
+}
+
+Mat4 spot_shadow_view(Vec3 p, Vec3 dir, float full_angle, float range) {
+  const Vec3 d = glm::normalize(dir);
+  const Vec3 up = std::abs(d.y) > 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  // A little wider than the cone, so its soft edge still has depth to compare.
+  return light_projection(std::clamp(full_angle + 5.f, 1.f, 170.f), range) * glm::lookAt(p, p + d, up);
+}
+
+ShadowMaps::ShadowMaps(Engine& engine, GpuCache& cache, SkinnedDraw& skinned)
+    : engine_(engine), cache_(cache), skinned_(skinned) {}
+
+ShadowMaps::~ShadowMaps() {
+  if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
+  if (texture_) glDeleteTextures(1, &texture_);
+}
+
+void ShadowMaps::ensure_targets() {
+  if (texture_) return;
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, kMaxShadowLayers, 0,
+               GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+  // Linear filtering with comparison: each tap already blends four texels.
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+  glGenFramebuffers(1, &framebuffer_);
+  const std::string folder = engine_.assets().root() + "/shaders/";
+  const std::string frag = read_shader(folder + "shadow.frag");
+  plain_ = std::make_unique<GlProgram>(read_shader(folder + "shadow.vert"), frag, "shadow.vert");
+  skinning_ = std::make_unique<GlProgram>(read_shader(folder + "shadow_skinned.vert"), frag, "shadow_skinned.vert");
+}
+
+std::vector<int> ShadowMaps::render(Scene& scene, const std::vector<const Light*>& lights) {
+  draw_calls_ = 0;
+  std::vector<int> layers(lights.size(), -1);
+  matrices_.clear();
+  int spots = 0, points = 0;
+  struct Job {
+    size_t light;
+    std::vector<Mat4> views;
+  };
+  std::vector<Job> jobs;
+  for (size_t i = 0; i < lights.size(); ++i) {
+    const Light& l = *lights[i];
+    if (!l.shadows) continue;
+    const Vec3 at = l.transform().position();
+    if (l.type == LightType::spot && spots < kMaxShadowSpots) {
+      ++spots;
+      jobs.push_back({i, {spot_shadow_view(at, l.transform().forward(), l.spot_angle, l.range)}});
+    } else if (l.type == LightType::point && points < kMaxShadowPoints) {
+      ++points;
+      jobs.push_back({i, point_shadow_views(at, l.range)});
+    }
+  }
+  if (jobs.empty()) return layers;
+  try {
+    ensure_targets();
+  } catch (const std::exception& e) {
+    engine_.log(std::string("shadows off: ") + e.what());
+    return layers;
+  }
+
+  GLint previous_fbo = 0, viewport[4];
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous_fbo);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  const GLenum no_colour = GL_NONE;
+  glDrawBuffers(1, &no_colour);  // glDrawBuffer is not in GLES3/WebGL2
+  glReadBuffer(GL_NONE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);  // thin props cast from both sides
+  glDisable(GL_STENCIL_TEST);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.f, 4.f);  // keeps lit faces from shadowing themselves
+  for (const Job& job : jobs) {
+    const Light& l = *lights[job.light];
+    layers[job.light] = static_cast<int>(matrices_.size());
+    for (const Mat4& vp : job.views) {
+      const int layer = static_cast<int>(matrices_.size());
+      matrices_.push_back(vp);
+      draw_casters(scene, vp, l.transform().position(), l.range, layer);
+    }
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_fbo));
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  return layers;
+}
+
+void ShadowMaps::draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_position, float range, int layer) {
+  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, texture_, 0, layer);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  const GlProgram* bound = nullptr;
+  for (const MeshRenderer* r : scene.find_components<MeshRenderer>()) {
+    if (!r->mesh || !r->active_and_enabled()) continue;
+    const Material* m = r->material(0);
+    if (m && m->transparent) continue;  // glass and fog let the light through
+    const Mat4 model = r->transform().world_matrix();
+    const Bounds b = r->mesh->bounds();
+    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
+    const float radius = glm::length(b.size()) * 0.5f * scale;
+    const Vec3 centre = Vec3(model * Vec4(b.center(), 1.f));
+    if (glm::distance(centre, light_position) > range + radius || outside(view_proj, centre, radius)) continue;
+    const GpuMesh* g = cache_.mesh(*r->mesh);
+    if (!g) continue;
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(r);
+    const bool skin = skinned && skinned_.program(*skinned, *g, nullptr);
+    const GlProgram& p = skin ? *skinning_ : *plain_;
+    if (&p != bound) {
+      p.use();
+      p.set("u_light_view_proj", view_proj);
+      bound = &p;
+    }
+    p.set("u_model", model);
+    if (skin) skinned_.set_joints(p, *skinned);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r->mesh->triangles().size()), GL_UNSIGNED_INT, nullptr);
+    ++draw_calls_;
+  }
+  glBindVertexArray(0);
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// Shadow maps for the lights that matter: spot lights and point lights whose
+// `shadows` switch is on, among the lights the scene pass lights with (the
+// nearest to the eye), up to kMaxShadowSpots spot lights and
+// kMaxShadowPoints point lights. A spot light gets one depth image, a point
+// light six (the faces of a cube, each a 90 degree view). The lit shader
+// compares against them with 3 x 3 filtered taps (soft edges).
+#pragma once
+
+#include "platform/render/gl.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/gl_program.h"
+
+namespace engine {
+
+class Engine;
+class GpuCache;
+class Light;
+class Scene;
+class SkinnedDraw;
+
+inline constexpr int kMaxShadowSpots = 2;
+inline constexpr int kMaxShadowPoints = 1;
+inline constexpr int kMaxShadowLayers = kMaxShadowSpots + 6 * kMaxShadowPoints;  // lit.frag's u_shadow_matrix
+inline constexpr int kShadowMapSize = 512;
+
+class ShadowMaps {
+ public:
+  ShadowMaps(Engine& engine, GpuCache& cache, SkinnedDraw& skinned);
+  ~ShadowMaps();
+
+  // Draws the maps for those of `lights` that cast shadows and returns, for
+  // each light, its first layer (-1: no shadow). Leaves the framebuffer and
+  // viewport as it found them.
+  std::vector<int> render(Scene& scene, const std::vector<const Light*>& lights);
+
+  GLuint texture() const { return texture_; }
+  const std::vector<Mat4>& matrices() const { return matrices_; }  // one per layer
+  int draw_calls() const { return draw_calls_; }
+
+ private:
+  void ensure_targets();
+  void draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_position, float range, int layer);
+
+  Engine& engine_;
+  GpuCache& cache_;
+  SkinnedDraw& skinned_;
+  GLuint texture_ = 0, framebuffer_ = 0;
+  std::unique_ptr<GlProgram> plain_, skinning_;
+  std::vector<Mat4> matrices_;
+  int draw_calls_ = 0;
+};
+
+// The six views of a point light's cube, in the order the lit shader picks
+// them: +x, -x, +y, -y, +z, -z.
+std::vector<Mat4> point_shadow_views(Vec3 position, float range);
+Mat4 spot_shadow_view(Vec3 position, Vec3 direction, float full_angle_degrees, float range);
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "platform/render/skinned_draw.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/core/engine.h"
+#include "platform/render/gpu_cache.h"
+#include "platform/render/shader.h"
+#include "platform/render/skinned_mesh.h"
+#include "platform/render/skinned_mesh_renderer.h"
+
+namespace engine {
+
+SkinnedDraw::~SkinnedDraw() {
+  for (auto& [id, a] : attributes_) glDeleteBuffers(1, &a.vbo);
+}
+
+bool SkinnedDraw::bind_attributes(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu) {
+  const auto* mesh = dynamic_cast<const SkinnedMesh*>(renderer.mesh);
+  if (!mesh || mesh->joints.size() != mesh->vertices().size() || mesh->weights.size() != mesh->vertices().size())
+    return false;
+  Attributes& a = attributes_[mesh->id()];
+  // The mesh's vertex array is remade when the cache drops and reloads it.
+  if (a.vao == gpu.vao && a.version == mesh->version()) return true;
+  if (!a.vbo) glGenBuffers(1, &a.vbo);
+  std::vector<float> data;
+  data.reserve(mesh->joints.size() * 8);
+  for (size_t i = 0; i < mesh->joints.size(); ++i) {
+    const glm::u16vec4 j = mesh->joints[i];
+    const Vec4 w = mesh->weights[i];
+    data.insert(data.end(), {float(j.x), float(j.y), float(j.z), float(j.w), w.x, w.y, w.z, w.w});
+  }
+  glBindVertexArray(gpu.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, a.vbo);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), reinterpret_cast<void*>(4 * sizeof(float)));
+  glBindVertexArray(0);
+  a.vao = gpu.vao;
+  a.version = mesh->version();
+  return true;
+}
+
+GlProgram* SkinnedDraw::program(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu, const Shader* shader) {
+  if (!bind_attributes(renderer, gpu)) return nullptr;
+  auto it = programs_.find(shader);
+  if (it == programs_.end()) {
+    const std::string vertex_path = engine_.assets().root() + "/shaders/lit_skinned.vert";
+    const Shader& fragment = shader ? *shader : engine_.assets().get<Shader>("lit");
+    std::unique_ptr<GlProgram> built;
+    try {
+      std::ifstream in(vertex_path, std::ios::binary);
+      if (!in) throw std::runtime_error("cannot open " + vertex_path);
+      std::stringstream vertex;
+      vertex << in.rdbuf();
+      built = std::make_unique<GlProgram>(vertex.str(), fragment.fragment_source, vertex_path + " + " + fragment.path);
+    } catch (const std::exception& e) {
+      engine_.log(std::string("skinned shader failed to build, drawing the bind pose instead: ") + e.what());
+    }
+    it = programs_.emplace(shader, std::move(built)).first;
+  }
+  return it->second.get();
+}
+
+void SkinnedDraw::set_joints(const GlProgram& program, const SkinnedMeshRenderer& renderer) {
+  renderer.joint_matrices(joints_);
+  if (joints_.size() > kMaxJoints) joints_.resize(kMaxJoints);
+  program.set_array("u_joints", joints_.data(), static_cast<int>(joints_.size()));
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// Particles on screen: added light, hidden behind walls, faded near them.
+#include "platform/render/particle_system.h"
+#include "platform/render/render_settings.h"
+#include "render_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+using test::RenderTest;
+
+TEST_F(RenderTest, ParticlesAddLightFadeNearWallsAndHideBehindThem) {
+  auto& o = scene->create_object("percikan");
+  o.set_active(false);
+  o.transform().set_position(Vec3(0.f, 0.f, 3.f));
+  auto& sparks = o.add<engine::ParticleSystem>();
+  sparks.burst = 1;
+  sparks.rate = 0.f;
+  sparks.speed = engine::Vec2(0.f);
+  sparks.lifetime = engine::Vec2(100.f);
+  sparks.size_start = sparks.size_end = 0.6f;
+  sparks.color_start = sparks.color_end = Color(1.f, 0.2f, 0.f, 1.f);
+  sparks.additive = true;
+  sparks.soft_fade = 0.5f;
+  o.set_active(true);
+  auto& black = test::make_material(e, "black", Color(0.f, 0.f, 0.f, 1.f));
+  engine::RenderSettings::of(*scene)->ambient_light = Color(0.f, 0.f, 0.f, 1.f);
+
+  frame();
+  const test::Rgb open = centre();
+  EXPECT_GT(open.r, 200) << open;
+  EXPECT_LT(open.b, 10) << open;
+
+  auto& wall = add_shape("box", Vec3(0.f, 0.f, 3.55f), black, Vec3(10.f, 10.f, 1.f));  // its face 5 cm behind
+  frame();
+  const test::Rgb near_wall = centre();
+  EXPECT_LT(near_wall.r, open.r / 2) << "soft fade near the wall: " << near_wall;
+  EXPECT_GT(near_wall.r, 0) << near_wall;
+
+  wall.object().transform().set_position(Vec3(0.f, 0.f, 2.f));  // now in front of them
+  frame();
+  EXPECT_TRUE(test::near(centre(), {0, 0, 0}, 2)) << "hidden behind the wall: " << centre();
+}
+
+}  // namespace

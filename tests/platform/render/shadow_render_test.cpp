@@ -1,0 +1,92 @@
+// Shadow maps: a known occluder lands in a known texel, and the floor under
+// it goes dark from a spot light and from a point light, only while the
+// light's switch is on.
+#include "platform/render/gpu_cache.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
+#include "platform/render/shadow_maps.h"
+#include "platform/render/skinned_draw.h"
+#include "render_fixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+using test::RenderTest;
+
+class ShadowTest : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    if (IsSkipped()) return;
+    engine::RenderSettings::of(*scene)->ambient_light = Color(0.f, 0.f, 0.f, 1.f);
+    grey = &test::make_material(e, "grey", Color(0.8f, 0.8f, 0.8f, 1.f));
+    add_shape("box", Vec3(0.f, -0.5f, 0.f), *grey, Vec3(20.f, 1.f, 20.f));  // the floor, its top at y 0
+    occluder = &add_shape("box", Vec3(0.f, 2.5f, 0.f), *grey, Vec3(1.f));
+    // The camera looks straight down at the floor from above the light.
+    camera->object().transform().set_position(Vec3(0.f, 8.f, 0.f));
+    camera->object().transform().set_local_rotation(engine::euler_degrees(Vec3(90.f, 0.f, 0.f)));
+  }
+  engine::Light& light(engine::LightType type, Vec3 at) {
+    auto& o = scene->create_object("lampu");
+    o.transform().set_position(at);
+    o.transform().set_local_rotation(engine::euler_degrees(Vec3(90.f, 0.f, 0.f)));  // pointing down
+    auto& l = o.add<engine::Light>();
+    l.type = type;
+    l.range = 12.f;
+    l.intensity = 3.f;
+    l.spot_angle = 100.f;
+    l.shadows = true;
+    return l;
+  }
+  // The floor at (x, 0, 0) as the camera sees it (past the box's side, for x 4.2).
+  test::Rgb floor_at(float x) {
+    const engine::Vec4 clip = camera->projection(float(kWidth) / kHeight) * camera->view() * engine::Vec4(x, 0.f, 0.f, 1.f);
+    const int px = int((clip.x / clip.w * 0.5f + 0.5f) * kWidth), py = int((0.5f - clip.y / clip.w * 0.5f) * kHeight);
+    return at(px, py);
+  }
+  engine::Material* grey = nullptr;
+  engine::MeshRenderer* occluder = nullptr;
+};
+
+TEST_F(ShadowTest, TheOccluderLandsInTheTexelStraightBelowTheLight) {
+  auto& spot = light(engine::LightType::spot, Vec3(0.f, 5.f, 0.f));
+  engine::GpuCache cache(e);
+  engine::SkinnedDraw skinned(e);
+  engine::ShadowMaps maps(e, cache, skinned);
+  const std::vector<int> layers = maps.render(*scene, {&spot});
+  ASSERT_EQ(layers, std::vector<int>{0});
+  ASSERT_EQ(maps.matrices().size(), 1u);
+
+  const int n = engine::kShadowMapSize;
+  std::vector<float> depth(static_cast<size_t>(n) * n * engine::kMaxShadowLayers);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, maps.texture());
+  glGetTexImage(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+  auto depth_of = [&](Vec3 world) {
+    const engine::Vec4 p = maps.matrices()[0] * engine::Vec4(world, 1.f);
+    return p.z / p.w * 0.5f + 0.5f;
+  };
+  const float centre = depth[static_cast<size_t>(n / 2) * n + n / 2];
+  const float edge = depth[static_cast<size_t>(n / 2) * n + n / 16];
+  EXPECT_NEAR(centre, depth_of(Vec3(0.f, 3.f, 0.f)), 2e-3f) << "the box's top, 2 m below the lamp";
+  EXPECT_GT(edge, depth_of(Vec3(0.f, 0.5f, 0.f))) << "off the box the map reaches the floor";
+}
+
+TEST_F(ShadowTest, FloorUnderTheBoxIsDarkFromASpotAndFromAPointLight) {
+  for (engine::LightType type : {engine::LightType::spot, engine::LightType::point}) {
+    SCOPED_TRACE(type == engine::LightType::spot ? "spot" : "point");
+    auto& l = light(type, Vec3(0.f, 5.f, 0.f));
+    occluder->object().transform().set_position(Vec3(1.5f, 2.5f, 0.f));  // its shadow spans x 1.7 to 5
+    frame();
+    const test::Rgb lit = floor_at(-2.5f), shaded = floor_at(4.2f);
+    EXPECT_GT(lit.r, 60) << lit;
+    EXPECT_LT(shaded.r, lit.r / 3) << "in the shadow: " << shaded << ", lit: " << lit;
+    l.shadows = false;
+    frame();
+    EXPECT_GT(floor_at(4.2f).r, lit.r / 2) << "switched off, no shadow: " << floor_at(4.2f);
+    scene->destroy(l.object());
+    frame();
+  }
+}
+
+}  // namespace
