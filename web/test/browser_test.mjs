@@ -25,6 +25,19 @@ test('the splash and the menu render', async () => {
   await page.close();
 });
 
+test('the warehouse renders with every shader', async () => {
+  const page = await openGame(browser, server.url, '?edition=desktop&scene=scene_gamePC');
+  await waitForLine(page, /^\S+ scene scene_gamePC$/);
+  await waitFor(page, 'Module.fdFrames > 30 || window.fdExitCode !== undefined', 'frames of the warehouse');
+  await sleep(1500);
+  assert.equal(await page.evaluate(() => window.fdExitCode), undefined, 'the game is still running');
+  const frame = await screenshotStats(page, 'warehouse');
+  assert.ok(frame.lit > 0.2 && frame.colours > 100, `warehouse: ${(frame.lit * 100).toFixed(1)}% lit, ${frame.colours} colours`);
+  assert.ok(!(await transcript(page)).some((l) => /shader failed to build/.test(l)), 'every shader builds');
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test('a click on New Game starts the prologue', async () => {
   const page = await openGame(browser, server.url, '?edition=desktop&lang=en');
   await waitForLine(page, /^\S+ scene main_menu_PC$/);

@@ -8,7 +8,12 @@ std::string with_glsl_version_line(const std::string& source) {
       "#version 300 es\n"
       "precision highp float;\n"
       "precision highp int;\n"
-      "precision highp sampler2D;\n";
+      "precision highp sampler2D;\n"
+      "precision highp sampler2DArray;\n"
+      "precision highp sampler2DShadow;\n"
+      "precision highp sampler2DArrayShadow;\n"
+      "precision highp sampler3D;\n"
+      "precision highp samplerCube;\n";
 #else
   const char* version = "#version 330 core\n";
 #endif
