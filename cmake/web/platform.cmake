@@ -3,8 +3,8 @@
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
-# The libraries, under the same target names the native build
-# finds on the system: SDL2, Bullet, Recast/Detour and SQLite built for wasm by
+# The libraries, under the same target names the native build finds on the
+# system: SDL2, Bullet, Recast/Detour and SQLite built for wasm by
 # scripts/web-deps (FD_WEB_PREFIX), OpenAL and WebGL2 from emscripten itself,
 # and the header-only libraries from Debian's own packages.
 
@@ -16,12 +16,12 @@ endif()
 # Debian's header-only libraries sit in /usr/include beside glibc's headers, which
 # must not reach emcc; a folder of links offers only these.
 set(host_headers "${CMAKE_BINARY_DIR}/host-headers")
-foreach(dir nlohmann glm CLI stb tiny_gltf.h)
-  if(NOT EXISTS "/usr/include/${dir}")
-    message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/setup")
+foreach(name nlohmann glm CLI stb tiny_gltf.h)
+  if(NOT EXISTS "/usr/include/${name}")
+    message(FATAL_ERROR "/usr/include/${name} is missing: run scripts/setup")
   endif()
   file(MAKE_DIRECTORY "${host_headers}")
-  file(CREATE_LINK "/usr/include/${dir}" "${host_headers}/${dir}" SYMBOLIC)
+  file(CREATE_LINK "/usr/include/${name}" "${host_headers}/${name}" SYMBOLIC)
 endforeach()
 
 function(fd_web_library name)
@@ -34,6 +34,7 @@ fd_web_library(glm::glm "${host_headers}")
 fd_web_library(CLI11::CLI11 "${host_headers}")
 fd_web_library(Threads::Threads)
 
+# Debian's tinygltf is a library for the machine; the web build compiles its header.
 add_library(fd_tinygltf STATIC "${CMAKE_CURRENT_LIST_DIR}/tinygltf.cpp")
 target_include_directories(fd_tinygltf SYSTEM PUBLIC "${host_headers}")
 add_library(TinyGLTF::TinyGLTF ALIAS fd_tinygltf)
