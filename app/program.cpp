@@ -9,6 +9,7 @@
 #include <optional>
 #include <thread>
 
+#include "app/asset_folder.h"
 #include "app/bot/playtest_bot.h"
 #include "app/modules.h"
 #include "app/options.h"
@@ -30,12 +31,6 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr int kFailedRun = 3;  // an expectation failed or the bot could not finish
-
-std::string asset_root(const Options& o) {
-  if (o.assets) return *o.assets;
-  if (const char* env = std::getenv("FIRST_DAY_ASSETS"); env && *env) return env;
-  return FD_ASSET_DIR;
-}
 
 bool display_available() {
 #ifdef __EMSCRIPTEN__
@@ -168,7 +163,7 @@ ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
     return nullptr;
   }
   if (parsed.options->expand_scene) {
-    exit_code = expand_scene(asset_root(*parsed.options), *parsed.options->expand_scene);
+    exit_code = expand_scene(asset_folder(parsed.options->assets), *parsed.options->expand_scene);
     return nullptr;
   }
   ProgramRunPtr run(new ProgramRun);
@@ -188,7 +183,7 @@ ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
   engine::Engine& e = r.e;
   e.headless = !windowed;
   e.edition = o.edition;
-  const std::string root = asset_root(o);
+  const std::string root = asset_folder(o.assets);
   e.assets().set_root(root);
   e.set_scene_folder(root + "/scenes");
   if (o.transcript)
