@@ -1,7 +1,10 @@
 // A glitch overlay that animates itself: shows a random picture from its list,
-// then another after a random pause of 0.15 to 0.35 s, endlessly.
+// then another after a random pause of 0.15 to 0.35 s, endlessly. Each picture
+// is also laid at a new offset (within the margin its rectangle is larger than
+// the screen), so its blocks never stand at one spot of the screen.
 #pragma once
 
+#include <random>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -23,6 +26,7 @@ class sc_animasi_glitch_sendiri : public engine::Component {
 
   engine::Sequence mulai_glithnya_1();
 
+
   template <class Table>
   static void describe(Table& t) {
     t.field("gambar_efek_glitch", &sc_animasi_glitch_sendiri::gambar_efek_glitch);
@@ -31,6 +35,11 @@ class sc_animasi_glitch_sendiri : public engine::Component {
     t.field("id_sprite", &sc_animasi_glitch_sendiri::id_sprite);
     t.field("mulai_glith_1", &sc_animasi_glitch_sendiri::mulai_glith_1);
   }
+
+ private:
+  void geser_gambar();
+  // Its own generator: the overlay's look must not change the story's random draws.
+  std::minstd_rand acak_geser_{20261225u};
 };
 
 }  // namespace game

@@ -2,8 +2,6 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/render/renderer.h"
-#include "platform/render/window.h"
 
 namespace game {
 
@@ -19,12 +17,8 @@ float axis(const engine::Input& in, const char* negative, const char* positive, 
 }  // namespace
 
 void FirstPersonInput::start() {
-  auto* renderer = engine().service<engine::Renderer>();
-  if (engine().headless || !renderer) return;
   // Mouse look needs relative motion and a cursor that cannot leave the window.
-  renderer->window().set_cursor_locked(true);
-  renderer->window().set_cursor_confined(true);
-  renderer->window().set_cursor_visible(false);
+  if (auto* in = engine().service<engine::Input>()) in->set_cursor_locked(true);
 }
 
 void FirstPersonInput::update() {
@@ -36,7 +30,8 @@ void FirstPersonInput::update() {
   move = m;
   // Mouse pixels to degrees; moving the mouse up looks up (a smaller pitch).
   const float sensitivity = engine().settings().get_float("mouse_sensitivity", 0.12f);
-  const engine::Vec2 d = in->mouse_delta();
+  // A free pointer is on its way to a panel's button, not turning the view.
+  const engine::Vec2 d = in->cursor_locked() ? in->mouse_delta() : engine::Vec2(0.f);
   look = {d.x * sensitivity, -d.y * sensitivity};
   jump = in->key("space");
   sprint = in->key("left shift");
