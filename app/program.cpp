@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "app/asset_folder.h"
@@ -24,6 +25,9 @@
 #include "platform/store/store.h"
 #include "platform/ui/register.h"
 #include "progress/progress_keys.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/page.h"
+#endif
 
 namespace app {
 
@@ -34,6 +38,9 @@ constexpr int kFailedRun = 3;  // an expectation failed or the bot could not fin
 constexpr int kError = 1;      // a file could not be read or written
 
 bool display_available() {
+#ifdef __EMSCRIPTEN__
+  return true;  // the page's canvas
+#endif
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
   return (x && *x) || (w && *w);
@@ -56,6 +63,9 @@ std::unique_ptr<engine::Store> open_store(const Options& o, engine::Engine& e) {
   store->set_observer([&e](const engine::StoreEvent& ev) {
     if (ev.kind == engine::StoreEvent::Kind::delete_all) e.transcript().emit("store", "(every key deleted)");
     else e.transcript().emit("store", ev.key + "=" + ev.value);
+#ifdef __EMSCRIPTEN__
+    engine::web::flush_store();  // the browser keeps the file once it is flushed to IndexedDB
+#endif
   });
   return store;
 }
@@ -85,37 +95,71 @@ bool screenshots_written(engine::Engine& e, const std::vector<ScreenshotRequest>
   return ok;
 }
 
-// Runs frames until the game quits, the time is up or the script has failed.
-// Returns the screenshots whose time never came.
-std::vector<ScreenshotRequest> run_loop(engine::Engine& e, const Options& o, bool windowed,
-                                        engine::ScriptRunner* script) {
-  using clock = std::chrono::steady_clock;
-  auto last = clock::now();
-  std::vector<ScreenshotRequest> shots = o.screenshots;
-  while (!e.quit_requested()) {
-    if (auto* renderer = e.service<engine::Renderer>())
-      std::erase_if(shots, [&](const ScreenshotRequest& s) {
-        if (e.time().unscaled_time + 1e-9 < s.seconds) return false;
-        renderer->request_screenshot(s.path);
-        return true;
-      });
-    if (o.max_seconds && e.time().unscaled_time >= *o.max_seconds) break;
-    if (script && script->failed()) break;
-    float dt = 1.f / 60.f;
-    if (windowed) {
-      const auto now = clock::now();
-      dt = std::min(0.1f, std::chrono::duration<float>(now - last).count());
-      last = now;
-      if (dt <= 0.f) dt = 1e-4f;
-    }
-    e.step(dt);
-    if (windowed && e.time().target_frame_rate > 0) {
-      const auto frame = std::chrono::duration<double>(1.0 / e.time().target_frame_rate);
-      const auto spent = clock::now() - last;
-      if (spent < frame) std::this_thread::sleep_for(frame - spent);
-    }
+}  // namespace
+
+// One run of the game; it lives on the heap, so a browser's frame callback can
+// step it after main has returned.
+struct ProgramRun {
+  Options o;
+  bool windowed = false;
+  engine::Engine e;
+  std::unique_ptr<engine::Store> store;
+  std::optional<Steering> steering;
+  bot::PlaytestBot* autoplay = nullptr;
+  engine::ScriptRunner* script = nullptr;
+  std::vector<ScreenshotRequest> shots;
+  std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+  std::chrono::steady_clock::time_point started = last;
+  int exit_code = 0;
+};
+
+namespace {
+
+// Reports an error that ended the run and gives the exit status it stands for.
+int exit_code_of(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const engine::ScriptError& err) {
+    std::cerr << "first-day: " << err.what() << "\n";
+    return kBadUsage;
+  } catch (const std::exception& err) {
+    std::cerr << "first-day: error: " << err.what() << "\n";
   }
-  return shots;
+  return 1;
+}
+
+// One frame; false once the game quits, the time is up or the script has failed.
+bool run_frame(ProgramRun& r) {
+  using clock = std::chrono::steady_clock;
+  engine::Engine& e = r.e;
+  const Options& o = r.o;
+  if (e.quit_requested()) return false;
+  if (auto* renderer = e.service<engine::Renderer>())
+    std::erase_if(r.shots, [&](const ScreenshotRequest& s) {
+      if (e.time().unscaled_time + 1e-9 < s.seconds) return false;
+      renderer->request_screenshot(s.path);
+      return true;
+    });
+  if (o.max_seconds && e.time().unscaled_time >= *o.max_seconds) return false;
+  if (r.script && r.script->failed()) return false;
+  float dt = 1.f / 60.f;
+  if (r.windowed) {
+    const auto now = clock::now();
+    dt = std::min(0.1f, std::chrono::duration<float>(now - r.last).count());
+    r.last = now;
+    if (dt <= 0.f) dt = 1e-4f;
+  }
+  e.step(dt);
+  return true;
+}
+
+// Waits out the rest of a windowed frame at the target frame rate.
+void pace_frame(ProgramRun& r) {
+  using clock = std::chrono::steady_clock;
+  if (!r.windowed || r.e.time().target_frame_rate <= 0) return;
+  const auto frame = std::chrono::duration<double>(1.0 / r.e.time().target_frame_rate);
+  const auto spent = clock::now() - r.last;
+  if (spent < frame) std::this_thread::sleep_for(frame - spent);
 }
 
 // The table the level generator checks its scenes against.
@@ -139,20 +183,35 @@ int expand_scene(const std::string& root, const std::string& name) {
 
 }  // namespace
 
-int run_program(int argc, char** argv) {
+void EndProgramRun::operator()(ProgramRun* run) const { delete run; }
+
+ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
   auto parsed = parse_options(argc, argv);
-  if (!parsed.options) return parsed.exit_code;
-  const Options& o = *parsed.options;
-  if (o.dump_components) return dump_components();
-  if (o.expand_scene) return expand_scene(asset_folder(o.assets), *o.expand_scene);
+  exit_code = parsed.exit_code;
+  if (!parsed.options) return nullptr;
+  if (parsed.options->dump_components) {
+    exit_code = dump_components();
+    return nullptr;
+  }
+  if (parsed.options->expand_scene) {
+    exit_code = expand_scene(asset_folder(parsed.options->assets), *parsed.options->expand_scene);
+    return nullptr;
+  }
+  ProgramRunPtr run(new ProgramRun);
+  ProgramRun& r = *run;
+  r.o = *parsed.options;
+  const Options& o = r.o;
 
   const bool windowed = !o.headless && !o.autoplay.has_value() ? display_available() : false;
+  r.windowed = windowed;
   if (!o.screenshots.empty() && !windowed) {
     std::cerr << "first-day: --screenshot needs a window (a display, and no --headless)\n";
-    return kBadUsage;
+    exit_code = kBadUsage;
+    return nullptr;
   }
+  r.shots = o.screenshots;
 
-  engine::Engine e;
+  engine::Engine& e = r.e;
   e.headless = !windowed;
   e.edition = o.edition;
   const std::string root = asset_folder(o.assets);
@@ -175,42 +234,44 @@ int run_program(int argc, char** argv) {
     const std::string scene = first_scene(o);
     if (!e.scene_exists(scene)) {
       std::cerr << "first-day: --scene: no scene named '" << scene << "' in " << root << "/scenes\n";
-      return kBadUsage;
+      exit_code = kBadUsage;
+      return nullptr;
     }
 
-    auto store = open_store(o, e);
-    e.set_store(store.get());
+    r.store = open_store(o, e);
+    e.set_store(r.store.get());
     if (o.lang && !o.autoplay) {
       // As a player would: the first run's keys exist before the language
       // button is pressed, so the splash scene's first-run step keeps it.
-      game::progress::create_on_first_run(*store);
-      store->set_int("bahasa", *o.lang == "id" ? 1 : 0);
+      game::progress::create_on_first_run(*r.store);
+      r.store->set_int("bahasa", *o.lang == "id" ? 1 : 0);
     }
-    if (o.record_audio && !can_write_recording(*o.record_audio)) return kError;
+    if (o.record_audio && !can_write_recording(*o.record_audio)) {
+      exit_code = kError;
+      return nullptr;
+    }
 
     register_all_components();
     // --autoplay: the playtest bot is the first service, so the input it feeds
     // is seen by Input in the same frame.
-    bot::PlaytestBot* autoplay = nullptr;
-    if (o.autoplay) autoplay = &bot::install_playtest_bot(e, *o.autoplay, o.lang == "id");
-    engine::ScriptRunner* script = nullptr;
-    Steering steering(e);
+    if (o.autoplay) r.autoplay = &bot::install_playtest_bot(e, *o.autoplay, o.lang == "id");
+    Steering& steering = r.steering.emplace(e);
     if (o.script) {
       auto driver = std::make_unique<ScriptDriver>(e);
       driver->set_steering(
-          [&](const engine::ScriptCommand& c) -> std::optional<std::string> {
+          [&e, &steering](const engine::ScriptCommand& c) -> std::optional<std::string> {
             engine::GameObject* target = e.scene() ? e.scene()->find(c.text) : nullptr;
             if (!target) return "no active object named '" + c.text + "'";
             if (c.verb == "look_at") return steering.look_at(Steering::aim_point(*target));
             return steering.walk_to(target->transform().position());
           },
-          [&](std::optional<std::string>& error) {
+          [&steering](std::optional<std::string>& error) {
             if (!steering.step()) return false;
             if (steering.failed()) error = steering.failure();
             return true;
           });
       auto runner = std::make_unique<engine::ScriptRunner>(e, std::move(commands), std::move(driver));
-      script = &e.services().add(std::move(runner));
+      r.script = &e.services().add(std::move(runner));
     }
     install_services(e, o, windowed);
     if (windowed) {
@@ -218,41 +279,64 @@ int run_program(int argc, char** argv) {
         engine::load_label_fonts(e);
       } catch (const std::exception& err) {
         std::cerr << "first-day: cannot show the game's texts: " << err.what() << "\n";
-        return kError;
+        exit_code = kError;
+        return nullptr;
       }
     }
 
-    const auto started = std::chrono::steady_clock::now();
+    r.started = std::chrono::steady_clock::now();
     e.load_scene_now(scene);
-    const auto not_taken = run_loop(e, o, windowed, script);
-    const bool outputs_written = screenshots_written(e, not_taken);
-    if (autoplay) {
-      const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - started;
-      char seconds[32];
-      std::snprintf(seconds, sizeof seconds, "%.2f", wall.count());
-      std::cerr << "autoplay: " << *o.autoplay << " " << e.edition << " seed " << o.seed.value_or(1ULL) << ": "
-                << autoplay->summary() << ", " << seconds << " s wall\n";
-    }
-
-    if (o.dump_store)
-      for (const auto& [key, value] : store->dump()) std::cout << key << "=" << value << "\n";
-    if (script && script->failed()) {
-      std::cerr << "first-day: " << script->failure() << "\n";
-      return kFailedRun;
-    }
-    if (autoplay && !autoplay->finished()) {
-      std::cerr << "first-day: " << autoplay->failure_or_position() << "\n";
-      return kFailedRun;
-    }
-    if (!outputs_written) return kError;
-  } catch (const engine::ScriptError& err) {
-    std::cerr << "first-day: " << err.what() << "\n";
-    return kBadUsage;
-  } catch (const std::exception& err) {
-    std::cerr << "first-day: error: " << err.what() << "\n";
-    return kError;
+  } catch (...) {
+    exit_code = exit_code_of(std::current_exception());
+    return nullptr;
   }
+  return run;
+}
+
+bool step_program(ProgramRun& r) {
+  try {
+    return run_frame(r);
+  } catch (...) {
+    r.exit_code = exit_code_of(std::current_exception());
+    return false;
+  }
+}
+
+bool program_is_windowed(const ProgramRun& r) { return r.windowed; }
+
+int finish_program(ProgramRun& r) {
+  if (r.exit_code != 0) return r.exit_code;
+  if (r.o.dump_store) try {
+      for (const auto& [key, value] : r.store->dump()) std::cout << key << "=" << value << "\n";
+    } catch (...) {
+      return exit_code_of(std::current_exception());
+    }
+  if (r.autoplay) {
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - r.started;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2f", wall.count());
+    std::cerr << "autoplay: " << *r.o.autoplay << " " << r.e.edition << " seed " << r.o.seed.value_or(1ULL) << ": "
+              << r.autoplay->summary() << ", " << seconds << " s wall\n";
+  }
+  const bool outputs_written = screenshots_written(r.e, r.shots);
+  if (r.script && r.script->failed()) {
+    std::cerr << "first-day: " << r.script->failure() << "\n";
+    return kFailedRun;
+  }
+  if (r.autoplay && !r.autoplay->finished()) {
+    std::cerr << "first-day: " << r.autoplay->failure_or_position() << "\n";
+    return kFailedRun;
+  }
+  if (!outputs_written) return kError;
   return 0;
+}
+
+int run_program(int argc, char** argv) {
+  int exit_code = 0;
+  auto run = start_program(argc, argv, exit_code);
+  if (!run) return exit_code;
+  while (step_program(*run)) pace_frame(*run);
+  return finish_program(*run);
 }
 
 }  // namespace app

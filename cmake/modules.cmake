@@ -20,6 +20,9 @@ if(FD_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/web/platform.cmake)
+else()
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
@@ -48,6 +51,7 @@ target_link_libraries(recast_detour INTERFACE ${DETOUR_LIB} ${RECAST_LIB})
 add_library(bullet_libs INTERFACE)
 target_include_directories(bullet_libs SYSTEM INTERFACE ${BULLET_INCLUDE_DIRS})
 target_link_libraries(bullet_libs INTERFACE ${BULLET_LIBRARIES})
+endif()
 
 # fd_module(NAME DIR dir [DEPS ...]): a static library of every .cpp under dir.
 function(fd_module name)

@@ -105,16 +105,13 @@ void sc_isi_buku::transcribe_page() {
   engine().transcript().emit("book", str_isi);
 }
 
+// One wait and no early co_return: clang 14 (the web build's compiler) crashes
+// splitting this coroutine when it returns from inside a branch.
 engine::Sequence sc_isi_buku::proses_fungsi_tombol_next_buku() {
-  if (!desktop) {
-    co_await engine::wait(1.0);
+  co_await engine::wait(desktop ? 1.5 : 1.0);
+  if (!desktop || lg_baca_buku) {
     dialogue::set_active(tombol_next_buku, true);
-    co_return;
-  }
-  co_await engine::wait(1.5);
-  if (lg_baca_buku) {
-    dialogue::set_active(tombol_next_buku, true);
-    bs_tekan_space_buku = true;
+    if (desktop) bs_tekan_space_buku = true;
   }
 }
 

@@ -1,10 +1,10 @@
 #include "effects/sc_tampil_fps.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/number_text.h"
 #include "platform/input/input.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
@@ -16,9 +16,7 @@ namespace {
 std::string float_text(float v) {
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
   if (std::isnan(v)) return "NaN";
-  char buf[32];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
-  return std::string(buf, r.ptr);
+  return engine::shortest_float_text(v);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "frontend/LoadAsyncScene.h"
 
-#include <charconv>
 #include <memory>
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/core/number_text.h"
 #include "platform/ui/label.h"
 
 namespace game {
@@ -12,9 +12,7 @@ namespace {
 
 // The shortest decimal that reads back as the same number ("0", "90", "45.5").
 std::string shortest(float value) {
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
+  return engine::shortest_float_text(value);
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "platform/core/engine.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/page.h"
+#endif
 
 extern char** environ;
 
@@ -63,6 +66,9 @@ void open_link(engine::Engine& engine, const std::string& url) {
   }
   engine.log("open link " + url);
   if (engine.headless) return;
+#ifdef __EMSCRIPTEN__
+  engine::web::open_in_new_tab(url);  // a browser has no programs to start
+#else
   // An argument vector, never a shell line: the address cannot become a command.
   std::string program = "xdg-open";
   std::string address = url;
@@ -77,6 +83,7 @@ void open_link(engine::Engine& engine, const std::string& url) {
     int status = 0;
     waitpid(pid, &status, 0);
   }).detach();
+#endif
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 // body returns or when its owner's object is destroyed; time scale 0 freezes it.
 #pragma once
 
-#include <coroutine>
+#include "platform/core/coroutine.h"
 #include <exception>
 #include <utility>
 
@@ -24,18 +24,18 @@ class Sequence {
   struct promise_type {
     double wait_seconds = 0.0;  // scaled seconds still to wait
     int wait_frames = 0;        // frames still to wait
-    std::coroutine_handle<promise_type> child;  // awaited sub-sequence, owned
+    coro::coroutine_handle<promise_type> child;  // awaited sub-sequence, owned
     std::exception_ptr error;
 
     Sequence get_return_object() {
-      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+      return Sequence(coro::coroutine_handle<promise_type>::from_promise(*this));
     }
-    std::suspend_never initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_never initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept { error = std::current_exception(); }
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Sequence() = default;
   explicit Sequence(Handle h) : handle_(h) {}

@@ -6,7 +6,7 @@
 // final image itself (else the renderer's one copy enlarges).
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <vector>
 

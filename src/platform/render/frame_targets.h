@@ -5,7 +5,7 @@
 // pass needs it, one at the window's.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include "platform/render/image_effect.h"
 

@@ -10,7 +10,8 @@ namespace {
 
 GLuint compile(GLenum kind, const std::string& source, const std::string& label) {
   GLuint s = glCreateShader(kind);
-  const char* text = source.c_str();
+  const std::string versioned = with_glsl_version_line(source);
+  const char* text = versioned.c_str();
   glShaderSource(s, 1, &text, nullptr);
   glCompileShader(s);
   GLint ok = 0;

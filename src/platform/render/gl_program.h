@@ -4,7 +4,7 @@
 // shader does not use.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <map>
 #include <string>

@@ -4,7 +4,7 @@
 // so a broken effect shader shows as an unchanged image, not a crash.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <map>
 #include <memory>

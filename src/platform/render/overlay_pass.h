@@ -3,7 +3,7 @@
 // and clip rectangle.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include "platform/render/overlay.h"
 

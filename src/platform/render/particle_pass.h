@@ -4,7 +4,7 @@
 // frame, by scaled frame time, before its first draw.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <cstdint>
 #include <vector>

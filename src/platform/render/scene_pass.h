@@ -5,7 +5,7 @@
 // those that cast shadows), with the scene fog.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include "platform/core/math.h"
 #include "platform/render/shadow_maps.h"

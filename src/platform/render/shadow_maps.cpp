@@ -124,7 +124,8 @@ std::vector<int> ShadowMaps::render(Scene& scene, const std::vector<const Light*
   glGetIntegerv(GL_VIEWPORT, viewport);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-  glDrawBuffer(GL_NONE);
+  const GLenum no_colour = GL_NONE;
+  glDrawBuffers(1, &no_colour);  // glDrawBuffer is not in GLES3/WebGL2
   glReadBuffer(GL_NONE);
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);

@@ -6,7 +6,7 @@
 // compares against them with 3 x 3 filtered taps (soft edges).
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <map>
 #include <memory>

@@ -5,7 +5,7 @@
 // joint matrices.
 #pragma once
 
-#include <epoxy/gl.h>
+#include "platform/render/gl.h"
 
 #include <map>
 #include <memory>
