@@ -1,6 +1,7 @@
 #include "effects/RGBShiftEffect.h"
 
 #include "platform/render/material.h"
+#include "platform/settings/player_settings.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ void RGBShiftEffect::update() {
 }
 
 void RGBShiftEffect::render_image(engine::EffectContext& context) {
-  context.blit(on ? material : nullptr);
+  context.blit(on && !engine::effects_reduced(engine()) ? material : nullptr);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "effects/ScanlinesEffect.h"
 
 #include "platform/render/material.h"
+#include "platform/settings/player_settings.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void ScanlinesEffect::update() {
 }
 
 void ScanlinesEffect::render_image(engine::EffectContext& context) {
-  context.blit(on ? material : nullptr);
+  context.blit(on && !engine::effects_reduced(engine()) ? material : nullptr);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "platform/input/input.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
+#include "platform/settings/player_settings.h"
 
 namespace game {
 
@@ -34,10 +35,16 @@ void FirstPersonInput::update() {
   engine::Vec2 m{axis(*in, "a", "d", "left", "right"), axis(*in, "s", "w", "down", "up")};
   if (glm::length(m) > 1.f) m = glm::normalize(m);
   move = m;
-  // Mouse pixels to degrees; moving the mouse up looks up (a smaller pitch).
-  const float sensitivity = engine().settings().get_float("mouse_sensitivity", 0.12f);
+  // Mouse pixels to degrees; moving the mouse up looks up (a smaller pitch),
+  // unless the player inverted it. The player's own scale multiplies the tuned one.
+  float sensitivity = engine().settings().get_float("mouse_sensitivity", 0.12f);
+  float vertical = -1.f;
+  if (const auto* player = engine().service<engine::PlayerSettings>()) {
+    sensitivity *= static_cast<float>(player->number("mouse_sensitivity"));
+    if (player->toggle("invert_y")) vertical = 1.f;
+  }
   const engine::Vec2 d = in->mouse_delta();
-  look = {d.x * sensitivity, -d.y * sensitivity};
+  look = {d.x * sensitivity, vertical * d.y * sensitivity};
   jump = in->key("space");
   sprint = in->key("left shift");
 }

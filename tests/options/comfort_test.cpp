@@ -1,0 +1,70 @@
+// The comfort switch: with flashing and shaking effects turned off the colour
+// shift and scan lines pass the image through and the camera does not shake.
+#include <gtest/gtest.h>
+
+#include "effects/RGBShiftEffect.h"
+#include "effects/ScanlinesEffect.h"
+#include "platform/core/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_director.h"
+#include "platform/render/image_effect.h"
+#include "platform/render/material.h"
+#include "platform/settings/player_settings.h"
+
+namespace {
+
+// Keeps which material the effect drew the image through.
+struct RecordingContext : engine::EffectContext {
+  const engine::Material* used = nullptr;
+  void blit(const engine::Material* material) override {
+    used = material;
+    written = true;
+  }
+};
+
+class Comfort : public ::testing::Test {
+ public:
+  void SetUp() override {
+    settings = &e.services().add(std::make_unique<engine::PlayerSettings>());
+    scene = &e.load_empty_scene();
+    cam = &scene->create_object("Main Camera");
+    cam->add<engine::Camera>();
+  }
+  engine::Engine e;
+  engine::PlayerSettings* settings = nullptr;
+  engine::Scene* scene = nullptr;
+  engine::GameObject* cam = nullptr;
+  engine::Material material;
+};
+
+TEST_F(Comfort, ColourShiftAndScanLinesPassTheImageThroughWhileReduced) {
+  auto& shift = cam->add<game::RGBShiftEffect>();
+  auto& lines = cam->add<game::ScanlinesEffect>();
+  shift.material = lines.material = &material;
+  shift.on = lines.on = true;
+  for (const char* reduced : {"off", "on", "off"}) {
+    SCOPED_TRACE(reduced);
+    ASSERT_EQ(settings->set("reduce_effects", reduced), std::nullopt);
+    const engine::Material* expected = std::string(reduced) == "on" ? nullptr : &material;
+    for (engine::ImageEffect* fx : std::initializer_list<engine::ImageEffect*>{&shift, &lines}) {
+      RecordingContext context;
+      fx->render_image(context);
+      EXPECT_TRUE(context.written);
+      EXPECT_EQ(context.used, expected);
+    }
+  }
+}
+
+TEST_F(Comfort, CameraShakesAreDroppedWhileReduced) {
+  auto& director = scene->systems().add(std::make_unique<engine::CameraDirector>(*scene));
+  ASSERT_EQ(settings->set("reduce_effects", "on"), std::nullopt);
+  director.add_shake(1.f, 10.f, 1.f);
+  e.step(1.f / 60);
+  EXPECT_FALSE(director.shaking());
+  ASSERT_EQ(settings->set("reduce_effects", "off"), std::nullopt);
+  director.add_shake(1.f, 10.f, 1.f);
+  e.step(1.f / 60);
+  EXPECT_TRUE(director.shaking());
+}
+
+}  // namespace
