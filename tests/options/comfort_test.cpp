@@ -1,15 +1,20 @@
 // The comfort switch: with flashing and shaking effects turned off the colour
-// shift and scan lines pass the image through and the camera does not shake.
+// shift and scan lines pass the image through, the glitch overlay is hidden
+// and the camera does not shake.
 #include <gtest/gtest.h>
 
 #include "effects/RGBShiftEffect.h"
 #include "effects/ScanlinesEffect.h"
+#include "effects/sc_animasi_glitch_sendiri.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_director.h"
 #include "platform/render/image_effect.h"
 #include "platform/render/material.h"
 #include "platform/settings/player_settings.h"
+#include "platform/ui/image.h"
+#include "platform/ui/register.h"
+#include "platform/ui/sprite.h"
 
 namespace {
 
@@ -65,6 +70,28 @@ TEST_F(Comfort, CameraShakesAreDroppedWhileReduced) {
   director.add_shake(1.f, 10.f, 1.f);
   e.step(1.f / 60);
   EXPECT_TRUE(director.shaking());
+}
+
+TEST_F(Comfort, TheGlitchOverlayIsHiddenWhileReducedAndKeepsItsTiming) {
+  engine::register_ui_components(engine::component_registry());
+  auto& overlay = scene->create_object("glitch");
+  auto& image = overlay.add<engine::Image>();
+  auto tex = std::make_shared<engine::Texture>();
+  tex->width = tex->height = 1;
+  auto glitch = std::make_unique<game::sc_animasi_glitch_sendiri>();
+  glitch->gambar_efek_glitch = &image;
+  glitch->glithnya = {&e.assets().add(engine::Sprite::of_texture(tex, "glitch_0"))};
+  auto& g = static_cast<game::sc_animasi_glitch_sendiri&>(
+      overlay.add(std::move(glitch), typeid(game::sc_animasi_glitch_sendiri)));
+  e.step(1.f / 60);
+  EXPECT_TRUE(image.enabled());
+  ASSERT_EQ(settings->set("reduce_effects", "on"), std::nullopt);
+  for (int f = 0; f < 60; ++f) e.step(1.f / 60);
+  EXPECT_FALSE(image.enabled());
+  EXPECT_GT(g.durasi, 0.f) << "the animation goes on behind it";
+  ASSERT_EQ(settings->set("reduce_effects", "off"), std::nullopt);
+  e.step(1.f / 60);
+  EXPECT_TRUE(image.enabled());
 }
 
 }  // namespace
