@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
+#include "platform/settings/player_settings.h"
 
 namespace engine {
 
@@ -12,9 +13,13 @@ Material* PostProcessLayer::exposure_material() {
 }
 
 void PostProcessLayer::render_image(EffectContext& context) {
-  if (!profile || !profile->auto_exposure.enabled || profile->auto_exposure.compensation == 1.f) return;
+  // The scene's compensation, then the player's own brightness over it.
+  float exposure = profile && profile->auto_exposure.enabled ? profile->auto_exposure.compensation : 1.f;
+  if (const auto* settings = engine().service<PlayerSettings>())
+    exposure *= static_cast<float>(settings->number("brightness"));
+  if (exposure == 1.f) return;
   Material* m = exposure_material();
-  m->set_float("_Exposure", profile->auto_exposure.compensation);
+  m->set_float("_Exposure", exposure);
   context.blit(m);
 }
 

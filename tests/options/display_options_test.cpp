@@ -1,4 +1,4 @@
-// The comfort switch: with flashing and shaking effects turned off the colour
+// Brightness, and the comfort switch: with flashing and shaking effects turned off the colour
 // shift and scan lines pass the image through, the glitch overlay is hidden
 // and the camera does not shake.
 #include <gtest/gtest.h>
@@ -11,6 +11,8 @@
 #include "platform/render/camera_director.h"
 #include "platform/render/image_effect.h"
 #include "platform/render/material.h"
+#include "platform/render/post_process.h"
+#include "platform/render/render_assets.h"
 #include "platform/settings/player_settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/register.h"
@@ -27,7 +29,7 @@ struct RecordingContext : engine::EffectContext {
   }
 };
 
-class Comfort : public ::testing::Test {
+class DisplayOptions : public ::testing::Test {
  public:
   void SetUp() override {
     settings = &e.services().add(std::make_unique<engine::PlayerSettings>());
@@ -42,7 +44,7 @@ class Comfort : public ::testing::Test {
   engine::Material material;
 };
 
-TEST_F(Comfort, ColourShiftAndScanLinesPassTheImageThroughWhileReduced) {
+TEST_F(DisplayOptions, ColourShiftAndScanLinesPassTheImageThroughWhileReduced) {
   auto& shift = cam->add<game::RGBShiftEffect>();
   auto& lines = cam->add<game::ScanlinesEffect>();
   shift.material = lines.material = &material;
@@ -60,7 +62,7 @@ TEST_F(Comfort, ColourShiftAndScanLinesPassTheImageThroughWhileReduced) {
   }
 }
 
-TEST_F(Comfort, CameraShakesAreDroppedWhileReduced) {
+TEST_F(DisplayOptions, CameraShakesAreDroppedWhileReduced) {
   auto& director = scene->systems().add(std::make_unique<engine::CameraDirector>(*scene));
   ASSERT_EQ(settings->set("reduce_effects", "on"), std::nullopt);
   director.add_shake(1.f, 10.f, 1.f);
@@ -72,7 +74,7 @@ TEST_F(Comfort, CameraShakesAreDroppedWhileReduced) {
   EXPECT_TRUE(director.shaking());
 }
 
-TEST_F(Comfort, TheGlitchOverlayIsHiddenWhileReducedAndKeepsItsTiming) {
+TEST_F(DisplayOptions, TheGlitchOverlayIsHiddenWhileReducedAndKeepsItsTiming) {
   engine::register_ui_components(engine::component_registry());
   auto& overlay = scene->create_object("glitch");
   auto& image = overlay.add<engine::Image>();
@@ -92,6 +94,30 @@ TEST_F(Comfort, TheGlitchOverlayIsHiddenWhileReducedAndKeepsItsTiming) {
   ASSERT_EQ(settings->set("reduce_effects", "off"), std::nullopt);
   e.step(1.f / 60);
   EXPECT_TRUE(image.enabled());
+}
+
+// Brightness multiplies the scene's own exposure; at 1 over a neutral
+// profile the pass is skipped, as before the option existed.
+TEST_F(DisplayOptions, BrightnessScalesTheExposurePass) {
+  e.assets().set_root(FD_SOURCE_DIR "/assets");
+  engine::install_render_assets(e);
+  auto& layer = cam->add<engine::PostProcessLayer>();
+  auto& profile = e.assets().get<engine::PostProcessProfile>("PostProcessing Profile");
+  layer.profile = &profile;
+  struct Case {
+    float scene;
+    const char* brightness;
+    float exposure;  // 0: no pass
+  };
+  for (const Case c : {Case{1.f, "1", 0.f}, Case{1.f, "1.5", 1.5f}, Case{0.5f, "1.2", 0.6f}, Case{0.5f, "1", 0.5f}}) {
+    SCOPED_TRACE(c.brightness);
+    profile.auto_exposure.compensation = c.scene;
+    ASSERT_EQ(settings->set("brightness", c.brightness), std::nullopt);
+    RecordingContext context;
+    layer.render_image(context);
+    EXPECT_EQ(context.written, c.exposure != 0.f);
+    if (c.exposure != 0.f) EXPECT_FLOAT_EQ(context.used->get_float("_Exposure"), c.exposure);
+  }
 }
 
 }  // namespace
