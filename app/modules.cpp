@@ -54,15 +54,17 @@ void register_all_components() {
   game::register_effects_components(r);
 }
 
-void install_services(engine::Engine& engine, const Options& options, bool windowed) {
+void install_services(engine::Engine& engine, const Options& options, bool windowed,
+                      const engine::WindowOptions& window) {
   engine.services().add(std::make_unique<engine::Input>());
   if (windowed) {
-    const std::string icon = engine.assets().root() + "/icons/first-day-128.png";
-    engine::WindowOptions window{.icon_file = icon};
-    if (const auto* settings = engine.service<engine::PlayerSettings>()) window = game::window_options_for(*settings, window);
-    engine::install_renderer(engine, window);
+    engine::WindowOptions w = window;
+    w.icon_file = engine.assets().root() + "/icons/first-day-128.png";
+    if (const auto* settings = engine.service<engine::PlayerSettings>()) w = game::window_options_for(*settings, w);
+    engine::install_renderer(engine, w);
     engine::install_sdl_input(engine);
   } else {
+    engine.assets().pictures_unseen = true;  // nothing is drawn
     engine::install_render_assets(engine);
   }
   engine::install_physics(engine);

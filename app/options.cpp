@@ -30,6 +30,7 @@ ParseResult parse_options(int argc, char** argv) {
   cli.add_option("--screenshot", shots, "Write a PNG of the frame at a time: FILE@SECONDS");
   cli.add_option("--record-audio", o.record_audio, "Record what is heard to a WAV file");
   cli.add_flag("--dump-store", o.dump_store, "Print every stored key as key=value at exit");
+  cli.add_flag("--debug-hud", o.debug_hud, "Show the debug overlay (language, checkpoint)");
   cli.add_option("--assets", o.assets, "Asset folder");
   cli.add_flag("--dump-components", o.dump_components,
                "Print every component with its fields as JSON (for tools/make_level.py) and exit");

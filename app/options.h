@@ -29,6 +29,7 @@ struct Options {
   std::vector<ScreenshotRequest> screenshots;
   std::optional<std::string> record_audio;
   bool dump_store = false;
+  bool debug_hud = false;                // show the debug overlay
   std::optional<std::string> assets;     // asset folder (see app/asset_folder.h)
   bool dump_components = false;          // print the component table as JSON and exit
   std::optional<std::string> expand_scene;  // print this scene file expanded as JSON and exit

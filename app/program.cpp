@@ -149,6 +149,7 @@ int run_program(int argc, char** argv) {
 
   try {
     if (std::filesystem::exists(root + "/settings.json")) e.settings().load_file(root + "/settings.json");
+    if (o.debug_hud) e.settings().set("debug_hud", "1");
     e.random().reseed(o.seed.value_or(windowed ? static_cast<unsigned long long>(std::time(nullptr)) : 1ULL));
 
     std::vector<engine::ScriptCommand> commands;

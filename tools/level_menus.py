@@ -2,7 +2,7 @@
 screen. Every caption the menu controller rewrites starts empty; the ones it
 never touches carry their text here."""
 from level_build import audio, comp, obj
-from level_ui import BLACK, WHITE, YELLOW, bind, button, full, image, label, panel_fade, ui
+from level_ui import BLACK, WHITE, YELLOW, bind, button, debug_hud, full, image, label, panel_fade, ui, words
 
 
 def canvas(kids, name="Canvas"):
@@ -21,7 +21,7 @@ def splash(desktop):
             canvas([full("latar", comps=[image("putih", BLACK)]),
                     ui("logo", size=(1024, 512), comps=[image("logo", preserve_aspect=True)]),
                     ui("keterangan", (0.5, 0), None, (0, 80), (1200, 40),
-                       comps=[label("a short horror story", 26, [0.6, 0.6, 0.6, 1])])])]
+                       comps=words("a short horror story", "kisah horor pendek", 26, [0.6, 0.6, 0.6, 1]))])]
 
 
 def menu_button(name, pos, caption_label, clicks):
@@ -46,36 +46,40 @@ def main_menu(desktop):
     links = ui("Button2x_donate", (1, 0), None, (-200, 140), (320, 220), kids=[
         ui(f"tombol_link_{i}", (0.5, 0.5), None, (0, 140 - i * 70), (300, 60),
            comps=[image("tombol", [1, 1, 1, 0.6], raycast=True), button([bind(m, "OpenURL", i)])],
-           kids=[ui(f"teks_link_{i}", (0, 0), (1, 1), size=(0, 0), comps=[label(t, 24)])])
-        for i, t in ((1, "RATE"), (2, "SUPPORT"), (3, "DONATE"))])
-    hint = "Press Enter to continue" if desktop else "Tap to continue"
+           kids=[ui(f"teks_link_{i}", (0, 0), (1, 1), size=(0, 0), comps=words(en, id, 24))])
+        for i, en, id in ((1, "RATE", "NILAI"), (2, "SUPPORT", "DUKUNG"), (3, "DONATE", "DONASI"))])
+    hint = (("Press Enter to continue", "Tekan Enter untuk lanjut") if desktop
+            else ("Tap to continue", "Ketuk untuk lanjut"))
     prolog_kids = [
         ui("text_judul_prolog", (0.5, 1), None, (0, -140), (1400, 80), comps=[label("", 56, YELLOW, bold=True)]),
         ui("text_isi_prolog", (0.5, 0.5), None, (0, 0), (1400, 560), comps=[label("", 36, WHITE, h="left", v="top")]),
         ui("Text_enter_continue", (0, 0), (1, 1), size=(0, 0),
            comps=[image(None, [0, 0, 0, 0], raycast=not desktop)]
            + ([] if desktop else [button([bind(m, "fungsi_tombol_lanjut")])]),
-           kids=[ui("teks_enter_continue", (0.5, 0), None, (0, 90), (900, 50), comps=[label(hint, 32, [0.8, 0.8, 0.8, 1])])]),
+           kids=[ui("teks_enter_continue", (0.5, 0), None, (0, 90), (900, 50), comps=words(*hint, 32, [0.8, 0.8, 0.8, 1]))]),
     ]
     prolog = full("Panel_prolog", comps=[image("putih", BLACK), comp("Animator", controller="level_panel_muncul"),
                                          comp("CanvasGroup", alpha=0)], kids=prolog_kids)
     kids = [full("latar_menu", comps=[image("putih", [0.03, 0.03, 0.04, 1])]),
             ui("logo_menu", (0.5, 1), None, (0, -250), (840, 420), comps=[image("logo", preserve_aspect=True)]),
             ui("Image_tarsimbelo", (0, 0), None, (170, 70), (260, 60),
-               comps=[label("the First Day team", 24, [0.55, 0.55, 0.55, 1], bold=True)]),
-            ui("text_test", (0, 1), None, (120, -30), (220, 30), comps=[label("", 20, [0.6, 0.6, 0.6, 1], h="left")]),
+               comps=words("the First Day team", "tim First Day", 24, [0.55, 0.55, 0.55, 1], bold=True)),
+            debug_hud([ui("text_test", (0, 1), None, (120, -30), (220, 30), comps=[label("", 20, [0.6, 0.6, 0.6, 1], h="left")])]),
             main_buttons, language, links]
     if not desktop:
-        kids.append(ui("panel_rating", size=(900, 420), comps=[image("tombol", [0, 0, 0, 0.9], raycast=True),
-                                                              comp("Animator", controller="level_panel_muncul"),
-                                                              comp("CanvasGroup", alpha=1)], kids=[
-            ui("teks_rating", pos=(0, 90), size=(800, 160), comps=[label("Enjoyed the game? Rate us!", 40)]),
-            ui("tombol_rate_us", pos=(-200, -120), size=(320, 90),
-               comps=[image("tombol", YELLOW, raycast=True), button([bind(m, "fungsi_tombol_rate_us")])],
-               kids=[ui("teks_rate_us", (0, 0), (1, 1), size=(0, 0), comps=[label("RATE", 34, BLACK, bold=True)])]),
-            ui("tombol_later_rate_us", pos=(200, -120), size=(320, 90),
-               comps=[image("tombol", WHITE, raycast=True), button([bind(m, "fungsi_tombol_later_rate_us")])],
-               kids=[ui("teks_later_rate_us", (0, 0), (1, 1), size=(0, 0), comps=[label("LATER", 34)])])]))
+        # Asked over a veil: nothing of the menu shows round it.
+        kids.append(full("panel_rating", comps=[image("putih", [0, 0, 0, 0.9], raycast=True),
+                                                comp("Animator", controller="level_panel_muncul"),
+                                                comp("CanvasGroup", alpha=1)], kids=[
+            ui("kotak_rating", size=(900, 420), comps=[image("tombol", [0, 0, 0, 0.9])], kids=[
+                ui("teks_rating", pos=(0, 90), size=(800, 160),
+                   comps=words("Enjoyed the game? Rate us!", "Suka permainannya? Beri kami nilai!", 40)),
+                ui("tombol_rate_us", pos=(-200, -120), size=(320, 90),
+                   comps=[image("tombol", YELLOW, raycast=True), button([bind(m, "fungsi_tombol_rate_us")])],
+                   kids=[ui("teks_rate_us", (0, 0), (1, 1), size=(0, 0), comps=words("RATE", "NILAI", 34, BLACK, bold=True))]),
+                ui("tombol_later_rate_us", pos=(200, -120), size=(320, 90),
+                   comps=[image("tombol", WHITE, raycast=True), button([bind(m, "fungsi_tombol_later_rate_us")])],
+                   kids=[ui("teks_later_rate_us", (0, 0), (1, 1), size=(0, 0), comps=words("LATER", "NANTI", 34))])])]))
     # A new game darkens the menu, plays the title over it, then shows the prologue.
     kids += [panel_fade("Panel_hitam", BLACK, "panel_fade"),
              ui("judul_game", size=(1000, 500), comps=[image("logo", preserve_aspect=True),
@@ -98,5 +102,5 @@ def loading_screen():
         ui("m_Text", (0.5, 0), None, (0, 160), (900, 60), comps=[label("Loading...", 40)]),
         ui("tombol_lanjut", (0.5, 0), None, (0, 60), (420, 80),
            comps=[image("tombol", WHITE, raycast=True), button([bind("loading", "fungsi_tombol_lanjut")])],
-           kids=[ui("teks_lanjut", (0, 0), (1, 1), size=(0, 0), comps=[label("CONTINUE", 32)])])]),
+           kids=[ui("teks_lanjut", (0, 0), (1, 1), size=(0, 0), comps=words("CONTINUE", "LANJUTKAN", 32))])]),
         obj("loading", comps=[comp("LoadAsyncScene", m_Text="m_Text")])]

@@ -98,8 +98,11 @@ def controllers(desktop):
         obj("yg_diparentkan"),
         obj("sc_dialog", comps=[comp("sc_dialog" + s, time_perkata=0.0, kec_awal_monster=2.5)],
             kids=[audio("audio_cc_suara_efek", spatial=False),
-                  audio("audio_cc_Bagian_suara_ending_1", "musik_ending", loop=True, spatial=False),
-                  audio("audio_cc_Bagian_suara_ending_2", "gong_ending", spatial=False)]),
+                  # The gong is played once on the first; the second holds the
+                  # ending music playing silently from the start, for the fade in.
+                  audio("audio_cc_Bagian_suara_ending_1", spatial=False),
+                  audio("audio_cc_Bagian_suara_ending_2", "musik_ending", loop=True, volume=0.0, spatial=False,
+                        play=True)]),
         obj("sc_isi_buku", comps=[comp("sc_isi_buku" + s, suara_buku="buku", suara_ambil_item="ambil_item")],
             kids=[audio("audio_cc_buku", spatial=False)]),
     ]

@@ -35,6 +35,11 @@ def label(text="", size=34, color=WHITE, h="center", v="middle", bold=False, wra
                 bold=bold, wrap=wrap)
 
 
+def words(en, id, size=34, color=WHITE, **kw):
+    """A label of our own text, in the stored language (English, Indonesian)."""
+    return [label(en, size, color, **kw), comp("sc_teks_bahasa", teks_inggris=en, teks_indonesia=id)]
+
+
 def bind(target, method, arg=None, component=None):
     b = {"target": target, "method": method}
     if arg is not None:
@@ -58,11 +63,17 @@ def button(on_click=(), on_press=(), on_release=(), target_graphic=None):
 
 
 def icon_button(name, amin, pos, size, icon, clicks=(), presses=(), releases=(), caption=None, color=(1, 1, 1, 0.4)):
+    """caption: a label's components (see words), shown under the button."""
     kids = [ui(name + "_ikon", size=(size[0] * 0.62, size[1] * 0.62), comps=[image(icon, preserve_aspect=True)])]
     if caption:
-        kids.append(ui(name + "_teks", pos=(0, -size[1] * 0.62), size=(size[0] * 2, 40), comps=[label(caption, 24)]))
+        kids.append(ui(name + "_teks", pos=(0, -size[1] * 0.62), size=(size[0] * 1.6, 40), comps=caption))
     return ui(name, amin, None, pos, size, comps=[image("tombol", list(color), raycast=True),
                                                   button(clicks, presses, releases)], kids=kids)
+
+
+def debug_hud(kids):
+    # Diagnostic labels, shown only with --debug-hud.
+    return full("debug_hud", comps=[comp("DebugOverlay")], kids=kids)
 
 
 def panel_fade(name, color=BLACK, controller="panel_fade", active=None, raycast=False):
@@ -88,49 +99,60 @@ def hud_common():
     return [
         ui("titik", size=(12, 12), comps=[image("titik", [1, 1, 1, 0.7])]),
         ui("text_nama_interaksi", (0.5, 0.5), None, (0, 60), (600, 40), comps=[label("", 24, CLEAR)]),
-        ui("bg_task", (0, 1), None, (340, -60), (640, 76), comps=[image("tombol", [0, 0, 0, 0.6])],
-           kids=[ui("Text_task", (0, 0), (1, 1), (0, 0), (-40, 0), comps=[label("", 30, WHITE, h="left")])]),
-        ui("text_test", (0, 1), None, (170, -120), (320, 30), comps=[label("", 18, [0.7, 0.7, 0.7, 0.8], h="left")]),
+        # Pinned by its top-left corner, it grows right and down with its text.
+        ui("bg_task", (0, 1), None, (20, -22), (640, 76), pivot=(0, 1), comps=[image("tombol", [0, 0, 0, 0.6])],
+           kids=[ui("Text_task", (0, 0), (1, 1), (0, 0), (-40, -20), comps=[label("", 30, WHITE, h="left")])]),
+        debug_hud([ui("text_test", (0, 1), None, (170, -120), (320, 30), comps=[label("", 18, [0.7, 0.7, 0.7, 0.8], h="left")])]),
         ui("fps", (1, 1), None, (-120, -30), (220, 30), comps=[label("", 20, [0.7, 0.7, 0.7, 0.8], h="right"),
                                                               comp("sc_tampil_fps", display_Text="fps")]),
-        ui("progressbarnya", (0.5, 0), None, (0, 270), (600, 40), comps=[image("putih", [0, 0, 0, 0.6])], kids=[
-            ui("progressbar", (0, 0.5), None, (4, 0), (592, 30), pivot=(0, 0.5), comps=[image("putih", YELLOW)]),
-            ui("text_keterangan_progress", (0.5, 1), None, (0, 26), (600, 40), comps=[label("", 28)])]),
+        ui("progressbarnya", (0.5, 0), None, (0, 240), (560, 40), comps=[image("putih", [0, 0, 0, 0.6])], kids=[
+            ui("progressbar", (0, 0.5), None, (4, 0), (552, 30), pivot=(0, 0.5), comps=[image("putih", YELLOW)]),
+            ui("text_keterangan_progress", (0.5, 1), None, (0, 26), (560, 40), comps=[label("", 28)])]),
         ui("Panel_update_cekpoint", (0, 1), None, (250, -160), (420, 70),
            comps=[comp("CanvasGroup", alpha=0, blocks_raycasts=False), comp("Animator", controller="level_notifikasi"),
                   image("tombol", [0, 0, 0, 0.7])],
-           kids=[ui("teks_cekpoint", (0, 0), (1, 1), size=(0, 0), comps=[label("CHECKPOINT", 30, YELLOW, bold=True)])]),
-        ui("text_not_match", (0.5, 0.5), None, (0, -170), (800, 110), kids=[
+           kids=[ui("teks_cekpoint", (0, 0), (1, 1), size=(0, 0), comps=words("CHECKPOINT", "TITIK SIMPAN", 30, YELLOW, bold=True))]),
+        ui("text_not_match", (0.5, 0.5), None, (0, -110), (800, 90), kids=[
             ui("ini_text_not_match", (0, 0), (1, 1), size=(0, 0), comps=[label("*not match", 34, [1, 0.35, 0.3, 1])])]),
-        ui("Text_nothing_found", (0.5, 0.5), None, (0, -170), (800, 60),
+        ui("Text_nothing_found", (0.5, 0.5), None, (0, -110), (800, 60),
            comps=[label("*nothing found", 34, [1, 0.35, 0.3, 1])]),
     ]
 
 
 def dialog_panel(desktop):
-    next_button = ui("tombol_next_dialog", (1, 0), None, (-90, 70), (110, 110),
+    """The dialogue box stretches across the screen above the item slots and
+    beside the controls that stay up while it is shown (touch: the stick on
+    the left; desktop: the key hints on the right), at every screen shape."""
+    next_button = ui("tombol_next_dialog", (1, 0), None, (-75, 100), (90, 90),
                      comps=[image("tombol", [1, 1, 1, 0.5], raycast=not desktop)]
                      + ([] if desktop else [button([bind("Player", "fungsi_tombol_next_dialog")])]),
-                     kids=[ui("ikon_next_dialog", size=(70, 70), comps=[image("ikon_next")])]
-                     + ([ui("hint_next", pos=(0, -75), size=(160, 30), comps=[label("SPACE", 22, YELLOW)])] if desktop else []))
-    choice = ui("bg_dialog_pilihan", (0.5, 1), None, (0, 230), (1100, 210), active=False, comps=[image("tombol", [0, 0, 0, 0.8])], kids=[
-        ui("Text_judul_what_you_choose", (0.5, 1), None, (0, -35), (1000, 50), comps=[label("", 34, YELLOW, bold=True)]),
-        ui("tombol_join_them", (0.5, 0), None, (-260, 60), (460, 90),
+                     kids=[ui("ikon_next_dialog", size=(60, 60), comps=[image("ikon_next")])]
+                     + ([ui("hint_next", pos=(0, -64), size=(100, 28), comps=[label("SPACE", 22, YELLOW)])] if desktop else []))
+    # The choice takes the box's place (its text background is hidden then).
+    choice = full("bg_dialog_pilihan", active=False, comps=[image("tombol", [0, 0, 0, 0.8])], kids=[
+        ui("Text_judul_what_you_choose", (0, 1), (1, 1), (0, -45), (-40, 50), comps=[label("", 34, YELLOW, bold=True)]),
+        ui("tombol_join_them", (0.5, 0), None, (-250, 70), (460, 90),
            comps=[image("tombol", WHITE, raycast=True), button([bind("Player", "fungsi_tombol_join_them")])],
            kids=[ui("Text_join_them", (0, 0), (1, 1), size=(0, 0), comps=[label("", 32)])]),
-        ui("tombol_hit_him", (0.5, 0), None, (260, 60), (460, 90),
+        ui("tombol_hit_him", (0.5, 0), None, (250, 70), (460, 90),
            comps=[image("tombol", WHITE, raycast=True), button([bind("Player", "fungsi_tombol_hit_him")])],
            kids=[ui("Text_hit_him", (0, 0), (1, 1), size=(0, 0), comps=[label("", 32)])])])
-    return ui("panel_dialog", (0.5, 0), None, (0, 250), (1500, 300), active=False, kids=[
-        full("bg_dialog", comps=[image("tombol", [0, 0, 0, 0.78])]),
-        ui("Text_nama_orang", (0, 1), None, (30, -20), (700, 50), pivot=(0, 1), comps=[label("", 34, YELLOW, h="left", bold=True)]),
-        ui("Text_dialognya", (0, 0), (1, 1), (-40, -30), (-200, -110),
-           comps=[label("", 36, WHITE, h="left", v="top")]),
+    left, right = (40, 400) if desktop else (460, 40)
+    return ui("panel_dialog", (0, 0), (1, 0), ((left - right) / 2, 215), (-(left + right), 240), pivot=(0.5, 0),
+              active=False, kids=[
+        # The speaker and the line hide with their background, so the choice
+        # and the agent's entrance never leave a name or a line behind.
+        full("bg_dialog", comps=[image("tombol", [0, 0, 0, 0.78])], kids=[
+            ui("Text_nama_orang", (0, 1), None, (30, -16), (700, 46), pivot=(0, 1),
+               comps=[label("", 34, YELLOW, h="left", bold=True)]),
+            ui("Text_dialognya", (0, 0), (1, 1), (-50, -36), (-180, -92),
+               comps=[label("", 34, WHITE, h="left", v="top")])]),
         next_button, choice])
 
 
 def book_panel(desktop):
-    return full("panel_buku", active=False, comps=[image("putih", [0, 0, 0, 0.7], raycast=True)], kids=[
+    # Reading hides the play screen: nothing of it shows round the page.
+    return full("panel_buku", active=False, comps=[image("putih", [0, 0, 0, 0.92], raycast=True)], kids=[
         ui("halaman_buku", size=(1100, 900), comps=[image("putih", [0.86, 0.8, 0.66, 1])], kids=[
             ui("Text_judul_buku", (0.5, 1), None, (0, -70), (1000, 70), comps=[label("", 42, [0.25, 0.05, 0.05, 1], bold=True)]),
             ui("Text_isi_buku", (0, 0), (1, 1), (0, -40), (-140, -260), comps=[label("", 32, [0.12, 0.1, 0.08, 1], h="left", v="top")]),
@@ -140,41 +162,79 @@ def book_panel(desktop):
                + ([ui("hint_next_buku", pos=(0, -75), size=(160, 30), comps=[label("SPACE", 22, [0.25, 0.05, 0.05, 1])])] if desktop else []))])])
 
 
+def key_hint(name, key, pos):
+    # Desktop: the key that does what the button beside it does.
+    return ui(name, pos=pos, size=(240, 34), comps=[label(key, 24, YELLOW, bold=True)])
+
+
+def text_button(name, pos, size, color, caption, clicks):
+    return ui(name, (0.5, 0.5), None, pos, size,
+              comps=[image("tombol", color, raycast=True), button(clicks)],
+              kids=[ui(name + "_teks", (0, 0), (1, 1), size=(0, 0), comps=caption)])
+
+
+def delete_confirmation():
+    # DELETE ALL DATA asks first: the store and the language go at once.
+    return full("panel_konfirmasi_hapus", active=False, comps=[image("putih", [0, 0, 0, 0.92], raycast=True)], kids=[
+        ui("teks_konfirmasi_hapus", pos=(0, 90), size=(1300, 130),
+           comps=words("Delete all saved progress and the language setting?",
+                       "Hapus semua progres yang tersimpan dan pilihan bahasa?", 40)),
+        text_button("tombol_ya_hapus", (-190, -60), (320, 90), [0.6, 0.1, 0.1, 0.95], words("YES", "YA", 34, bold=True),
+                    [bind("Player", "fungsi_tombol_delete")]),
+        text_button("tombol_tidak_hapus", (190, -60), (320, 90), [0.3, 0.3, 0.3, 0.95], words("NO", "TIDAK", 34, bold=True),
+                    [bind("sc_dialog", "fungsi_tombol_batal_hapus")])])
+
+
 def pause_and_game_over(desktop):
-    pause = full("Panel_pause", active=False, comps=[image("putih", [0, 0, 0, 0.75], raycast=True)], kids=[
-        ui("judul_pause", pos=(0, 300), size=(800, 100), comps=[label("PAUSE", 72, WHITE, bold=True)]),
-        icon_button("tombol_lanjut_pause", (0.5, 0.5), (-300, 40), (200, 200), "ikon_next",
-                    [bind("sc_dialog", "fungsi_tombol_pause_continue")], caption="CONTINUE" if desktop else None),
-        icon_button("tombol_home", (0.5, 0.5), (0, 40), (200, 200), "ikon_home", [bind("sc_dialog", "fungsi_tombol_home")]),
-        icon_button("tombol_restart", (0.5, 0.5), (300, 40), (200, 200), "ikon_pause",
-                    [bind("Player", "fungsi_tombol_restart")], caption="RESTART"),
-        ui("tombol_delete", (0.5, 0.5), None, (0, -260), (520, 90),
-           comps=[image("tombol", [0.6, 0.1, 0.1, 0.9], raycast=True), button([bind("Player", "fungsi_tombol_delete")])],
-           kids=[ui("teks_delete", (0, 0), (1, 1), size=(0, 0), comps=[label("DELETE ALL DATA", 32)])]),
-        ui("tombol_mati", (0.5, 0.5), None, (0, -370), (300, 70),
-           comps=[image("tombol", [0.3, 0.3, 0.3, 0.8], raycast=True), button([bind("Player", "fungsi_tombol_mati")])],
-           kids=[ui("teks_mati", (0, 0), (1, 1), size=(0, 0), comps=[label("GIVE UP", 26)])])])
+    """Laid out to fit the canvas's shortest height (935 units at 21:9) above
+    the item slots, so nothing on the panel meets the play screen's controls."""
+    y = 150  # the row of round buttons
+    hints = [key_hint("hint_lanjut_pause", "[ESC]", (-280, y - 150)), key_hint("hint_home", "[ENTER]", (0, y - 150))] if desktop else []
+    # Dark enough that the play screen's controls do not show through it.
+    pause = full("Panel_pause", active=False, comps=[image("putih", [0, 0, 0, 0.9], raycast=True)], kids=[
+        ui("judul_pause", pos=(0, 340), size=(800, 90), comps=words("PAUSE", "JEDA", 72, bold=True)),
+        icon_button("tombol_lanjut_pause", (0.5, 0.5), (-280, y), (170, 170), "ikon_next",
+                    [bind("sc_dialog", "fungsi_tombol_pause_continue")], caption=words("CONTINUE", "LANJUTKAN", 28)),
+        icon_button("tombol_home", (0.5, 0.5), (0, y), (170, 170), "ikon_home", [bind("sc_dialog", "fungsi_tombol_home")],
+                    caption=words("MENU", "MENU", 28)),
+        icon_button("tombol_restart", (0.5, 0.5), (280, y), (170, 170), "ikon_pause",
+                    [bind("Player", "fungsi_tombol_restart")], caption=words("RESTART", "ULANGI", 28)),
+        text_button("tombol_delete", (0, -90), (520, 80), [0.6, 0.1, 0.1, 0.9],
+                    words("DELETE ALL DATA", "HAPUS SEMUA DATA", 32), [bind("sc_dialog", "fungsi_tombol_hapus_data")]),
+        # Giving up acts at once: play resumes so the death is seen now.
+        text_button("tombol_mati", (0, -190), (340, 64), [0.3, 0.3, 0.3, 0.8], words("GIVE UP", "MENYERAH", 26),
+                    [bind("sc_dialog", "fungsi_tombol_pause_continue"), bind("Player", "fungsi_tombol_mati")])]
+        + hints + [delete_confirmation()])
     over = full("Panel_game_over", active=False, comps=[comp("CanvasGroup", alpha=0), comp("Animator", controller="level_panel_muncul"),
                                           image("putih", [0, 0, 0, 0.9], raycast=True)], kids=[
-        ui("text_ending_ke", pos=(0, 160), size=(1200, 110), comps=[label("", 80, [0.8, 0.1, 0.1, 1], bold=True)]),
-        ui("Text_pesan_game_over", pos=(0, 20), size=(1400, 120), comps=[label("", 44)]),
-        ui("tombol_game_over", pos=(0, -220), size=(220, 220),
+        ui("text_ending_ke", pos=(0, 170), size=(1200, 110), comps=[label("", 80, [0.8, 0.1, 0.1, 1], bold=True)]),
+        ui("Text_pesan_game_over", pos=(0, 30), size=(1400, 120), comps=[label("", 44)]),
+        ui("tombol_game_over", pos=(0, -150), size=(200, 200),
            comps=[image("tombol", [1, 1, 1, 0.5], raycast=True), button([bind("sc_dialog", "fungsi_tombol_home")])],
-           kids=[ui("ikon_game_over", size=(130, 130), comps=[image("ikon_home")])])])
+           kids=[ui("ikon_game_over", size=(120, 120), comps=[image("ikon_home")])])]
+        + ([key_hint("hint_game_over", "[ENTER]", (0, -275))] if desktop else []))
     return [pause, over]
 
 
 def overlays():
+    """The full-screen panels the story fades over play. The game-over and pause
+    panels come after them (later siblings draw on top), so the black panels
+    that close the story never hide the ending's texts and buttons."""
     return [
         full("Panel_efek_darah", comps=[image("darah")], active=False),
-        full("efek_glitch", comps=[image("glitch_0", [1, 1, 1, 0.1]),
+        # Half a screen larger each way, so the glitch pictures can be shifted about.
+        ui("efek_glitch", (0, 0), (1, 1), (0, 0), (960, 540), comps=[image("glitch_0", [1, 1, 1, 0.1]),
                                    comp("sc_animasi_glitch_sendiri", gambar_efek_glitch="efek_glitch",
                                         glithnya=[f"glitch_{i}" for i in range(6)])]),
         panel_fade("Panel_putih_flash", WHITE, "level_flash"),
         full("Panel_hitam_aja", comps=[image("putih", BLACK, raycast=True)], active=False),
         panel_fade("Panel_hitam_penutup_cerita", BLACK, "level_panel_tutup"),
-        full("Panel_hitam_pembuka", comps=[image("putih", BLACK), comp("Animator", controller="level_panel_buka")]),
     ]
+
+
+def opening_fade():
+    # Over everything: the scene opens from black.
+    return full("Panel_hitam_pembuka", comps=[image("putih", BLACK), comp("Animator", controller="level_panel_buka")])
 
 
 # ---- the editions ---------------------------------------------------------------
@@ -201,12 +261,13 @@ def touch_controls():
 
 
 def desktop_hints():
-    hints = [("E", "INTERACT"), ("SHIFT", "RUN"), ("CTRL", "CROUCH"), ("1 2 3", "ITEMS"), ("ESC", "PAUSE")]
+    hints = [("E", "INTERACT", "INTERAKSI"), ("SHIFT", "RUN", "LARI"), ("CTRL", "CROUCH", "JONGKOK"),
+             ("1 2 3", "ITEMS", "BARANG"), ("ESC", "PAUSE", "JEDA")]
     kids = []
-    for i, (key, what) in enumerate(hints):
+    for i, (key, en, id) in enumerate(hints):
         kids.append(ui(f"hint_{i}", (1, 0), None, (-200, 60 + i * 46), (360, 42),
-                       comps=[label(f"{key}  {what}", 26, [1, 1, 1, 0.75], h="right")]))
-    kids.append(ui("text_interact", (0.5, 0.5), None, (0, -80), (400, 44), comps=[label("", 30)]))
+                       comps=words(f"{key}  {en}", f"{key}  {id}", 26, [1, 1, 1, 0.75], h="right")))
+    kids.append(ui("text_interact", (0.5, 0.5), None, (0, 70), (400, 44), comps=[label("", 30)]))
     return [ui("petunjuk_tombol", (0, 0), (1, 1), size=(0, 0), kids=kids)]
 
 
@@ -221,5 +282,5 @@ def game_canvas(desktop):
     root = ui("Canvas_game", (0, 0), (1, 1), size=(0, 0),
               comps=[comp("Canvas", reference_resolution=[1920, 1080], match_width_or_height=0.5, sort_order=0)],
               kids=[full("panel_tombol2x_item_cekpoint_progress", kids=hud), dialog_panel(desktop), book_panel(desktop)]
-              + pause_and_game_over(desktop) + overlays())
+              + overlays() + pause_and_game_over(desktop) + [opening_fade()])
     return [root]

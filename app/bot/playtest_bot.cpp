@@ -6,12 +6,14 @@
 #include <iostream>
 
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "platform/nav/nav_system.h"
 #include "platform/physics/collider.h"
 #include "platform/store/store.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "platform/ui/ui_visibility.h"
 
 namespace app::bot {
 
@@ -283,7 +285,7 @@ bool PlaytestBot::run(const Step& step) {
     return false;
   }
   if (v == "resumed") return resumed();
-  if (v == "ending") return transcript_has("ending", a) && shown("Panel_game_over");
+  if (v == "ending") return game_over_seen(a);
   fail("unknown step verb '" + v + "'");
   return false;
 }
@@ -396,6 +398,28 @@ bool PlaytestBot::resumed() {
     const bool empty = !image || !image->sprite || image->sprite->name == "item_kosong";
     if (empty != (store.get_int("id_item_player_" + std::to_string(n)) == 0))
       return fail("slot " + std::to_string(n) + " does not show the stored item"), false;
+  }
+  return true;
+}
+
+// The ending counts once a player can see its panel: the ending's line, its
+// sentence and the button home, none of them hidden or covered.
+bool PlaytestBot::game_over_seen(const std::string& ending) {
+  if (!transcript_has("ending", ending) || !shown("Panel_game_over")) return false;
+  if (phase_ == 0) {
+    phase_ = 1;
+    phase_started_ = now();
+  }
+  auto* input = engine_.service<engine::Input>();
+  if (!input) return true;
+  for (const char* name : {"text_ending_ke", "Text_pesan_game_over", "tombol_game_over"}) {
+    engine::GameObject* o = find(name);
+    const engine::Visibility seen =
+        o ? engine::visibility_of(*engine_.scene(), *o, input->screen_size()) : engine::Visibility{false, "missing"};
+    if (seen) continue;
+    // The touch edition shows its button 5 s after the panel.
+    if (now() - phase_started_ > 8.0) fail(std::string("the game-over panel's ") + name + " is not seen: " + seen.why);
+    return false;
   }
   return true;
 }

@@ -39,6 +39,7 @@ class PlaytestBot : public engine::Service {
   bool run(const Step& step);
   bool start_steering(const Step& step);
   bool dialogue();
+  bool game_over_seen(const std::string& ending);
   bool resumed();
   bool talk_to(const std::string& name);
   // After a look_at was set (phase 1): turns, then presses interact; true once

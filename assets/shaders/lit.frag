@@ -11,6 +11,7 @@ uniform vec4 u_color;
 uniform vec3 u_emission;
 uniform sampler2D u_texture;
 uniform int u_has_texture;
+uniform float u_lod_bias;  // a picture drawn smaller picks the mip level the window's pixels would
 uniform vec3 u_ambient;
 uniform vec3 u_eye;
 
@@ -54,7 +55,7 @@ float lit_fraction(int i, vec3 from_light, vec3 n) {
 void main() {
   vec4 base = u_color;
   if (u_has_texture != 0) {
-    vec4 t = texture(u_texture, v_uv);
+    vec4 t = texture(u_texture, v_uv, u_lod_bias);
     base *= vec4(pow(t.rgb, vec3(2.2)), t.a);
   }
   vec3 n = normalize(v_normal);

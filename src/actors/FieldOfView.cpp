@@ -58,6 +58,12 @@ bool FieldOfView::CompareLayer(int layer, int mask) {
 }
 
 void FieldOfView::late_update() {
+  // The cone is the monster's eyes: while the monster is out of play nobody
+  // aims it and there is nothing for it to report, so it casts no rays.
+  if (sc_Gerakan_Monster && !sc_Gerakan_Monster->object().active_in_hierarchy()) {
+    jml_yg_kena = 0;
+    return;
+  }
   // Mesh coordinates are world coordinates.
   transform().set_position(engine::Vec3(0.f));
   transform().set_rotation(engine::Quat(1.f, 0.f, 0.f, 0.f));

@@ -1,6 +1,7 @@
 // The monster's vision cone: after movement it casts a flat fan of rays, draws
 // the fan as a mesh and sets the monster hunting while any ray meets the
-// player; after losing sight for the waiting time it ends the hunt.
+// player; after losing sight for the waiting time it ends the hunt. While its
+// monster is inactive it sleeps: no rays, and it counts no sighting.
 //
 // Desktop twin "FieldOfView_PC" (desktop = true): waits 7 s instead of 5 s.
 #pragma once

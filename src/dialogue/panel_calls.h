@@ -19,6 +19,9 @@ using calls::set_tag;
 void show_text(engine::Label* label, const std::string& text);
 // Width and height of an object's UI rectangle (its image widget's size).
 void set_widget_size(engine::GameObject* object, float width, float height);
+// Widens (up to max_width), then heightens, a box until the label stretched
+// inside it shows its whole text.
+void grow_to_text(engine::GameObject* box, engine::Label* text, float max_width);
 
 // The stored language: true for Indonesian.
 bool indonesian(engine::Engine& engine);

@@ -44,7 +44,7 @@ void sc_dialog::awake() {
   }
   munculkan_task(false, "", 1);
   for (auto* o : {Cube_pemuncul_monster, map_kecil, bg_dialog_pilihan, Panel_putih_flash, Panel_game_over,
-                  tombol_game_over, Panel_pause, Panel_hitam_aja})
+                  tombol_game_over, Panel_pause, Panel_hitam_aja, panel_konfirmasi_hapus})
     dialogue::set_active(o, false);
   cek_punya_linggis();
   cek_punya_korek();
@@ -52,7 +52,10 @@ void sc_dialog::awake() {
 
 void sc_dialog::update() {
   ketik_huruf();
-  if (desktop) baca_tombol_keyboard();
+  if (desktop) {
+    baca_tombol_keyboard();
+    atur_kursor();
+  }
 }
 
 bool sc_dialog::bahasa_indonesia() const { return dialogue::indonesian(engine()); }
@@ -72,7 +75,9 @@ void sc_dialog::ini_dialognya() {
     if (nama_orangnya == "Me:") nama_orangnya = "Saya";
     if (nama_orangnya == "Mysterious man:") nama_orangnya = "Pria misterius:";
   }
-  dialogue::show_text(Text_nama_orang, nama_orangnya);
+  // A closing, a choice or the flash leaves the last line on screen: its
+  // speaker stays with it rather than turning into "Me:".
+  if (!entri || entri->baris()) dialogue::show_text(Text_nama_orang, nama_orangnya);
   if (entri && entri->baris()) engine().transcript().emit("dialogue", nama_orangnya + " " + str_dialog);
 }
 

@@ -54,6 +54,7 @@ class sc_dialog : public engine::Component {
   engine::GameObject* tombol_game_over = nullptr;
   engine::GameObject* Panel_pause = nullptr;
   engine::GameObject* Panel_hitam_aja = nullptr;
+  engine::GameObject* panel_konfirmasi_hapus = nullptr;  // "delete all data?" (yes / no) on the pause panel
   engine::Animator* anim_cc_game_over = nullptr;
   engine::Image* gambar_item_1 = nullptr;
   engine::Image* gambar_item_2 = nullptr;
@@ -119,10 +120,13 @@ class sc_dialog : public engine::Component {
   void fungsi_tombol_pause();
   void fungsi_tombol_pause_continue();
   void fungsi_tombol_home();
+  void fungsi_tombol_hapus_data();   // DELETE ALL DATA: asks first
+  void fungsi_tombol_batal_hapus();  // NO: back to the pause panel
 
   // Helpers shared by the files of this class.
   void ketik_huruf();            // one step of the letter-by-letter typing
   void baca_tombol_keyboard();   // desktop: Escape and Return
+  void atur_kursor();            // desktop: a free pointer while a panel takes clicks
   bool bahasa_indonesia() const;
 
   template <class Table>
@@ -154,6 +158,7 @@ class sc_dialog : public engine::Component {
     t.field("tombol_game_over", &sc_dialog::tombol_game_over);
     t.field("Panel_pause", &sc_dialog::Panel_pause);
     t.field("Panel_hitam_aja", &sc_dialog::Panel_hitam_aja);
+    t.field("panel_konfirmasi_hapus", &sc_dialog::panel_konfirmasi_hapus);
     t.field("anim_cc_game_over", &sc_dialog::anim_cc_game_over);
     t.field("gambar_item_1", &sc_dialog::gambar_item_1);
     t.field("gambar_item_2", &sc_dialog::gambar_item_2);
@@ -194,6 +199,8 @@ class sc_dialog : public engine::Component {
     t.method("fungsi_tombol_pause", &sc_dialog::fungsi_tombol_pause);
     t.method("fungsi_tombol_pause_continue", &sc_dialog::fungsi_tombol_pause_continue);
     t.method("fungsi_tombol_home", &sc_dialog::fungsi_tombol_home);
+    t.method("fungsi_tombol_hapus_data", &sc_dialog::fungsi_tombol_hapus_data);
+    t.method("fungsi_tombol_batal_hapus", &sc_dialog::fungsi_tombol_batal_hapus);
     t.method("invoke_jeda_dialog", &sc_dialog::invoke_jeda_dialog);
     t.method("invoke_munculkan_flash_mib", &sc_dialog::invoke_munculkan_flash_mib);
   }

@@ -2,6 +2,7 @@
 #include "dialogue/panel_calls.h"
 #include "dialogue/sc_dialog.h"
 #include "platform/core/engine.h"
+#include "platform/core/object.h"
 #include "platform/input/input.h"
 
 namespace game {
@@ -17,7 +18,20 @@ void sc_dialog::fungsi_tombol_pause_continue() {
   if (desktop) dlm_mode_pause = false;
   dialogue::play_once(audio_cc_suara_efek, suara_klik);
   engine().set_time_scale(1.f);
+  dialogue::set_active(panel_konfirmasi_hapus, false);
   dialogue::set_active(Panel_pause, false);
+}
+
+// Deleting takes the progress and the language at once, so the pause panel
+// asks first; YES is bound to the player controller's delete.
+void sc_dialog::fungsi_tombol_hapus_data() {
+  dialogue::play_once(audio_cc_suara_efek, suara_klik);
+  dialogue::set_active(panel_konfirmasi_hapus, true);
+}
+
+void sc_dialog::fungsi_tombol_batal_hapus() {
+  dialogue::play_once(audio_cc_suara_efek, suara_klik);
+  dialogue::set_active(panel_konfirmasi_hapus, false);
 }
 
 // The menu must not inherit a paused clock.
@@ -40,6 +54,17 @@ void sc_dialog::baca_tombol_keyboard() {
   }
   if (input->key_up("escape")) bs_tekan_esc = true;
   if (input->key("return") && (dlm_mode_pause || sudah_game_over)) fungsi_tombol_home();
+}
+
+// The pause, choice and game-over panels are clicked: while one is up the
+// pointer is free and shown; play locks it again for mouse look.
+void sc_dialog::atur_kursor() {
+  auto* input = engine().service<engine::Input>();
+  if (!input) return;
+  bool panel_up = false;
+  for (engine::GameObject* panel : {Panel_pause, bg_dialog_pilihan, Panel_game_over})
+    if (panel && panel->active_in_hierarchy()) panel_up = true;
+  input->set_cursor_locked(!panel_up);
 }
 
 }  // namespace game

@@ -40,6 +40,8 @@ void sc_dialog::munculkan_task(bool aktif, const std::string& isi_task, int id) 
   dialogue::set_active(bg_task, aktif);
   dialogue::show_text(Text_task, text);
   dialogue::set_widget_size(bg_task, 300.f, id == 1 ? 50.f : 60.f);
+  // A long task (or a long Indonesian one) widens its background, then wraps into it.
+  dialogue::grow_to_text(bg_task, Text_task, 760.f);
   if (aktif) engine().transcript().emit("task", text);
 }
 

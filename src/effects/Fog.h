@@ -25,6 +25,7 @@ class Fog : public engine::ImageEffect {
   void awake() override;
   // After the camera on this object has rendered.
   void render_image(engine::EffectContext& context) override;
+  engine::Material* pass_material() override { return fogMat; }
 
   template <class Table>
   static void describe(Table& t) {

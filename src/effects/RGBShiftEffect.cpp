@@ -11,6 +11,8 @@ void RGBShiftEffect::update() {
   material->set_float("_Speed", speed);
 }
 
+bool RGBShiftEffect::draws_image() const { return on && material && !engine::effects_reduced(engine()); }
+
 void RGBShiftEffect::render_image(engine::EffectContext& context) {
   context.blit(on && !engine::effects_reduced(engine()) ? material : nullptr);
 }

@@ -14,6 +14,8 @@ void ScanlinesEffect::update() {
   material->set_float("_Speed", speed);
 }
 
+bool ScanlinesEffect::draws_image() const { return on && material && !engine::effects_reduced(engine()); }
+
 void ScanlinesEffect::render_image(engine::EffectContext& context) {
   context.blit(on && !engine::effects_reduced(engine()) ? material : nullptr);
 }

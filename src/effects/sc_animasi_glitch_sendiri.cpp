@@ -4,6 +4,7 @@
 #include "platform/core/object.h"
 #include "platform/settings/player_settings.h"
 #include "platform/ui/image.h"
+#include "platform/ui/ui_rect.h"
 
 namespace game {
 
@@ -36,9 +37,20 @@ engine::Sequence sc_animasi_glitch_sendiri::mulai_glithnya_1() {
   id_sprite = engine().random().range(0, static_cast<int>(glithnya.size()));
   co_await engine::wait(durasi);
   // An empty list is a fault of the scene; it only leaves the picture as it is.
-  if (gambar_efek_glitch && id_sprite < static_cast<int>(glithnya.size()))
+  if (gambar_efek_glitch && id_sprite < static_cast<int>(glithnya.size())) {
     gambar_efek_glitch->sprite = glithnya[id_sprite];
+    geser_gambar();
+  }
   mulai_glith_1 = true;
+}
+
+void sc_animasi_glitch_sendiri::geser_gambar() {
+  auto* rect = gambar_efek_glitch->object().get<engine::UiRect>();
+  if (!rect) return;
+  const engine::Vec2 margin = rect->size_delta * 0.5f;
+  std::uniform_real_distribution<float> unit(-1.f, 1.f);
+  const float dx = unit(acak_geser_), dy = unit(acak_geser_);
+  rect->anchored_position = {margin.x * dx, margin.y * dy};
 }
 
 }  // namespace game

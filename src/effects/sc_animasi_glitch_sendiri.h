@@ -1,7 +1,10 @@
 // A glitch overlay that animates itself: shows a random picture from its list,
-// then another after a random pause of 0.15 to 0.35 s, endlessly.
+// then another after a random pause of 0.15 to 0.35 s, endlessly. Each picture
+// is also laid at a new offset (within the margin its rectangle is larger than
+// the screen), so its blocks never stand at one spot of the screen.
 #pragma once
 
+#include <random>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -40,6 +43,11 @@ class sc_animasi_glitch_sendiri : public engine::Component {
     t.field("id_sprite", &sc_animasi_glitch_sendiri::id_sprite);
     t.field("mulai_glith_1", &sc_animasi_glitch_sendiri::mulai_glith_1);
   }
+
+ private:
+  void geser_gambar();
+  // Its own generator: the overlay's look must not change the story's random draws.
+  std::minstd_rand acak_geser_{20261225u};
 };
 
 }  // namespace game

@@ -11,6 +11,10 @@ class sc_psx_shader : public engine::ImageEffect {
   engine::Material* material = nullptr;
 
   void render_image(engine::EffectContext& context) override;
+  engine::Material* pass_material() override { return material; }
+  // The look keeps one pixel per cell of its material's "_Resolution" lines
+  // (240 when unset), so everything before it is drawn at that height.
+  int image_lines() const override;
 
   template <class Table>
   static void describe(Table& t) {

@@ -6,6 +6,7 @@
 #include "frontend/inter_iklan.h"
 #include "frontend/sc_main_menu.h"
 #include "frontend/sc_splashscreen.h"
+#include "frontend/sc_teks_bahasa.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -22,6 +23,7 @@ void register_frontend_components(engine::ComponentRegistry& r) {
   r.add<LoadAsyncScene>("LoadAsyncScene");
   r.add<inter_iklan>("inter_iklan");
   r.add<banner_iklan>("banner_iklan");
+  r.add<sc_teks_bahasa>("sc_teks_bahasa");
 }
 
 }  // namespace game

@@ -6,8 +6,6 @@
 #include "frontend/open_link.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/render/renderer.h"
-#include "platform/render/window.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
 #include "progress/engine_calls.h"
@@ -25,11 +23,7 @@ void show(engine::Label* label, const std::string& text) {
 
 // The menu is clicked with a free, visible pointer.
 void free_cursor(engine::Engine& engine) {
-  auto* renderer = engine.service<engine::Renderer>();
-  if (!renderer) return;
-  renderer->window().set_cursor_locked(false);
-  renderer->window().set_cursor_confined(false);
-  renderer->window().set_cursor_visible(true);
+  if (auto* in = engine.service<engine::Input>()) in->set_cursor_locked(false);
 }
 
 // The game's page on the store and the maker's two donation pages.

@@ -2,8 +2,6 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/render/renderer.h"
-#include "platform/render/window.h"
 #include "platform/settings/player_settings.h"
 
 namespace game {
@@ -20,12 +18,8 @@ float axis(const engine::Input& in, const char* negative, const char* positive, 
 }  // namespace
 
 void FirstPersonInput::start() {
-  auto* renderer = engine().service<engine::Renderer>();
-  if (engine().headless || !renderer) return;
   // Mouse look needs relative motion and a cursor that cannot leave the window.
-  renderer->window().set_cursor_locked(true);
-  renderer->window().set_cursor_confined(true);
-  renderer->window().set_cursor_visible(false);
+  if (auto* in = engine().service<engine::Input>()) in->set_cursor_locked(true);
 }
 
 void FirstPersonInput::update() {
@@ -43,7 +37,8 @@ void FirstPersonInput::update() {
     sensitivity *= static_cast<float>(player->number("mouse_sensitivity"));
     if (player->toggle("invert_y")) vertical = 1.f;
   }
-  const engine::Vec2 d = in->mouse_delta();
+  // A free pointer is on its way to a panel's button, not turning the view.
+  const engine::Vec2 d = in->cursor_locked() ? in->mouse_delta() : engine::Vec2(0.f);
   look = {d.x * sensitivity, vertical * d.y * sensitivity};
   jump = in->key("space");
   sprint = in->key("left shift");

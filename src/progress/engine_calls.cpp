@@ -7,9 +7,8 @@
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/render/impulse_source.h"
+#include "platform/input/input.h"
 #include "platform/render/outline.h"
-#include "platform/render/renderer.h"
-#include "platform/render/window.h"
 
 namespace game::progress {
 
@@ -65,12 +64,7 @@ void shake(engine::ImpulseSource* source) {
 }
 
 void hold_cursor(engine::Engine& engine) {
-  auto* renderer = engine.service<engine::Renderer>();
-  if (!renderer) return;
-  // Locked first, then confined: confined is the state that holds.
-  renderer->window().set_cursor_locked(true);
-  renderer->window().set_cursor_confined(true);
-  renderer->window().set_cursor_visible(false);
+  if (auto* in = engine.service<engine::Input>()) in->set_cursor_locked(true);
 }
 
 }  // namespace game::progress

@@ -87,6 +87,19 @@ TEST_F(Cone, TargetOutsideTheRayMaskIsNeverSeen) {
   EXPECT_FALSE(c.melihat);
 }
 
+TEST_F(Cone, SleepsWhileItsMonsterIsInactive) {
+  auto& c = cone(8);
+  c.sc_Gerakan_Monster->object().set_active(false);
+  frame();
+  EXPECT_EQ(c.jml_yg_kena, 0);
+  EXPECT_TRUE(c.mesh->vertices().empty()) << "no fan is cast";
+  EXPECT_FALSE(c.sc_Gerakan_Monster->menemukan_player);
+  c.sc_Gerakan_Monster->object().set_active(true);
+  frame();
+  EXPECT_EQ(c.jml_yg_kena, 1) << "awake again with its monster";
+  EXPECT_TRUE(c.sc_Gerakan_Monster->menemukan_player);
+}
+
 TEST_F(Cone, WallInFrontHidesTheTarget) {
   auto& c = cone(8);
   wall("dinding", Vec3(5.f, 1.f, 0.f), Vec3(0.5f, 2.f, 8.f));

@@ -145,6 +145,21 @@ TEST_F(InputScripts, RestartAndDeleteAllLeaveThePlayersSettingsFileAlone) {
   }
 }
 
+TEST_F(InputScripts, DeleteAllDeclinedKeepsTheStore) {
+  const Result r = play("delete_all_declined");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out.find(" store (every key deleted)\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find(" scene main_menu_PC\n"), std::string::npos) << r.out;
+  EXPECT_TRUE(stored(r, "id_player=asd")) << r.out;
+}
+
+// Pressed while paused, GIVE UP does not wait for the player to resume.
+TEST_F(InputScripts, GiveUpWhilePausedActsAtOnce) {
+  const Result r = play("give_up_paused");
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(count(r.out, " scene scene_gamePC\n"), 2u) << "the death reloads the scene\n" << r.out;
+}
+
 // The bot's menu part over a saved game: new game resets the progress and
 // keeps the rating flags.
 TEST_F(InputScripts, NewGameFromTheMenuResetsTheSavedProgress) {

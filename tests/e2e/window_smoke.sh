@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Plays the desktop edition in a virtual X display with real pointer clicks
-# and key presses: LANGUAGE, ENGLISH, NEW GAME, then Return at the prologue.
+# and key presses: LANGUAGE, ENGLISH, NEW GAME, then Return at the prologue;
+# in the game Escape pauses, a click on CONTINUE plays on, Escape pauses again
+# and a click on the home button goes back to the menu.
 # Usage: window_smoke.sh FIRST_DAY_EXE OUT_DIR DISPLAY_NUMBER
-# Leaves menu.png, lang.png and game.png and the transcript (out.txt) in OUT_DIR.
+# Leaves menu.png, lang.png, game.png and pause.png and the transcript
+# (out.txt) in OUT_DIR.
 set -u
 exe="$1"; out="$2"; display=":$3"
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
@@ -16,8 +19,9 @@ if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_le
 # Screenshots come at set game times; each click waits for the transcript to
 # say the screenshot before it was written, so a busy machine (a slow clock
 # start, slow frames) cannot put a click on the wrong side of its picture.
-DISPLAY="$display" "$exe" --edition desktop --memory-store --transcript --max-seconds 45 \
+DISPLAY="$display" "$exe" --edition desktop --memory-store --transcript --max-seconds 56 \
   --screenshot "$out/menu.png@6" --screenshot "$out/lang.png@10" --screenshot "$out/game.png@40" \
+  --screenshot "$out/pause.png@44" \
   >"$out/out.txt" 2>&1 &
 game=$!
 at() { DISPLAY="$display" xdotool "$@"; }
@@ -37,5 +41,12 @@ for _ in $(seq 1 15); do                                             # past the 
   grep -q " scene scene_gamePC" "$out/out.txt" && break
   at key Return
 done
+# The pause panel's round buttons: CONTINUE left of centre, home at the
+# centre, 100 pixels above the middle of the 1280x720 window.
+wait_for "written to $out/game.png"; at key Escape                   # pause
+wait_for "written to $out/pause.png"; at mousemove 453 260 click 1    # CONTINUE
+sleep 1; at key Escape                                               # pause again
+sleep 1; at mousemove 640 260 click 1                                # home
+wait_for " scene main_menu_PC"
 wait "$game"
 echo "exit $?" >>"$out/out.txt"

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "effects/sc_animasi_glitch_sendiri.h"
 #include "effects/sc_tampil_fps.h"
 #include "platform/core/engine.h"
 #include "platform/core/type_registry.h"
+#include "platform/ui/ui_rect.h"
 #include "platform/input/input.h"
 #include "platform/store/store.h"
 #include "platform/ui/image.h"
@@ -66,6 +69,23 @@ TEST_F(GlitchOverlay, OneSpriteIsReshownEveryPauseOfAFifthToAThirdOfASecond) {
     EXPECT_GE(gap, 0.15 - 1e-6);
     EXPECT_LE(gap, 0.35 + 2 * kFrame) << "a pause plus the frame that starts the next step";
   }
+}
+
+// Its pictures' blocks never stand still: each picture is laid at a new
+// offset inside the margin by which the overlay is larger than the screen.
+TEST_F(GlitchOverlay, EachPictureIsShiftedWithinTheMargin) {
+  make(6);
+  auto& rect = image->object().add<engine::UiRect>();
+  rect.size_delta = {960.f, 540.f};
+  std::set<std::pair<int, int>> offsets;
+  for (int f = 0; f < 60 * 10; ++f) {
+    e.step(kFrame);
+    const engine::Vec2 p = rect.anchored_position;
+    EXPECT_LE(std::abs(p.x), 480.f);
+    EXPECT_LE(std::abs(p.y), 270.f);
+    offsets.insert({static_cast<int>(p.x), static_cast<int>(p.y)});
+  }
+  EXPECT_GT(offsets.size(), 20u) << "about 40 pictures in 10 s, each somewhere else";
 }
 
 TEST_F(GlitchOverlay, PictureIsDrawnBeforeThePauseAndShownAfterIt) {

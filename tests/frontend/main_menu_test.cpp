@@ -3,6 +3,7 @@
 #include "frontend/main_menu_texts.h"
 #include "frontend_fixture.h"
 #include "platform/anim/animator.h"
+#include "platform/core/settings.h"
 #include "platform/ui/label.h"
 #include "progress/engine_calls.h"
 #include "progress/progress_keys.h"
@@ -269,6 +270,17 @@ TEST_F(MainMenuTest, LinksOpenTheirBuildSettingAddresses) {
   for (const auto& ev : e.transcript().events()) opened += ev.text.rfind("open link ", 0) == 0;
   EXPECT_EQ(opened, 3) << "id 4 only clicks";
   EXPECT_TRUE(logged("log", "open link https://b.example/maker"));
+}
+
+// The shipped build opens the project's own pages, never a placeholder host.
+TEST(ShippedLinks, AreTheProjectsOwnPages) {
+  engine::Settings settings;
+  settings.load_file(std::string(FD_SOURCE_DIR) + "/assets/settings.json");
+  for (const char* key : {"link_store_page", "link_donate_1", "link_donate_2", "rating_page"}) {
+    const std::string url = settings.get(key);
+    EXPECT_EQ(url.rfind("https://github.com/", 0), 0u) << key << " = " << url;
+    EXPECT_EQ(url.find("example."), std::string::npos) << key << " = " << url;
+  }
 }
 
 TEST_F(MainMenuTest, ExitQuits) {

@@ -54,6 +54,7 @@ TEST_F(DisplayOptions, ColourShiftAndScanLinesPassTheImageThroughWhileReduced) {
     ASSERT_EQ(settings->set("reduce_effects", reduced), std::nullopt);
     const engine::Material* expected = std::string(reduced) == "on" ? nullptr : &material;
     for (engine::ImageEffect* fx : std::initializer_list<engine::ImageEffect*>{&shift, &lines}) {
+      EXPECT_EQ(fx->draws_image(), expected != nullptr) << "no pass at all while reduced";
       RecordingContext context;
       fx->render_image(context);
       EXPECT_TRUE(context.written);
@@ -116,7 +117,10 @@ TEST_F(DisplayOptions, BrightnessScalesTheExposurePass) {
     RecordingContext context;
     layer.render_image(context);
     EXPECT_EQ(context.written, c.exposure != 0.f);
-    if (c.exposure != 0.f) EXPECT_FLOAT_EQ(context.used->get_float("_Exposure"), c.exposure);
+    EXPECT_EQ(layer.draws_image(), c.exposure != 0.f);
+    if (c.exposure != 0.f) {
+      EXPECT_FLOAT_EQ(context.used->get_float("_Exposure"), c.exposure);
+    }
   }
 }
 

@@ -33,6 +33,9 @@ class AssetLibrary {
   explicit AssetLibrary(std::string root = "assets") : root_(std::move(root)) {}
   const std::string& root() const { return root_; }
   void set_root(std::string root) { root_ = std::move(root); }
+  // Runs that draw nothing (headless) set this: pictures are read for their
+  // size only, never decoded.
+  bool pictures_unseen = false;
 
   template <class T>
   void set_loader(std::function<std::unique_ptr<T>(const std::string&)> loader) {

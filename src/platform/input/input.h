@@ -42,6 +42,13 @@ class Input : public Service {
   // In the touch edition the mouse acts as finger 0 when no real touch is down.
   bool mouse_as_touch = false;
 
+  // ---- the cursor the game asks for ----
+  // Locked: hidden, held in the window, motion reported as relative movement
+  // (mouse look). Free: a visible pointer that clicks the UI. The windowed
+  // backend applies it at the end of the frame; headless runs only keep it.
+  void set_cursor_locked(bool locked) { cursor_locked_ = locked; }
+  bool cursor_locked() const { return cursor_locked_; }
+
   // ---- feeding (backends) ----
   void set_screen_size(Vec2 size) { screen_ = size; }
   void press_key(std::string_view name);
@@ -69,6 +76,7 @@ class Input : public Service {
   std::set<int> mouse_held_, mouse_pending_down_, mouse_pending_up_, mouse_down_, mouse_up_;
   Vec2 mouse_{0.f}, mouse_delta_{0.f}, pending_delta_{0.f};
   Vec2 screen_{1280.f, 720.f};
+  bool cursor_locked_ = false;
   std::map<int, Touch> live_touches_;
   std::map<int, Touch> pending_touches_;
   std::vector<Touch> touches_;

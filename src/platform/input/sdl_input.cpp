@@ -23,8 +23,18 @@ void SdlInput::refresh_screen_size() {
 }
 
 void SdlInput::end_frame() {
+  apply_cursor();
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
+}
+
+void SdlInput::apply_cursor() {
+  const bool locked = input_.cursor_locked();
+  if (applied_cursor_ == static_cast<int>(locked)) return;
+  applied_cursor_ = static_cast<int>(locked);
+  SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+  if (SDL_Window* w = SDL_GL_GetCurrentWindow()) SDL_SetWindowGrab(w, locked ? SDL_TRUE : SDL_FALSE);
+  SDL_ShowCursor(locked ? SDL_DISABLE : SDL_ENABLE);
 }
 
 void SdlInput::handle(const SDL_Event& e) {

@@ -1,7 +1,8 @@
 // Feeds SDL's window events into engine::Input: keys by SDL key name in lower
 // case, the mouse in drawable pixels with +y up from the bottom-left (relative
 // motion while the cursor is locked), touches with their finger ids, window
-// resizes as the screen size, and closing the window as a quit. Windowed runs
+// resizes as the screen size, and closing the window as a quit; it gives the
+// window the cursor the game asked for (Input::cursor_locked). Windowed runs
 // install it next to the Renderer; headless runs have none.
 #pragma once
 
@@ -27,10 +28,12 @@ class SdlInput : public Service {
 
  private:
   void refresh_screen_size();
+  void apply_cursor();
   Engine& engine_;
   Input& input_;
   float pixel_scale_x_ = 1.f, pixel_scale_y_ = 1.f;  // drawable pixels per window unit
   float screen_height_ = 720.f;
+  int applied_cursor_ = -1;  // the cursor lock last given to SDL (-1: none yet)
 };
 
 // Adds an SdlInput for the engine's Input service (adding that first if missing).

@@ -25,27 +25,49 @@ class Context : public EffectContext {
 
 }  // namespace
 
+EffectPlan EffectPlan::of(const Camera& camera) {
+  EffectPlan plan;
+  for (const auto& c : camera.object().components()) {
+    auto* effect = dynamic_cast<ImageEffect*>(c.get());
+    if (!effect || !effect->active_and_enabled() || !effect->draws_image()) continue;
+    if (const int lines = effect->image_lines(); lines > 0) {
+      plan.pixelation = static_cast<int>(plan.passes.size());
+      plan.lines = std::max(plan.lines, lines);
+    }
+    plan.passes.push_back(effect);
+  }
+  return plan;
+}
+
 EffectPass::EffectPass(GpuCache& cache) : cache_(cache) { glGenVertexArrays(1, &empty_vao_); }
 EffectPass::~EffectPass() { glDeleteVertexArrays(1, &empty_vao_); }
 
-int EffectPass::run(const Camera& camera, FrameTargets& targets, float time) {
-  int written = 0;
-  const GLuint depth = has_flag(camera.depth_texture_mode, DepthTextureMode::depth) ? targets.depth_texture() : 0;
-  for (const auto& c : camera.object().components()) {
-    auto* effect = dynamic_cast<ImageEffect*>(c.get());
-    if (!effect || !effect->active_and_enabled()) continue;
+const RenderTexture& EffectPass::run(const Camera& camera, const EffectPlan& plan, const ChainTargets& t, float time,
+                                     int* passes_run) {
+  const GLuint depth = has_flag(camera.depth_texture_mode, DepthTextureMode::depth) ? t.scene->depth_texture() : 0;
+  const RenderTexture* image = &t.scene->current();  // the picture so far
+  for (size_t i = 0; i < plan.passes.size(); ++i) {
+    const bool last = i + 1 == plan.passes.size();
+    const bool enlarged = static_cast<int>(i) > plan.pixelation;
+    FrameTargets* into = enlarged ? t.window : t.scene;
+    if (enlarged && into != t.scene) into->resize(t.window_width, t.window_height);
+    // A pixelation writes at its own size (its shader runs once per cell),
+    // so the frame's enlargement is the pass after it, or a plain copy.
+    const bool to_final = last && t.final && enlarged;
     Context ctx(*this, depth, time);
-    ctx.source = &targets.current();
-    ctx.destination = &targets.spare();
-    ctx.source->depth_texture = depth;
+    RenderTexture source = *image;
+    source.depth_texture = depth;
+    ctx.source = &source;
+    ctx.destination = to_final ? t.final : &into->spare();
     ctx.camera = &camera;
-    effect->render_image(ctx);
-    if (ctx.written) {
-      targets.swap();
-      ++written;
-    }
+    plan.passes[i]->render_image(ctx);
+    if (!ctx.written) continue;
+    if (passes_run) ++*passes_run;
+    if (to_final) return *t.final;
+    into->swap();
+    image = &into->current();
   }
-  return written;
+  return *image;
 }
 
 void EffectPass::blit(const RenderTexture& source, const RenderTexture& destination, const Material* material,
@@ -59,6 +81,10 @@ void EffectPass::blit(const RenderTexture& source, const RenderTexture& destinat
   p.use();
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, source.color_texture);
+  // Enlarging keeps each pixel of the smaller picture a sharp block.
+  const bool enlarging = destination.width > source.width || destination.height > source.height;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging ? GL_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, enlarging ? GL_NEAREST : GL_LINEAR);
   p.set("_MainTex", 0);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, depth ? depth : cache_.white_texture());

@@ -1,6 +1,8 @@
-// The off-screen images a frame is composed in: two colour images that the
-// effect chain ping-pongs between, sharing one depth-stencil image that the
-// scene is drawn with (and that effects read as the camera's depth texture).
+// One size of off-screen images a frame is composed in: two colour images that
+// the effect chain ping-pongs between, sharing one depth-stencil image that
+// the scene is drawn with (and that effects read as the camera's depth
+// texture). The renderer keeps one set at the scene's resolution and, when a
+// pass needs it, one at the window's.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -18,6 +20,7 @@ class FrameTargets {
 
   // Remakes the images when the size changes.
   void resize(int width, int height);
+  bool made() const { return depth_ != 0; }
   int width() const { return width_; }
   int height() const { return height_; }
   // The image holding the frame so far.
@@ -38,5 +41,10 @@ class FrameTargets {
   int current_ = 0;
   int width_ = 0, height_ = 0;
 };
+
+// A lone colour image with its framebuffer (the frame kept for screenshots).
+// `resize` remakes it when the size changes; `release` frees it.
+void resize_color_image(RenderTexture& image, int width, int height);
+void release_color_image(RenderTexture& image);
 
 }  // namespace engine

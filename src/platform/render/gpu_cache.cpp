@@ -82,9 +82,13 @@ GLuint GpuCache::texture(const Texture& t) {
   glBindTexture(GL_TEXTURE_2D, t.gpu_handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  // Bilinear within the nearest mip level: trilinear costs twice as much in software GL.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, t.smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST);
+  GLint min_filter = t.smooth ? GL_LINEAR : GL_NEAREST;
+  if (t.mipmaps) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Bilinear within the nearest mip level: trilinear costs twice as much in software GL.
+    min_filter = t.smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min_filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.smooth ? GL_LINEAR : GL_NEAREST);
   const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -4,6 +4,12 @@
 // blit() through a material whose shader does the effect. The next effect
 // reads what this one wrote. An effect that does not blit passes the image on
 // unchanged. Without a renderer (headless) render_image is never called.
+//
+// Before the frame the renderer asks each effect whether it will draw
+// (`draws_image`): an effect that is off gets no pass at all. An effect that
+// pixelates (`image_lines` above 0) lets the scene and the effects before it
+// be drawn at that many lines; the image is enlarged once, by the first pass
+// after it (or by a plain copy), to the window's size.
 #pragma once
 
 #include "platform/core/component.h"
@@ -41,6 +47,14 @@ class EffectContext {
 class ImageEffect : public Component {
  public:
   virtual void render_image(EffectContext& context) = 0;
+  // False when render_image would leave the image as it is (the effect is off).
+  virtual bool draws_image() const { return true; }
+  // Lines of the picture this effect leaves (a pixelation), or 0 when it keeps
+  // the picture's full resolution.
+  virtual int image_lines() const { return 0; }
+  // The material its pass draws with, so its program is built while the
+  // scene loads (null: a plain copy, or none).
+  virtual Material* pass_material() { return nullptr; }
 };
 
 }  // namespace engine

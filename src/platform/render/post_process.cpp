@@ -12,14 +12,20 @@ Material* PostProcessLayer::exposure_material() {
   return material_.get();
 }
 
-void PostProcessLayer::render_image(EffectContext& context) {
+float PostProcessLayer::exposure() const {
   // The scene's compensation, then the player's own brightness over it.
-  float exposure = profile && profile->auto_exposure.enabled ? profile->auto_exposure.compensation : 1.f;
+  float value = profile && profile->auto_exposure.enabled ? profile->auto_exposure.compensation : 1.f;
   if (const auto* settings = engine().service<PlayerSettings>())
-    exposure *= static_cast<float>(settings->number("brightness"));
-  if (exposure == 1.f) return;
+    value *= static_cast<float>(settings->number("brightness"));
+  return value;
+}
+
+bool PostProcessLayer::draws_image() const { return exposure() != 1.f; }
+
+void PostProcessLayer::render_image(EffectContext& context) {
+  if (!draws_image()) return;
   Material* m = exposure_material();
-  m->set_float("_Exposure", exposure);
+  m->set_float("_Exposure", exposure());
   context.blit(m);
 }
 

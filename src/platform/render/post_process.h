@@ -31,6 +31,10 @@ class PostProcessLayer : public ImageEffect {
   PostProcessProfile* profile = nullptr;
 
   void render_image(EffectContext& context) override;
+  bool draws_image() const override;
+  Material* pass_material() override { return exposure_material(); }
+  // The light multiplier drawn: the profile's compensation times the player's brightness.
+  float exposure() const;
   // The material of the exposure pass, made on first use.
   Material* exposure_material();
 

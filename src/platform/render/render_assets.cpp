@@ -24,7 +24,7 @@ void install_render_assets(Engine& engine) {
     std::error_code ec;
     for (const char* folder : {"/textures/", "/sprites/"}) {
       const std::string path = root + folder + name + ".png";
-      if (std::filesystem::is_regular_file(path, ec)) return load_texture_file(path);
+      if (std::filesystem::is_regular_file(path, ec)) return load_texture_file(path, e->assets().pictures_unseen);
     }
     throw AssetError("texture '" + name + "': no file " + root + "/textures/" + name + ".png or " + root +
                      "/sprites/" + name + ".png");

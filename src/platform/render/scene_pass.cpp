@@ -1,6 +1,7 @@
 #include "platform/render/scene_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "platform/core/engine.h"
@@ -110,6 +111,8 @@ void set_frame_uniforms(const GlProgram& p, const ViewSetup& view, const Lights&
   p.set_array("u_dir_dir", lights.dir_dir, lights.dirs);
   p.set_array("u_dir_color", lights.dir_color, lights.dirs);
   p.set("u_texture", 0);
+  // Textures keep the sharpness they have in a window-sized picture.
+  p.set("u_lod_bias", std::log2(std::max(view.pixel_scale, 1e-3f)));
   p.set("u_shadow_maps", 2);
   p.set("u_shadow_texel", 1.f / static_cast<float>(kShadowMapSize));
   if (!lights.shadow_matrices.empty())
@@ -276,7 +279,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
         const GpuMesh* g = cache_.mesh(*it.renderer->mesh);
         if (!g) continue;
         p.set("u_model", it.model);
-        p.set("u_width", it.outline->width);
+        p.set("u_width", it.outline->width * view.pixel_scale);
         p.set("u_color", it.outline->color);
         glBindVertexArray(g->vao);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.run.index_count), GL_UNSIGNED_INT,

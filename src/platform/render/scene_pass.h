@@ -22,6 +22,7 @@ struct ViewSetup {
   Mat4 view{1.f}, projection{1.f};
   Vec3 eye{0.f};
   Vec2 size{1.f};  // pixels
+  float pixel_scale = 1.f;  // the image's pixels per window pixel (outlines keep their width on screen)
 };
 
 inline constexpr int kMaxPointLights = 8;

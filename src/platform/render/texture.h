@@ -19,6 +19,7 @@ class Texture : public Asset {
   std::vector<uint8_t> rgba;  // width * height * 4, first row at the top
   bool smooth = true;         // linear filtering; false for pixel art
   bool repeat = true;         // wrap coordinates (tiling) or clamp
+  bool mipmaps = true;        // a mip chain for drawing smaller; off for pictures drawn 1:1
   uint32_t version = 1;       // bump after changing pixels
   mutable uint32_t gpu_handle = 0;   // renderer's, 0 until uploaded
   mutable uint32_t gpu_version = 0;
@@ -26,7 +27,8 @@ class Texture : public Asset {
   static std::unique_ptr<Texture> solid(uint8_t r, uint8_t g, uint8_t b, uint8_t a = 255);
 };
 
-// Reads a PNG (or any format stb_image reads). Throws AssetError naming the file.
-std::unique_ptr<Texture> load_texture_file(const std::string& path);
+// Reads a PNG (or any format stb_image reads); with `size_only` just its
+// width and height (no pixels). Throws AssetError naming the file.
+std::unique_ptr<Texture> load_texture_file(const std::string& path, bool size_only = false);
 
 }  // namespace engine

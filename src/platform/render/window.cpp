@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/render/texture.h"
+#include "platform/render/window_fit.h"
 
 namespace engine {
 
@@ -21,7 +22,13 @@ Window::Window(const WindowOptions& o) {
   if (o.hidden) flags |= SDL_WINDOW_HIDDEN;
   if (o.resizable) flags |= SDL_WINDOW_RESIZABLE;
   if (o.fullscreen) flags |= o.exclusive_fullscreen ? SDL_WINDOW_FULLSCREEN : SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  // A small display gets a smaller window, whole and centred, not one hanging off its edges.
+  SDL_Rect usable{0, 0, 0, 0};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = SDL_Rect{0, 0, 0, 0};
+  const WindowPlace fit = fit_window(o.width, o.height, {usable.x, usable.y, usable.w, usable.h});
+  const int x = usable.w > 0 ? fit.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  const int y = usable.h > 0 ? fit.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+  window_ = SDL_CreateWindow(o.title.c_str(), x, y, fit.width, fit.height, flags);
   if (!window_) {
     const std::string why = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -56,7 +63,7 @@ void Window::set_icon(const std::string& path) {
 }
 
 Window::~Window() {
-  if (locked_) SDL_SetRelativeMouseMode(SDL_FALSE);
+  SDL_SetRelativeMouseMode(SDL_FALSE);  // never leave the desktop's pointer captured
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -70,14 +77,5 @@ Vec2 Window::size() const {
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
-void Window::set_cursor_locked(bool locked) {
-  locked_ = locked;
-  SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
-  set_cursor_confined(locked);
-}
-
-void Window::set_cursor_confined(bool confined) { SDL_SetWindowGrab(window_, confined ? SDL_TRUE : SDL_FALSE); }
-
-void Window::set_cursor_visible(bool visible) { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 }  // namespace engine

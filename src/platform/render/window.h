@@ -1,4 +1,5 @@
-// The game window and its OpenGL 3.3 core context (SDL2), and the cursor.
+// The game window and its OpenGL 3.3 core context (SDL2). The cursor follows
+// Input::cursor_locked (applied by SdlInput).
 #pragma once
 
 #include <stdexcept>
@@ -40,19 +41,11 @@ class Window {
   void swap();
   SDL_Window* handle() const { return window_; }
 
-  // The desktop game locks the cursor: hidden, held in the window, and mouse
-  // motion reported as relative movement.
-  void set_cursor_locked(bool locked);
-  void set_cursor_confined(bool confined);
-  void set_cursor_visible(bool visible);
-  bool cursor_locked() const { return locked_; }
-
  private:
   void set_icon(const std::string& path);
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
-  bool locked_ = false;
 };
 
 }  // namespace engine

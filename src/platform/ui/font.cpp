@@ -31,6 +31,7 @@ Font::Font() : impl_(std::make_unique<Impl>()) {
   atlas_.rgba.assign(static_cast<size_t>(kAtlasWidth) * kFirstHeight * 4, 0);
   for (size_t i = 0; i < atlas_.rgba.size(); i += 4) atlas_.rgba[i] = atlas_.rgba[i + 1] = atlas_.rgba[i + 2] = 255;
   atlas_.repeat = false;
+  atlas_.mipmaps = false;  // glyphs are drawn at the size they were rasterised
 }
 
 Font::~Font() = default;

@@ -6,6 +6,7 @@
 #include "platform/core/type_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/debug_overlay.h"
 #include "platform/ui/font.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -24,6 +25,7 @@ void register_ui_components(ComponentRegistry& r) {
   r.add<Image>("Image");
   r.add<Button>("Button");
   r.add<PointerArea>("PointerArea");
+  r.add<DebugOverlay>("DebugOverlay");
 }
 
 void install_ui(Engine& engine) {
@@ -38,7 +40,7 @@ void install_ui(Engine& engine) {
     });
   if (!assets.can_load<Sprite>())
     assets.set_loader<Sprite>([&assets](const std::string& name) {
-      return load_sprite_file(assets.root() + "/sprites/" + name + ".png", name);
+      return load_sprite_file(assets.root() + "/sprites/" + name + ".png", name, assets.pictures_unseen);
     });
   engine.on_scene_created([](Scene& scene) { scene.systems().add(std::make_unique<UiSystem>(scene)); });
 }

@@ -20,10 +20,11 @@ std::unique_ptr<Sprite> Sprite::of_texture(std::shared_ptr<Texture> texture, std
   return sprite;
 }
 
-std::unique_ptr<Sprite> load_sprite_file(const std::string& path, const std::string& name) {
-  std::shared_ptr<Texture> texture = load_texture_file(path);  // throws AssetError naming the file
+std::unique_ptr<Sprite> load_sprite_file(const std::string& path, const std::string& name, bool size_only) {
+  std::shared_ptr<Texture> texture = load_texture_file(path, size_only);  // throws AssetError naming the file
   texture->name = name;
   texture->repeat = false;
+  texture->mipmaps = false;  // the UI draws sprites at about their own size
   return Sprite::of_texture(std::move(texture), name);
 }
 

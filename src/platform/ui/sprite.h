@@ -25,7 +25,8 @@ class Sprite : public Asset {
   static std::unique_ptr<Sprite> of_texture(std::shared_ptr<Texture> texture, std::string name);
 };
 
-// Reads a PNG file as a sprite; throws AssetError naming the file.
-std::unique_ptr<Sprite> load_sprite_file(const std::string& path, const std::string& name);
+// Reads a PNG file as a sprite (with `size_only`, its size and no pixels);
+// throws AssetError naming the file.
+std::unique_ptr<Sprite> load_sprite_file(const std::string& path, const std::string& name, bool size_only = false);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "platform/ui/text_layout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/font.h"
@@ -108,6 +109,7 @@ TextLayout layout_text(Font& font, std::string_view utf8, const TextStyle& style
   const Font::LineMetrics lm = font.metrics(style.pixel_size);
   const float line_height = (lm.ascent + lm.descent + lm.line_gap) * style.line_spacing;
   const float block = line_height * static_cast<float>(lines.size() - 1) + lm.ascent + lm.descent;
+  layout.block_height = block;
   float top = box.y;
   if (style.vertical == VerticalAlign::middle) top = (box.y + block) * 0.5f;
   if (style.vertical == VerticalAlign::bottom) top = block;
@@ -116,6 +118,7 @@ TextLayout layout_text(Font& font, std::string_view utf8, const TextStyle& style
     const LineRange r = lines[n];
     layout.lines.emplace_back(text.substr(r.begin, r.end - r.begin));
     const float w = m.width(text, r.begin, r.end);
+    layout.widest_line = std::max(layout.widest_line, w);
     float pen = 0.f;
     if (style.horizontal == HorizontalAlign::center) pen = (box.x - w) * 0.5f;
     if (style.horizontal == HorizontalAlign::right) pen = box.x - w;

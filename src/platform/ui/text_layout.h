@@ -36,6 +36,11 @@ struct PlacedGlyph {
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;  // visible glyphs only (no spaces)
   std::vector<std::u32string> lines;
+  float widest_line = 0.f;   // pixels
+  float block_height = 0.f;  // pixels from the first line's ascent to the last one's descent
+
+  // The text stands inside a box of this size (it may still have wrapped).
+  bool fits(Vec2 box) const { return widest_line <= box.x + 0.5f && block_height <= box.y + 0.5f; }
 };
 
 std::u32string decode_utf8(std::string_view text);

@@ -142,3 +142,25 @@ TEST_F(EffectChainTest, EffectsRunInComponentOrder) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+TEST_F(EffectChainTest, EffectsThatAreOffMakeNoPass) {
+  auto& shift = camera->object().add<game::RGBShiftEffect>();
+  shift.material = &effect_material("rgb_shift");
+  auto& lines = camera->object().add<game::ScanlinesEffect>();
+  lines.material = &effect_material("scanlines");
+  auto& layer = camera->object().add<engine::PostProcessLayer>();
+  layer.profile = &e.assets().get<engine::PostProcessProfile>("neutral");
+  frame();
+  EXPECT_EQ(renderer->stats().effects, 0) << "all three are off";
+  shift.on = true;
+  lines.on = true;
+  layer.profile->auto_exposure.compensation = 1.5f;
+  frame();
+  EXPECT_EQ(renderer->stats().effects, 3);
+}
+
+}  // namespace
+}  // namespace test

@@ -55,6 +55,7 @@ class RenderTest : public ::testing::Test {
       o.vsync = false;
       o.resizable = false;
       renderer = &engine::install_renderer(e, o);
+      renderer->keep_frame = true;
     } catch (const std::exception& err) {
       GTEST_SKIP() << "no GL 3.3 context for drawing tests (run under xvfb-run): " << err.what();
     }
