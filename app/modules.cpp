@@ -9,6 +9,7 @@
 #include "effects/register.h"
 #include "frontend/register.h"
 #include "player/register.h"
+#include "options/display_options.h"
 #include "progress/register.h"
 #include "platform/core/engine.h"
 #include "platform/core/type_registry.h"
@@ -23,6 +24,7 @@
 #include "platform/render/register.h"
 #include "platform/render/render_assets.h"
 #include "platform/render/renderer.h"
+#include "platform/settings/player_settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/register.h"
 
@@ -58,6 +60,7 @@ void install_services(engine::Engine& engine, const Options& options, bool windo
   if (windowed) {
     engine::WindowOptions w = window;
     w.icon_file = engine.assets().root() + "/icons/first-day-128.png";
+    if (const auto* settings = engine.service<engine::PlayerSettings>()) w = game::window_options_for(*settings, w);
     engine::install_renderer(engine, w);
     engine::install_sdl_input(engine);
   } else {
@@ -69,6 +72,8 @@ void install_services(engine::Engine& engine, const Options& options, bool windo
   engine::install_ui(engine);
   engine::install_anim(engine);
   engine::install_audio(engine, {.headless = !windowed, .record_file = options.record_audio.value_or("")});
+  // After Input, so F11 and Alt+Enter are seen in the frame they are pressed.
+  game::install_display_options(engine);
   // Only the touch edition shows advertisements.
   if (engine.edition == "touch") engine::install_ads(engine);
 }

@@ -57,6 +57,9 @@ ParseResult parse_options(int argc, char** argv) {
   cli.add_option("--lang", o.lang, "Store this language before the first scene")->check(CLI::IsMember({"en", "id"}));
   auto* store = cli.add_option("--store", o.store_path, "Saved progress file");
   cli.add_flag("--memory-store", o.memory_store, "Keep progress in memory only")->excludes(store);
+  auto* config = cli.add_option("--config", o.config_path, "Player settings file (default: $XDG_CONFIG_HOME/first-day/settings.json)");
+  cli.add_flag("--default-settings", o.default_settings, "Every option at its default; no settings file is read or written")
+      ->excludes(config);
   cli.add_option("--seed", o.seed, "Random seed (same seed and input: same run)");
   cli.add_flag("--headless", o.headless, "No window or sound card; fixed 60 frames per second, as fast as possible");
   cli.add_option("--scene", o.scene, "Start at this scene instead of the edition's splash scene");

@@ -17,6 +17,8 @@ struct Options {
   std::optional<std::string> lang;       // en | id
   std::optional<std::string> store_path;
   bool memory_store = false;
+  std::optional<std::string> config_path;  // the player's settings file
+  bool default_settings = false;           // every option at its default, nothing read or written
   std::optional<unsigned long long> seed;
   bool headless = false;
   std::optional<std::string> scene;

@@ -21,7 +21,9 @@
 #include "platform/core/engine.h"
 #include "platform/core/scene_file.h"
 #include "platform/input/script.h"
+#include "options/sound_options.h"
 #include "platform/render/renderer.h"
+#include "platform/settings/player_settings.h"
 #include "platform/store/store.h"
 #include "platform/ui/register.h"
 #include "progress/progress_keys.h"
@@ -68,6 +70,20 @@ std::unique_ptr<engine::Store> open_store(const Options& o, engine::Engine& e) {
 #endif
   });
   return store;
+}
+
+// The player's settings: from their own file, never from the progress store.
+// The bot plays on defaults unless a file is named, so its runs repeat.
+engine::PlayerSettings& install_settings(const Options& o, engine::Engine& e) {
+  const bool in_memory = o.default_settings || (o.autoplay && !o.config_path);
+  auto settings = std::make_unique<engine::PlayerSettings>(
+      in_memory ? engine::PlayerSettings()
+                : engine::PlayerSettings::from_file(o.config_path.value_or(engine::default_settings_path())));
+  if (const auto& msg = settings->load_problem(); !msg.empty()) {
+    std::cerr << "first-day: " << msg << "\n";
+    e.log(msg);
+  }
+  return e.services().add(std::move(settings));
 }
 
 // The recording goes to a file the run must be able to write; an empty one
@@ -238,6 +254,8 @@ ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
       return nullptr;
     }
 
+    install_settings(o, e);
+    game::install_sound_options(e);
     r.store = open_store(o, e);
     e.set_store(r.store.get());
     if (o.lang && !o.autoplay) {

@@ -1,6 +1,7 @@
 #include "effects/RGBShiftEffect.h"
 
 #include "platform/render/material.h"
+#include "platform/settings/player_settings.h"
 
 namespace game {
 
@@ -10,8 +11,10 @@ void RGBShiftEffect::update() {
   material->set_float("_Speed", speed);
 }
 
+bool RGBShiftEffect::draws_image() const { return on && material && !engine::effects_reduced(engine()); }
+
 void RGBShiftEffect::render_image(engine::EffectContext& context) {
-  context.blit(on ? material : nullptr);
+  context.blit(on && !engine::effects_reduced(engine()) ? material : nullptr);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "effects/ScanlinesEffect.h"
 
 #include "platform/render/material.h"
+#include "platform/settings/player_settings.h"
 
 namespace game {
 
@@ -13,8 +14,10 @@ void ScanlinesEffect::update() {
   material->set_float("_Speed", speed);
 }
 
+bool ScanlinesEffect::draws_image() const { return on && material && !engine::effects_reduced(engine()); }
+
 void ScanlinesEffect::render_image(engine::EffectContext& context) {
-  context.blit(on ? material : nullptr);
+  context.blit(on && !engine::effects_reduced(engine()) ? material : nullptr);
 }
 
 }  // namespace game

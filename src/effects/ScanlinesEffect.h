@@ -20,7 +20,8 @@ class ScanlinesEffect : public engine::ImageEffect {
   void update() override;
   void render_image(engine::EffectContext& context) override;
   engine::Material* pass_material() override { return material; }
-  bool draws_image() const override { return on && material; }
+  // Off, and while the player has flashing effects turned off, it gets no pass.
+  bool draws_image() const override;
 
   template <class Table>
   static void describe(Table& t) {

@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/settings/player_settings.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
 
@@ -13,7 +14,21 @@ void sc_animasi_glitch_sendiri::awake() {
 }
 
 void sc_animasi_glitch_sendiri::update() {
+  follow_comfort_setting();
   if (mulai_glith_1) start_sequence(mulai_glithnya_1());
+}
+
+void sc_animasi_glitch_sendiri::follow_comfort_setting() {
+  if (!gambar_efek_glitch) return;
+  const bool reduced = engine::effects_reduced(engine());
+  if (reduced == hidden_for_comfort_) return;
+  hidden_for_comfort_ = reduced;
+  if (reduced) {
+    was_enabled_ = gambar_efek_glitch->enabled();
+    gambar_efek_glitch->set_enabled(false);
+  } else {
+    gambar_efek_glitch->set_enabled(was_enabled_);
+  }
 }
 
 engine::Sequence sc_animasi_glitch_sendiri::mulai_glithnya_1() {

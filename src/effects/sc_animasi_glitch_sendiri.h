@@ -26,6 +26,14 @@ class sc_animasi_glitch_sendiri : public engine::Component {
 
   engine::Sequence mulai_glithnya_1();
 
+ private:
+  // While the player has flashing effects turned off the picture is hidden
+  // (the animation still runs, so the story's timing and random draws stay).
+  void follow_comfort_setting();
+  bool hidden_for_comfort_ = false;
+  bool was_enabled_ = true;
+
+ public:
 
   template <class Table>
   static void describe(Table& t) {

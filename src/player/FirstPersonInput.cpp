@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/settings/player_settings.h"
 
 namespace game {
 
@@ -28,11 +29,17 @@ void FirstPersonInput::update() {
   engine::Vec2 m{axis(*in, "a", "d", "left", "right"), axis(*in, "s", "w", "down", "up")};
   if (glm::length(m) > 1.f) m = glm::normalize(m);
   move = m;
-  // Mouse pixels to degrees; moving the mouse up looks up (a smaller pitch).
-  const float sensitivity = engine().settings().get_float("mouse_sensitivity", 0.12f);
+  // Mouse pixels to degrees; moving the mouse up looks up (a smaller pitch),
+  // unless the player inverted it. The player's own scale multiplies the tuned one.
+  float sensitivity = engine().settings().get_float("mouse_sensitivity", 0.12f);
+  float vertical = -1.f;
+  if (const auto* player = engine().service<engine::PlayerSettings>()) {
+    sensitivity *= static_cast<float>(player->number("mouse_sensitivity"));
+    if (player->toggle("invert_y")) vertical = 1.f;
+  }
   // A free pointer is on its way to a panel's button, not turning the view.
   const engine::Vec2 d = in->cursor_locked() ? in->mouse_delta() : engine::Vec2(0.f);
-  look = {d.x * sensitivity, -d.y * sensitivity};
+  look = {d.x * sensitivity, vertical * d.y * sensitivity};
   jump = in->key("space");
   sprint = in->key("left shift");
 }

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "support/run_program.h"
@@ -123,6 +125,24 @@ TEST_F(InputScripts, DeleteAllOnTouchHasTheSplashMakeTheStoreAgain) {
   EXPECT_NE(r.out.find(" scene splash_screen\n", deleted), std::string::npos) << r.out;
   for (const char* kv : {"id_player=asd", "cek_point=0", "bahasa=0", "id_item_player_1=0"})
     EXPECT_TRUE(stored(r, kv)) << kv << "\n" << r.out;
+}
+
+// The player's settings live in a file of their own: starting the story again
+// or deleting every saved key leaves it as it was, even a hand-edited one, whose
+// problem is told once on stderr and once in the transcript.
+TEST_F(InputScripts, RestartAndDeleteAllLeaveThePlayersSettingsFileAlone) {
+  const std::string edited = "{\"mouse_sensitivity\": 2, \"mouse_speed\": 3}";
+  for (const char* script : {"restart", "delete_all_desktop"}) {
+    SCOPED_TRACE(script);
+    const fs::path config = kDir / (std::string(script) + "_settings.json");
+    { std::ofstream(config) << edited; }
+    const Result r = play(script, "desktop", "--config " + config.string());
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(count(r.out, "first-day: settings file " + config.string()), 1u) << r.out;
+    EXPECT_EQ(count(r.out, " log settings file " + config.string()), 1u) << r.out;
+    std::ifstream in(config);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), edited);
+  }
 }
 
 TEST_F(InputScripts, DeleteAllDeclinedKeepsTheStore) {

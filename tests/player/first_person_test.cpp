@@ -1,4 +1,5 @@
 #include "platform/audio/audio_source.h"
+#include "platform/settings/player_settings.h"
 #include "player/FirstPersonController.h"
 #include "player/FirstPersonInput.h"
 #include "player_fixture.h"
@@ -117,6 +118,38 @@ TEST_F(FirstPersonTest, PitchStopsAtTheClamps) {
   frame();
   EXPECT_FLOAT_EQ(fpc->pitch, -55.f);
   EXPECT_GT(fpc->transform().euler_angles().y, 1.f) << "the body turns right";
+}
+
+// The same mouse motion turns the view by the player's sensitivity, and the
+// vertical direction follows invert Y.
+TEST_F(FirstPersonTest, MouseSensitivityAndInvertYChangeHowFarAndWhichWayTheViewTurns) {
+  struct Case {
+    const char* sensitivity;
+    const char* invert_y;
+    float yaw_scale, pitch_scale;  // against the defaults
+  };
+  const Case cases[] = {{"1", "off", 1.f, 1.f}, {"2", "off", 2.f, 2.f}, {"0.5", "off", 0.5f, 0.5f}, {"1", "on", 1.f, -1.f}};
+  auto& player = e.services().add(std::make_unique<engine::PlayerSettings>());
+  make_player();
+  float base_yaw = 0, base_pitch = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sensitivity) + " " + c.invert_y);
+    ASSERT_EQ(player.set("mouse_sensitivity", c.sensitivity), std::nullopt);
+    ASSERT_EQ(player.set("invert_y", c.invert_y), std::nullopt);
+    fpc->pitch = 0;
+    fpc->transform().set_local_euler_angles(Vec3(0.f));
+    input->move_mouse_by({50.f, 40.f});  // right and up
+    frame();
+    const float yaw = fpc->transform().euler_angles().y, pitch = fpc->pitch;
+    if (base_yaw == 0) {
+      base_yaw = yaw;
+      base_pitch = pitch;
+      EXPECT_GT(yaw, 0.f);
+      EXPECT_LT(pitch, 0.f) << "moving the mouse up looks up";
+    }
+    EXPECT_NEAR(yaw, base_yaw * c.yaw_scale, 1e-3f);
+    EXPECT_NEAR(pitch, base_pitch * c.pitch_scale, 1e-3f);
+  }
 }
 
 TEST_F(FirstPersonTest, WithoutMovementTheBodyStaysAndTheFootstepsAreSilenced) {

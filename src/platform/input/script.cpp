@@ -8,6 +8,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/settings/player_settings.h"
 
 namespace engine {
 
@@ -151,6 +152,12 @@ std::vector<ScriptCommand> parse_lines(const std::string& text, const std::strin
     } else if (verb == "button" || verb == "look_at" || verb == "walk_to") {
       if (rest.empty()) throw ScriptError(where + "usage: " + verb + " OBJECT");
       c.text = rest;
+    } else if (verb == "option") {
+      const auto space = rest.find(' ');
+      c.text = rest.substr(0, space);
+      c.action = space == std::string::npos ? "" : trim(rest.substr(space + 1));
+      if (c.text.empty() || c.action.empty()) throw ScriptError(where + "usage: option NAME VALUE");
+      if (!find_option(c.text)) throw ScriptError(where + "no option named '" + c.text + "'");
     } else if (verb == "teleport") {
       c.numbers = numbers(rest, 4, "teleport X Y Z YAW");
     } else if (verb == "expect") {
@@ -167,7 +174,7 @@ std::vector<ScriptCommand> parse_lines(const std::string& text, const std::strin
     } else {
       throw ScriptError(where + "unknown command '" + verb +
                         "' (known: key, mouse, pointer, button, look_at, walk_to, teleport, expect, wait_for, "
-                        "include, quit)");
+                        "include, option, quit)");
     }
     out.push_back(std::move(c));
   }
@@ -274,6 +281,11 @@ void ScriptRunner::run(const ScriptCommand& c) {
     if (!engine_.transcript().contains(c.text)) fail(c, "expected \"" + c.text + "\" has not been shown");
   } else if (c.verb == "quit") {
     engine_.quit();
+  } else if (c.verb == "option") {
+    // As the options screen sets it: checked, applied at once and saved.
+    auto* settings = engine_.service<PlayerSettings>();
+    if (!settings) fail(c, "no player settings are installed");
+    else if (auto problem = settings->set(c.text, c.action)) fail(c, *problem);
   } else if (c.verb == "key" && input) {
     if (c.action == "down" || c.action == "tap") input->press_key(c.text);
     if (c.action == "up") input->release_key(c.text);

@@ -10,6 +10,7 @@
 //   +1 key tap space until task Find kadavirma
 //   +0 wait_for Me: WTH
 //   +0 include walk_to_the_door.txt
+//   +0 option invert_y on            (sets a player option as the options screen does)
 //   9.0 quit
 //
 // Commands run in order, each once its time has come and the one before it
@@ -54,10 +55,10 @@ struct ScriptCommand {
   int line = 0;
   std::string file;               // the script (or included script) it was read from
   std::string verb;               // key, mouse, pointer, button, look_at, walk_to, teleport, expect,
-                                  // wait_for, quit, include (its file's commands follow it)
+                                  // wait_for, option, quit, include (its file's commands follow it)
   std::string until;              // key tap NAME until TEXT
-  std::string action;             // down / up / tap / move for key, mouse and pointer
-  std::string text;               // key name, object name or expected text
+  std::string action;             // down / up / tap / move for key, mouse and pointer; option's value
+  std::string text;               // key name, object name, option name or expected text
   std::vector<float> numbers;     // mouse deltas, pointer id x y, teleport x y z yaw
 };
 

@@ -31,6 +31,8 @@ class Camera : public Component {
   // The camera on the first active object tagged "MainCamera", if enabled.
   static Camera* main(const Scene& scene);
 
+  // `fov` widened or narrowed by the player's field-of-view option.
+  float view_fov() const;
   Mat4 projection(float aspect) const;
   // World to view; `pose_offset` (camera shake) moves the eye in its own axes.
   Mat4 view(const Vec3& shake_position = Vec3(0.f), const Quat& shake_rotation = Quat(1, 0, 0, 0)) const;

@@ -6,6 +6,7 @@
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/virtual_camera.h"
+#include "platform/settings/player_settings.h"
 
 namespace engine {
 
@@ -54,7 +55,7 @@ void CameraDirector::late_step(float dt) {
 }
 
 void CameraDirector::add_shake(float strength, float frequency, float duration) {
-  if (strength == 0.f || duration <= 0.f) return;
+  if (strength == 0.f || duration <= 0.f || effects_reduced(scene_.engine())) return;
   shakes_.push_back({strength, frequency, duration, 0.f, static_cast<float>(shakes_.size()) * 1.7f});
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
+#include "platform/settings/player_settings.h"
 
 namespace engine {
 
@@ -11,14 +12,20 @@ Material* PostProcessLayer::exposure_material() {
   return material_.get();
 }
 
-bool PostProcessLayer::draws_image() const {
-  return profile && profile->auto_exposure.enabled && profile->auto_exposure.compensation != 1.f;
+float PostProcessLayer::exposure() const {
+  // The scene's compensation, then the player's own brightness over it.
+  float value = profile && profile->auto_exposure.enabled ? profile->auto_exposure.compensation : 1.f;
+  if (const auto* settings = engine().service<PlayerSettings>())
+    value *= static_cast<float>(settings->number("brightness"));
+  return value;
 }
+
+bool PostProcessLayer::draws_image() const { return exposure() != 1.f; }
 
 void PostProcessLayer::render_image(EffectContext& context) {
   if (!draws_image()) return;
   Material* m = exposure_material();
-  m->set_float("_Exposure", profile->auto_exposure.compensation);
+  m->set_float("_Exposure", exposure());
   context.blit(m);
 }
 

@@ -3,7 +3,8 @@
 // shared profile with neutral values). Its automatic exposure holds the
 // exposure compensation, a multiplier of the image's light (1 leaves it as it
 // is), which the brightness slider sets. The PostProcessLayer on a camera
-// applies its profile as one full-screen pass, skipped while it is neutral.
+// applies its profile, times the player's brightness option, as one
+// full-screen pass, skipped while the product is neutral.
 #pragma once
 
 #include <memory>
@@ -32,6 +33,8 @@ class PostProcessLayer : public ImageEffect {
   void render_image(EffectContext& context) override;
   bool draws_image() const override;
   Material* pass_material() override { return exposure_material(); }
+  // The light multiplier drawn: the profile's compensation times the player's brightness.
+  float exposure() const;
   // The material of the exposure pass, made on first use.
   Material* exposure_material();
 

@@ -17,6 +17,7 @@ struct WindowOptions {
   std::string title = "First Day";
   std::string icon_file;    // PNG shown by the window manager ("" for none)
   bool fullscreen = false;  // borderless window covering the desktop
+  bool exclusive_fullscreen = false;  // with fullscreen: the display switched to the window's mode
   bool resizable = true;
   bool vsync = true;
   bool hidden = false;      // tests and benchmarks

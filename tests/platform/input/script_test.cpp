@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/input/script.h"
+#include "platform/settings/player_settings.h"
 
 namespace {
 
@@ -133,6 +134,8 @@ TEST(InputScript, BadIncludesAndTimesNameTheirFileAndLine) {
       {dir.write("plus.txt", "+x key tap e\n"), "plus.txt:1: a command must start with its time"},
       {dir.write("until.txt", "0 key tap space until\n"), "until.txt:1: usage: key tap NAME until TEXT"},
       {dir.write("wait.txt", "0 wait_for\n"), "wait.txt:1: usage: wait_for TEXT"},
+      {dir.write("option.txt", "0 option invert_y\n"), "option.txt:1: usage: option NAME VALUE"},
+      {dir.write("noopt.txt", "0 option mouse_speed 2\n"), "noopt.txt:1: no option named 'mouse_speed'"},
   };
   for (const auto& c : cases) {
     try {
@@ -142,6 +145,21 @@ TEST(InputScript, BadIncludesAndTimesNameTheirFileAndLine) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
   }
+}
+
+// `option` sets a player option as the options screen does; a value the
+// option does not take fails the script, naming the line and the option.
+TEST(InputScript, OptionSetsThePlayersSettingAndABadValueFailsTheScript) {
+  ScriptRun run("0.1 option invert_y on\n0.2 option mouse_sensitivity 2.5\n0.3 option field_of_view 170\n");
+  auto& settings = run.engine.services().add(std::make_unique<engine::PlayerSettings>());
+  run.play(0.25);
+  EXPECT_TRUE(settings.toggle("invert_y"));
+  EXPECT_DOUBLE_EQ(settings.number("mouse_sensitivity"), 2.5);
+  EXPECT_TRUE(run.script->failure().empty());
+  run.play(0.2);
+  EXPECT_NE(run.script->failure().find("t.txt line 3: field_of_view takes 60 to 100"), std::string::npos)
+      << run.script->failure();
+  EXPECT_DOUBLE_EQ(settings.number("field_of_view"), 60);
 }
 
 }  // namespace
