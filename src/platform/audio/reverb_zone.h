@@ -31,6 +31,12 @@ struct FieldValue<ReverbPresetName> {
   }
 };
 
+// Written as a text in scene files.
+template <>
+struct FieldKindName<ReverbPresetName> {
+  static constexpr const char* value = "text";
+};
+
 class ReverbZone : public Component {
  public:
   ReverbPresetName preset;

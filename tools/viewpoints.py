@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""Screenshots of the game from fixed, named viewpoints, so the same views can
+be compared across changes.
+
+  python3 tools/viewpoints.py [OUT_DIR] [--views FILE] [--only NAME,...]
+
+Each view in tools/viewpoints.json ({"name", "at": [x, y, z], "yaw"}) puts the
+player there with the input script's `teleport` and writes OUT_DIR/<name>.png
+a second and a half later (the view settles: head bob, fog, exposure). One run
+of the game in a window takes every view; without a display it runs under
+xvfb-run at 1280x720.
+"""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+EXE = os.path.join(ROOT, "build", "app", "first-day")
+FIRST, STEP, SETTLE = 1.0, 2.0, 1.5  # seconds: first teleport, between views, teleport to picture
+
+
+def main(argv):
+    args = [a for a in argv if not a.startswith("--")]
+    views_file = os.path.join(ROOT, "tools", "viewpoints.json")
+    only = None
+    for i, a in enumerate(argv):
+        if a == "--views" and i + 1 < len(argv):
+            views_file = argv[i + 1]
+            args = [x for x in args if x != argv[i + 1]]
+        if a == "--only" and i + 1 < len(argv):
+            only = set(argv[i + 1].split(","))
+            args = [x for x in args if x != argv[i + 1]]
+    out_dir = os.path.abspath(args[0] if args else "viewpoints")
+    with open(views_file) as f:
+        spec = json.load(f)
+    views = [v for v in spec["views"] if only is None or v["name"] in only]
+    if not views:
+        sys.exit("viewpoints: no views to take")
+    os.makedirs(out_dir, exist_ok=True)
+    lines, shots = [], []
+    for i, v in enumerate(views):
+        t = FIRST + STEP * i
+        x, y, z = v["at"]
+        lines.append(f"{t:.2f} teleport {x} {y} {z} {v.get('yaw', 0)}")
+        shots += ["--screenshot", f"{os.path.join(out_dir, v['name'] + '.png')}@{t + SETTLE:.2f}"]
+    with tempfile.NamedTemporaryFile("w", suffix=".script", delete=False) as script:
+        script.write("# written by tools/viewpoints.py\n" + "\n".join(lines) + "\n")
+    cmd = [EXE, "--edition", "desktop", "--scene", spec.get("scene", "scene_gamePC"), "--memory-store",
+           "--script", script.name, "--max-seconds", f"{FIRST + STEP * len(views) + 0.5:.2f}"] + shots
+    if not os.environ.get("DISPLAY") and shutil.which("xvfb-run"):
+        cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24"] + cmd
+    try:
+        result = subprocess.run(cmd)
+    finally:
+        os.unlink(script.name)
+    for v in views:
+        path = os.path.join(out_dir, v["name"] + ".png")
+        print(("wrote " if os.path.exists(path) else "missing ") + path)
+    return result.returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
