@@ -100,12 +100,18 @@ def human(name, clothes, trousers, face, skin_mat, hat=None, frozen=False):
     plate = kit.box((0.18, 0.02, 0.22), at=(0, -0.11, 1.69), mat=facem, taper=0.92)
     kit.front_uv(plate, -0.09, 0.09, 1.58, 1.80)
     fig.piece("head", plate)
+    hair = kit.material(name + "_rambut", (0.07, 0.05, 0.04))
+    fig.piece("head", kit.box((0.20, 0.17, 0.09), at=(0, 0.04, 1.795), mat=hair))
+    fig.piece("head", kit.box((0.20, 0.05, 0.20), at=(0, 0.105, 1.71), mat=hair))
     if hat:
         cap = kit.material(name + "_topi", hat)
         fig.piece("head", kit.box((0.21, 0.24, 0.07), at=(0, 0.01, 1.82), mat=cap))
         fig.piece("head", kit.box((0.18, 0.10, 0.02), at=(0, -0.15, 1.79), mat=cap))
     for side in ("L", "R"):
         fig.limb("upper_arm." + side, 0.11, 0.11, cloth, taper=0.85, grow=0.03, sides=6)
+        for joint in ("forearm." + side, "shin." + side):  # elbows and knees: no gaps when bent
+            fig.piece(joint, kit.sphere(0.05 if "arm" in joint else 0.065, at=fig.bones[joint][0],
+                                        mat=cloth if "arm" in joint else legs, segments=6, rings=4))
         fig.limb("forearm." + side, 0.09, 0.09, cloth if not frozen else skinm, taper=0.8, grow=0.02, sides=6)
         fig.limb("hand." + side, 0.08, 0.04, skinm, taper=0.7, grow=0.01)
         fig.limb("thigh." + side, 0.15, 0.15, legs, taper=0.8, grow=0.03, sides=6)
@@ -143,27 +149,25 @@ def animate(fig):
     fig.clip("talk", 2.4, kit.cycle(2.4, 12, talk))
 
 
-# Frozen poses (degrees per bone) and where each corpse lies: slumped against a
-# wall, curled on its side, face down, kneeling forward, sat with knees up.
+# Frozen poses (degrees per bone).
 CORPSES = {
-    "mayat_1": {"spine": (35, 0, 8), "chest": (15, 0, 0), "head": (25, 0, 30),
-                "thigh.L": (-85, 0, 10), "thigh.R": (-80, 0, -15), "shin.L": (-15, 0, 0), "shin.R": (-35, 0, 0),
-                "upper_arm.L": (0, 0, 25), "upper_arm.R": (-20, 0, -10), "forearm.R": (-40, 0, 0)},
-    "mayat_2": {"spine": (40, 0, 0), "chest": (30, 0, 0), "head": (30, 0, 0), "thigh.L": (-95, 0, 0),
-                "thigh.R": (-100, 0, 0), "shin.L": (120, 0, 0), "shin.R": (115, 0, 0),
-                "upper_arm.L": (-80, 0, 0), "upper_arm.R": (-70, 0, 0), "forearm.L": (-90, 0, 0), "forearm.R": (-100, 0, 0)},
+    "mayat_1": {"thigh.L": (-90, 0, 8), "thigh.R": (-85, 0, -12), "shin.R": (25, 0, 0),
+                "spine": (20, 0, 6), "chest": (12, 0, 0), "head": (35, 0, 25),
+                "upper_arm.L": (0, 0, 20), "upper_arm.R": (-15, 0, -10), "forearm.R": (-35, 0, 0)},
+    "mayat_2": {"upper_arm.L": (-160, 0, 10), "upper_arm.R": (-150, 0, -20), "forearm.L": (-30, 0, 0),
+                "head": (0, 0, 60), "thigh.L": (-30, 0, 10), "shin.L": (50, 0, 0)},
     "mayat_3": {"head": (0, 0, 70), "upper_arm.L": (-170, 0, 0), "upper_arm.R": (0, 0, -40),
                 "thigh.L": (-20, 0, 0), "shin.L": (60, 0, 0)},
-    "mayat_4": {"thigh.L": (-90, 0, 0), "thigh.R": (-90, 0, 0), "shin.L": (150, 0, 0), "shin.R": (150, 0, 0),
-                "spine": (50, 0, 0), "chest": (30, 0, 0), "head": (20, 0, -20),
-                "upper_arm.L": (-40, 0, 0), "upper_arm.R": (-40, 0, 0)},
-    "mayat_5": {"thigh.L": (-100, 0, 5), "thigh.R": (-100, 0, -5), "shin.L": (130, 0, 0), "shin.R": (130, 0, 0),
-                "spine": (10, 0, 0), "head": (45, 0, 0), "upper_arm.L": (-60, 0, 20), "upper_arm.R": (-60, 0, -20),
-                "forearm.L": (-70, 0, 0), "forearm.R": (-70, 0, 0)},
+    "mayat_4": {"shin.L": (90, 0, 0), "shin.R": (90, 0, 0), "spine": (45, 0, 0), "chest": (30, 0, 0),
+                "head": (30, 0, -25), "upper_arm.L": (-30, 0, 8), "upper_arm.R": (-30, 0, -8)},
+    "mayat_5": {"thigh.L": (-125, 0, 6), "thigh.R": (-125, 0, -6), "shin.L": (125, 0, 0), "shin.R": (125, 0, 0),
+                "spine": (25, 0, 0), "chest": (15, 0, 0), "head": (40, 0, 0),
+                "upper_arm.L": (-55, 0, 15), "upper_arm.R": (-55, 0, -15), "forearm.L": (-80, 0, 0), "forearm.R": (-80, 0, 0)},
 }
-# How each pose is laid on the floor: (rotation in degrees about x, y, z; height).
-LAY = {"mayat_1": ((0, 0, 0), -0.55), "mayat_2": ((0, 90, 0), -0.10), "mayat_3": ((-90, 0, 0), -0.82),
-       "mayat_4": ((0, 0, 0), -0.30), "mayat_5": ((0, 0, 0), -0.45)}
+# How each pose is laid on the floor (rotation in degrees about x, y, z): sat
+# against a wall, face down, on its back with a knee up, knelt and slumped
+# forward, sat hugging its knees.
+LAY = {"mayat_1": (0, 0, 0), "mayat_2": (90, 0, 0), "mayat_3": (-90, 0, 0), "mayat_4": (0, 0, 0), "mayat_5": (0, 0, 0)}
 
 
 def freeze(fig, name, pose):
@@ -178,9 +182,7 @@ def freeze(fig, name, pose):
     bpy.ops.object.modifier_apply(modifier="Armature")
     body.parent = None
     bpy.data.objects.remove(fig.rig)
-    rot, height = LAY[name]
-    body.rotation_euler = tuple(math.radians(a) for a in rot)
-    body.location = (0, 0, height)
+    body.rotation_euler = tuple(math.radians(a) for a in LAY[name])
     bpy.ops.object.transform_apply(location=True, rotation=True, scale=True)
     low = min(v.co.z for v in body.data.vertices)
     for v in body.data.vertices:  # rests on the floor
