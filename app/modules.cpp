@@ -55,7 +55,8 @@ void register_all_components() {
 void install_services(engine::Engine& engine, const Options& options, bool windowed) {
   engine.services().add(std::make_unique<engine::Input>());
   if (windowed) {
-    engine::install_renderer(engine, engine::WindowOptions{});
+    const std::string icon = engine.assets().root() + "/icons/first-day-128.png";
+    engine::install_renderer(engine, engine::WindowOptions{.icon_file = icon});
     engine::install_sdl_input(engine);
   } else {
     engine::install_render_assets(engine);

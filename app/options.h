@@ -27,7 +27,7 @@ struct Options {
   std::vector<ScreenshotRequest> screenshots;
   std::optional<std::string> record_audio;
   bool dump_store = false;
-  std::optional<std::string> assets;     // asset folder (defaults to the source tree's)
+  std::optional<std::string> assets;     // asset folder (see app/asset_folder.h)
   bool dump_components = false;          // print the component table as JSON and exit
   std::optional<std::string> expand_scene;  // print this scene file expanded as JSON and exit
 };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/asset_folder.h"
 #include "app/bot/playtest_bot.h"
 #include "app/modules.h"
 #include "app/options.h"
@@ -26,12 +27,6 @@ namespace {
 
 constexpr int kBadUsage = 2;
 constexpr int kFailedRun = 3;  // an expectation failed or the bot could not finish
-
-std::string asset_root(const Options& o) {
-  if (o.assets) return *o.assets;
-  if (const char* env = std::getenv("FIRST_DAY_ASSETS"); env && *env) return env;
-  return FD_ASSET_DIR;
-}
 
 bool display_available() {
   const char* x = std::getenv("DISPLAY");
@@ -116,7 +111,7 @@ int run_program(int argc, char** argv) {
   if (!parsed.options) return parsed.exit_code;
   const Options& o = *parsed.options;
   if (o.dump_components) return dump_components();
-  if (o.expand_scene) return expand_scene(asset_root(o), *o.expand_scene);
+  if (o.expand_scene) return expand_scene(asset_folder(o.assets), *o.expand_scene);
 
   const bool windowed = !o.headless && !o.autoplay.has_value() ? display_available() : false;
   if (!o.screenshots.empty() && !windowed) {
@@ -127,7 +122,7 @@ int run_program(int argc, char** argv) {
   engine::Engine e;
   e.headless = !windowed;
   e.edition = o.edition;
-  const std::string root = asset_root(o);
+  const std::string root = asset_folder(o.assets);
   e.assets().set_root(root);
   e.set_scene_folder(root + "/scenes");
   if (o.transcript)

@@ -14,9 +14,9 @@ struct ProgramRun {
   std::string out;  // stdout and stderr together
 };
 
-// `args` are appended to the executable's path as a shell word list.
-inline ProgramRun run_program(const std::string& args) {
-  const std::string cmd = std::string(FD_EXE) + " " + args + " 2>&1";
+// Runs a shell command line (an executable elsewhere, or with its environment set).
+inline ProgramRun run_command(const std::string& command) {
+  const std::string cmd = command + " 2>&1";
   ProgramRun r;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -27,5 +27,8 @@ inline ProgramRun run_program(const std::string& args) {
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return r;
 }
+
+// `args` are appended to the executable's path as a shell word list.
+inline ProgramRun run_program(const std::string& args) { return run_command(std::string(FD_EXE) + " " + args); }
 
 }  // namespace test

@@ -2,7 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <iostream>
 #include <stdexcept>
+
+#include "platform/render/texture.h"
 
 namespace engine {
 
@@ -31,8 +34,25 @@ Window::Window(const WindowOptions& o) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw WindowError("no OpenGL 3.3 core context: " + why);
   }
+  if (!o.icon_file.empty()) set_icon(o.icon_file);
   SDL_GL_MakeCurrent(window_, context_);
   SDL_GL_SetSwapInterval(o.vsync ? 1 : 0);
+}
+
+// A missing icon leaves the window manager's default: the game plays on.
+void Window::set_icon(const std::string& path) {
+  std::unique_ptr<Texture> icon;
+  try {
+    icon = load_texture_file(path);
+  } catch (const AssetError& e) {
+    std::cerr << "window: no icon: " << e.what() << "\n";
+    return;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->rgba.data(), icon->width, icon->height, 32,
+                                                            icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_, surface);  // SDL copies the pixels
+  SDL_FreeSurface(surface);
 }
 
 Window::~Window() {

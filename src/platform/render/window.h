@@ -14,6 +14,7 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   std::string title = "First Day";
+  std::string icon_file;    // PNG shown by the window manager ("" for none)
   bool fullscreen = false;  // borderless window covering the desktop
   bool resizable = true;
   bool vsync = true;
@@ -46,6 +47,8 @@ class Window {
   bool cursor_locked() const { return locked_; }
 
  private:
+  void set_icon(const std::string& path);
+
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   bool locked_ = false;
