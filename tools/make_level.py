@@ -156,7 +156,11 @@ class References:
 
     def asset_problem(self, kind, name):
         files = {"Sprite": ("sprites", ".png"), "AudioClip": ("sounds", ".wav"), "Material": ("materials", ".json"),
-                 "Shader": ("shaders", ".frag"), "AnimatorController": ("animation", ".json")}
+                 "Shader": ("shaders", ".frag"), "AnimatorController": ("animation", ".json"),
+                 "Model": ("models", ".glb")}
+        if kind == "Mesh" and "/" in name:  # a model's mesh, "<model>/<mesh>"
+            model = name.split("/", 1)[0]
+            return None if (ASSETS / "models" / f"{model}.glb").exists() else f"no model '{model}' for mesh '{name}'"
         if kind == "Mesh":
             ok = name in PRIMITIVES or re.fullmatch(r"box_row_[2-8]", name) is not None
             return None if ok else f"no mesh '{name}' (a primitive or box_row_2..8)"
