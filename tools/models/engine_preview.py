@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Shows models in the game's own renderer, for checking by eye:
 
-    python3 tools/models/engine_preview.py OUT.png MODEL[:CLIP] ...
+    python3 tools/models/engine_preview.py OUT.png MODEL[:CLIP[@SECONDS]] ... [--camera X,Y,Z,PITCH,YAW]
 
 Builds a throwaway asset folder (links to the real one plus a scene with the
 models in a row, a floor, a warm key light and a cold fill), runs the game on
@@ -20,7 +20,14 @@ EXE = os.environ.get("FIRST_DAY", os.path.join(ROOT, "build", "app", "first-day"
 
 
 def main():
-    out, wanted = os.path.abspath(sys.argv[1]), sys.argv[2:]
+    args = sys.argv[2:]
+    camera = None
+    if "--camera" in args:
+        i = args.index("--camera")
+        camera = [float(v) for v in args[i + 1].split(",")]
+        del args[i:i + 2]
+    out, wanted = os.path.abspath(sys.argv[1]), args
+    shot = 0.8
     tmp = tempfile.mkdtemp(prefix="fd-models-")
     try:
         assets = os.path.join(tmp, "assets")
@@ -39,9 +46,13 @@ def main():
             {"name": "lantai", "position": [0, -0.05, 0], "scale": [20, 0.1, 20], "components": [
                 {"type": "MeshRenderer", "mesh": "box", "materials": ["level_lantai_beton"]}]},
         ]
+        if camera:
+            objects[0].update(position=camera[:3], rotation=[camera[3], camera[4], 0])
         spacing = 1.1
         for i, item in enumerate(wanted):
             model, _, clip = item.partition(":")
+            clip, _, at = clip.partition("@")
+            shot = max(shot, float(at or 0))
             comps = [{"type": "ModelInstance", "model": model}]
             if clip:
                 name = "lihat_%d" % i
@@ -55,7 +66,7 @@ def main():
         with open(os.path.join(assets, "scenes", "lihat_model.json"), "w") as f:
             json.dump({"objects": objects}, f, indent=1)
         subprocess.run([EXE, "--assets", assets, "--scene", "lihat_model", "--memory-store",
-                        "--screenshot", out + "@0.8", "--max-seconds", "1.0"], check=True)
+                        "--screenshot", "%s@%.2f" % (out, shot), "--max-seconds", str(shot + 0.2)], check=True)
     finally:
         shutil.rmtree(tmp)
 

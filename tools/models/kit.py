@@ -78,8 +78,14 @@ class Picture:
         img.pack()
         return img
 
-    def save_png(self, name):
-        """Writes assets/textures/<name>.png (for materials the scenes swap in)."""
+    def save_png(self, name, scale=1):
+        """Writes assets/textures/<name>.png (for materials the scenes swap in);
+        `scale` repeats each pixel, so the game's smoothed texture filtering
+        still shows the pixels."""
+        if scale > 1:
+            big = Picture(self.w * scale, self.h * scale)
+            big.px = [list(self.px[(y // scale) * self.w + x // scale]) for y in range(big.h) for x in range(big.w)]
+            return big.save_png(name)
         img = self.image(name)
         img.filepath_raw = os.path.join(TEXTURES, name + ".png")
         img.file_format = "PNG"

@@ -61,7 +61,7 @@ def grin(p, split):
 
 
 face = grin(kit.Picture(64, 64, seed=12), split=False)
-grin(kit.Picture(64, 64, seed=13), split=True).save_png("muka_monster_2")
+grin(kit.Picture(64, 64, seed=13), split=True).save_png("muka_monster_2", scale=4)
 
 body_mat = kit.material("monster_kulit", picture=skin)
 face_mat = kit.material("monster_muka", picture=face)
