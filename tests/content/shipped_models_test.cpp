@@ -84,10 +84,8 @@ TEST_F(ShippedModels, TheMonsterFaceIsSlotOneOfItsBody) {
 
 TEST_F(ShippedModels, FiveCorpsesAndAHandForEachItem) {
   for (const char* name : {"mayat_1", "mayat_2", "mayat_3", "mayat_4", "mayat_5", "tangan_korek", "tangan_linggis",
-                           "tangan_sekring", "tangan_kunci"})
+                           "tangan_sekring_1", "tangan_sekring_2", "tangan_sekring_3", "tangan_kunci"})
     EXPECT_NO_THROW(model(name)) << name;
-  // The lighter's flame is a node of its own, shown only while it burns.
-  EXPECT_GE(model("tangan_korek").find_node("api"), 0);
 }
 
 TEST(ShippedAssets, TheAssetFolderStaysUnderFortyMegabytes) {

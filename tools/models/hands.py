@@ -3,13 +3,14 @@ The model's origin is the grip; the forearm runs back and down from it, out
 of the view's lower right corner. Facing -Y in Blender (+z in the game), so a
 hand object placed in front of the camera looks the same way as the camera.
 
-  tangan_korek    the lighter, thumb on the wheel; its flame is the node "api"
-                  (a glowing cone the game can show and hide)
-  tangan_linggis  the crowbar, red paint worn to steel at the ends
-  tangan_sekring  a cartridge fuse held up between thumb and fingers
-  tangan_kunci    the brass key on its wire ring
+  tangan_korek      the lighter, thumb on the wheel (the scene adds the flame
+                    above it, 9 cm over the grip, so the game can light it)
+  tangan_linggis    the crowbar, red paint worn to steel at the ends
+  tangan_sekring_N  a cartridge fuse held up, its band in the fuse's colour
+                    (1 green, 2 red, 3 blue, as in the inventory pictures)
+  tangan_kunci      the brass key on its wire ring
 
-    blender -b --python tools/models/hands.py [-- tangan_korek ...]
+    blender -b --python tools/models/hands.py [-- tangan_korek tangan_sekring_2 ...]
 """
 import os
 import sys
@@ -43,12 +44,9 @@ def arm():
 def lighter():
     body = kit.material("korek_badan", (0.75, 0.12, 0.10))
     steel = kit.material("korek_besi", (0.55, 0.56, 0.58))
-    flame = kit.material("api", (1.0, 0.7, 0.2), emission=(1.0, 0.6, 0.15))
     kit.join([kit.box((0.022, 0.012, 0.075), at=(0, -0.01, 0.01), mat=body),
               kit.box((0.022, 0.012, 0.015), at=(0, -0.01, 0.055), mat=steel),
               kit.cylinder(0.006, 0.01, at=(-0.006, -0.01, 0.066), mat=steel, rot=(0, 1.57, 0), sides=6)], "korek")
-    fire = kit.cylinder(0.009, 0.045, at=(0.004, -0.01, 0.088), mat=flame, sides=5, top=0.0)
-    fire.name = "api"
 
 
 def crowbar():
@@ -62,10 +60,13 @@ def crowbar():
               kit.box((0.028, 0.012, 0.05), at=(0, -0.10, -0.15), mat=red, rot=(-0.25, 0, 0))], "linggis")
 
 
-def fuse():
+FUSE_BANDS = {1: (0.15, 0.55, 0.2), 2: (0.65, 0.1, 0.08), 3: (0.12, 0.25, 0.7)}
+
+
+def fuse(number):
     glass = kit.material("sekring_badan", (0.85, 0.82, 0.70))
     brass = kit.material("sekring_ujung", (0.80, 0.62, 0.25))
-    band = kit.material("sekring_pita", (0.15, 0.5, 0.2))
+    band = kit.material("sekring_pita", FUSE_BANDS[number])
     kit.join([kit.cylinder(0.011, 0.05, at=(0, -0.02, 0.04), mat=glass, sides=8),
               kit.cylinder(0.012, 0.012, at=(0, -0.02, 0.012), mat=brass, sides=8),
               kit.cylinder(0.012, 0.012, at=(0, -0.02, 0.068), mat=brass, sides=8),
@@ -82,9 +83,11 @@ def key():
               kit.cylinder(0.025, 0.003, at=(-0.01, -0.02, 0.0), mat=wire, rot=(0.3, 1.2, 0), sides=10)], "kunci")
 
 
-for name, item in (("tangan_korek", lighter), ("tangan_linggis", crowbar), ("tangan_sekring", fuse), ("tangan_kunci", key)):
-    if name in kit.only(["tangan_korek", "tangan_linggis", "tangan_sekring", "tangan_kunci"]):
-        kit.reset()
-        arm()
-        item()
-        kit.export(name, animations=False)
+ITEMS = {"tangan_korek": lighter, "tangan_linggis": crowbar, "tangan_kunci": key}
+ITEMS.update({"tangan_sekring_%d" % n: (lambda n=n: fuse(n)) for n in FUSE_BANDS})
+
+for name in kit.only(sorted(ITEMS)):
+    kit.reset()
+    arm()
+    ITEMS[name]()
+    kit.export(name, animations=False)
