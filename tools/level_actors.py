@@ -54,27 +54,19 @@ def body(height, shoulder, torso_mat, arm_mat, leg_mat, head_mat, head_kids=(), 
     return [torso, legs]
 
 
+# The monster's model (tools/models/monster.py): its nodes are built as children
+# of monster_baru, the head bone and the skinned body found by these paths.
+MONSTER_HEAD = "monster_baru/Armature/hips/spine/chest/neck/head"
+MONSTER_BODY = "monster_baru/Armature/monster"
+
+
 def monster(desktop):
     s = "_PC" if desktop else ""
-    # A wide pale grin and two slits, just proud of the head's surface.
-    grin = [obj(f"gigi_{i}", pos=((i - 3) * 0.03, -0.07 + abs(i - 3) ** 1.5 * 0.012, 0.172 - abs(i - 3) * 0.012),
-                rot=(0, (i - 3) * 12, 0), scale=(0.026, 0.022, 0.012), comps=[mesh("box", "level_muka_monster")]) for i in range(7)]
-    eyes = [obj(f"mata_{n}", pos=(x, 0.05, 0.17), scale=(0.05, 0.022, 0.02), comps=[mesh("sphere", "level_muka_monster")])
-            for n, x in (("kiri", -0.045), ("kanan", 0.045))]
-    # The face: two boxes along the view, the back one sunk in the head, the front one
-    # (material slot 1) just behind the grin; the eat sequence puts the second face there.
-    face = obj("muka_monster", pos=(0, -0.01, 0.13), rot=(0, -90, 0), scale=(0.07, 0.16, 0.2),
-               comps=[mesh("box_row_2", "level_monster", "level_monster")])
-    aims = [obj(n, comps=[comp("HeadAim", target=t, weight=w, max_angle=80)])
+    aims = [obj(n, comps=[comp("HeadAim", target=t, weight=w, max_angle=80, constrained=MONSTER_HEAD)])
             for n, t, w in (("HeadAim_monster_lihat_cube_patrol", "Cube_target_lihat_monster", 1),
                             ("HeadAim_monster_lihat_player", "main_camera", 0),
                             ("HeadAim_monster_lihat_temen", "temen", 0))]
-    parts = body(2.75, 0.2, "level_monster", "level_monster", "level_monster", "level_monster",
-                 head_kids=grin + eyes + [face, obj("rig_kepala_monster", comps=[comp("Rig", weight=1)], kids=aims)],
-                 torso_name="badan_monster", arm_len=1.35, thin=0.7)
-    parts[0]["children"][1]["name"] = "kepala_monster"
-    for a in aims:
-        a["components"][0]["constrained"] = "kepala_monster"
+    parts = [obj("rig_kepala_monster", comps=[comp("Rig", weight=1)], kids=aims)]
     look = [obj("titik_lihat_kiri", pos=(-5, 2.4, 4)), obj("titik_lihat_kanan", pos=(5, 2.4, 4)),
             obj("Cube_target_lihat_monster", pos=(0, 2.4, 4))]
     sweep = [
@@ -89,7 +81,8 @@ def monster(desktop):
               audio("audio_napas_monster", "napas_monster", loop=True, play=True, min_d=1.5, max_d=10)]
     for a in sounds[:2]:
         a["components"][0]["enabled"] = False
-    cam = obj("camera_makan", pos=(0, 0.45, 1.1), rot=(-38, 180, 0), active=False,
+    # Over the fallen player, looking up into the face bent down to eat.
+    cam = obj("camera_makan", pos=(0, 1.3, 1.7), rot=(-28, 180, 0), active=False,
               comps=[comp("Camera", fov=65, near=0.05, far=60, depth=2)])
     # Its reach (0.8) plus the player's radius is longer than the distance it stops
     # short of its goal (0.6), so a monster that runs a player down catches him.
@@ -99,11 +92,12 @@ def monster(desktop):
                comps=[comp("CapsuleCollider", radius=0.8, height=2.7, center=[0, 1.35, 0], is_trigger=True),
                       comp("Rigidbody", is_kinematic=True, use_gravity=False),
                       comp("NavAgent", speed=0, acceleration=14, angular_speed=240, stopping_distance=0.6),
+                      comp("ModelInstance", model="monster"),
                       comp("Animator", controller="level_monster"),
                       comp("sc_gerakan_monster" + s, posisi_awal="rumah_monster",
                            suara_player_teriak="player_teriak", suara_efek_darah="efek_darah",
                            material_muka_monster_2="level_muka_monster_2", target="rumah_monster",
-                           target_kejar="rumah_monster", mesh_render_monster="muka_monster",
+                           target_kejar="rumah_monster", mesh_render_monster=MONSTER_BODY,
                            audio_player="audio_player", audio_player_2="audio_player_2")],
                kids=parts + look + sweep + sounds + [cam])
 

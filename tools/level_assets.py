@@ -48,7 +48,7 @@ MATERIALS = {
     "level_darah": lit([0.35, 0.02, 0.02, 0.9], transparent=True),
     "level_monster": lit([0.03, 0.03, 0.035, 1]),
     "level_muka_monster": unlit([0.9, 0.88, 0.8, 1], emission=[0.25, 0.24, 0.2]),
-    "level_muka_monster_2": unlit([0.55, 0.05, 0.04, 1], emission=[0.2, 0.0, 0.0]),
+    "level_muka_monster_2": lit([1, 1, 1, 1], "muka_monster_2", emission=[0.25, 0.05, 0.03]),
     "level_linggis": lit([0.75, 0.12, 0.1, 1], "besi_karat"),
     "level_kuningan": lit([0.85, 0.68, 0.3, 1], emission=[0.05, 0.04, 0.0]),
     "level_buku": lit([0.35, 0.06, 0.05, 1], "kain_kotor"),
@@ -144,6 +144,15 @@ def walker(paths, states_extra=(), walk_values=(1,), run_value=None):
             "default_state": "idle", "states": states, "transitions": transitions}
 
 
+def clips(model, states):
+    """A character playing its model's clips: (clip, value of "aksi", loops)."""
+    return {"parameters": {"aksi": {"type": "int", "default": 0}, "walk_speed": {"type": "float", "default": 1}},
+            "default_state": states[0][0],
+            "states": [{"name": c, "clip": f"{model}/{c}", "loop": loop} for c, _, loop in states],
+            "transitions": [{"from": "any", "to": c, "when": [{"parameter": "aksi", "op": "equals", "value": v}],
+                             "blend": 0.25} for c, v, _ in states]}
+
+
 def pose(name, value, tracks, seconds=0.6):
     return {"name": name, "aksi_value": value, "duration": seconds,
             "tracks": [{"path": p, "property": "rotation", "ease": "in_out", "keys": [[0, [0, 0, 0]], [seconds, r]]}
@@ -168,8 +177,7 @@ def controllers():
         "level_panel_tutup": fade("Image.color.a", {None: ("clear", 0, 0, 0), 1: ("fade_in", 0, 1, 1.5), 0: ("fade_out", 1, 0, 1.5)}, "clear"),
         "level_flash": fade("Image.color.a", {None: ("clear", 0, 0, 0), 1: ("flash", 0, 1, 0.15)}, "clear"),
         "level_judul": fade("Image.color.a", {None: ("hidden", 0, 0, 0), 1: ("show", 0, 1, 1.2)}, "hidden"),
-        "level_monster": walker(monster_paths, [pose("eat", 3, [("badan", [35, 0, 0]), ("badan/tangan_kiri", [-110, 0, 10]),
-                                                                  ("badan/tangan_kanan", [-110, 0, -10])])], run_value=2),
+        "level_monster": clips("monster", [("idle", 0, True), ("walk", 1, True), ("run", 2, True), ("eat", 3, False)]),
         "level_temen": walker(temen_paths, [pose("sit", 2, [("pinggul/kaki_kiri_temen", [-90, 0, 0]),
                                                               ("pinggul/kaki_kanan_temen", [-90, 0, 0])], 0.8)]),
         "level_agen": walker(agent_paths, [pose("flash", 2, [("badan/tangan_kanan", [-95, 0, 0])], 0.5)]),

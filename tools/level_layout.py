@@ -43,16 +43,11 @@ def templates():
             obj("kap", pos=(0, 0.05, 0), scale=(1.4, 0.08, 0.3), comps=[mesh("box", "level_besi")]),
             obj("tabung", scale=(1.2, 0.06, 0.12), comps=[mesh("box", "level_lampu_freezer")]),
             obj("cahaya", pos=(0, -0.3, 0), comps=[comp("Light", color=[0.6, 0.76, 1.0, 1], intensity=0.85, range=13)])]},
-        # A frozen body on its back, feet towards +z; searched through its collider.
+        # A frozen body, searched through its collider; each corpse adds its own
+        # model (tools/models/people.py) as the child "rupa".
         "mayat": {"tag": "mayat",
                   "components": [box_collider((0.8, 0.45, 1.9), center=(0, 0.22, 0)), comp("Outline", width=0)],
                   "children": [
-                      obj("badan", pos=(0, 0.18, -0.25), scale=(0.45, 0.25, 0.7), comps=[mesh("box", "level_kain")]),
-                      obj("kepala", pos=(0, 0.15, -0.8), scale=(0.26, 0.26, 0.28), comps=[mesh("sphere", "level_kulit")]),
-                      obj("lengan_kiri", pos=(-0.33, 0.12, -0.3), rot=(90, 0, 8), scale=(0.11, 0.33, 0.11), comps=[mesh("capsule", "level_kain")]),
-                      obj("lengan_kanan", pos=(0.33, 0.12, -0.25), rot=(90, 0, -20), scale=(0.11, 0.33, 0.11), comps=[mesh("capsule", "level_kain")]),
-                      obj("kaki_kiri", pos=(-0.12, 0.12, 0.45), rot=(90, 0, 3), scale=(0.13, 0.42, 0.13), comps=[mesh("capsule", "level_celana")]),
-                      obj("kaki_kanan", pos=(0.13, 0.12, 0.47), rot=(90, 0, -6), scale=(0.13, 0.42, 0.13), comps=[mesh("capsule", "level_celana")]),
                       obj("darah_beku", pos=(0.1, 0.01, -0.6), scale=(0.9, 0.01, 0.7), comps=[mesh("cylinder", "level_darah")])]},
         # Ice that can be melted with the lighter: the interactable block keeps its
         # collider while the mass inside it (bekuan_es_N) shrinks, so the lighter stays on target.
@@ -163,7 +158,16 @@ def isi_freezer_room():
     kids = [obj(f"rak_{i + 1}", use="rak", pos=(x, Y, z), rot=(0, yaw, 0)) for i, (x, z, yaw) in enumerate(RACKS)]
     corpses = [(3.0, 4.5, 20), (-27.0, 8.0, -70), (9.0, 42.0, 160), (-13.0, 55.0, 95), (2.0, 66.0, -30)]
     for i, (x, z, yaw) in enumerate(corpses):
-        kids.append(obj(f"body_mayat_{i + 1}", use="mayat", pos=(x, Y, z), rot=(0, yaw, 0)))
+        kids.append(obj(f"body_mayat_{i + 1}", use="mayat", pos=(x, Y, z), rot=(0, yaw, 0),
+                        kids=[obj("rupa", comps=[comp("ModelInstance", model=f"mayat_{i + 1}")])]))
+    # The freezer's own noises, heard where they come from: the compressor above
+    # the entrance, the racks groaning in the middle, the duct's draught at the far end.
+    kids += [audio("audio_kompresor_freezer", "kompresor_freezer", loop=True, play=True, volume=0.7, min_d=3, max_d=30,
+                   pos=(0, 4.5, 2)),
+             audio("audio_besi_berderit", "besi_berderit", loop=True, play=True, volume=0.6, min_d=4, max_d=35,
+                   pos=(-8, 3.5, 45)),
+             audio("audio_saluran_udara", "saluran_udara", loop=True, play=True, volume=0.5, min_d=2, max_d=14,
+                   pos=(-6, 2.5, 88))]
     kids += [
         obj("tumpukan_kardus_1", use="tumpukan_kardus", pos=(14, Y, 2)),
         obj("tumpukan_kardus_2", use="tumpukan_kardus", pos=(16, Y, 4), rot=(0, 30, 0)),
@@ -194,6 +198,7 @@ def isi_freezer_room():
         obj("meja_sekering", use="meja", pos=(-31.5, Y, 34.5), rot=(0, 90, 0)),
         # Not frozen: behind the locked door it can be taken at once.
         fuse("skeringnya_di_tanah_3", (-31.5, Y + 0.98, 34.5), "level_lampu_skering_nyala_3", tag="sekering"),
+        obj("altar_sekte", pos=(-33.0, Y, 38), rot=(0, 90, 0), comps=[comp("ModelInstance", model="altar")]),
         obj("lilin_ritual", pos=(-28, Y, 42.5),
             kids=[light("cahaya_lilin", (0, 1.0, 0), (1, 0.45, 0.2, 1), 0.9, 6),
                   obj("nyala_lilin", pos=(0, 0.9, 0), scale=(0.1, 0.16, 0.1), comps=[mesh("sphere", "level_api")]),

@@ -93,7 +93,8 @@ def main_menu(desktop):
         fields.update(panel_rating="panel_rating", anim_cc_rate_us="panel_rating")
     menu = obj(m, comps=[comp("sc_main_menu" + s, **fields), comp("AudioSource", play_on_awake=False)])
     extra = [] if desktop else [obj("banner", comps=[comp("banner_iklan", adUnitId="ca-app-pub-test/banner")])]
-    return [menu_camera(), menu] + extra + [canvas(kids)]
+    music = audio("musik_menu", "musik_menu", loop=True, play=True, spatial=False, volume=0.6)
+    return [menu_camera(), menu, music] + extra + [canvas(kids)]
 
 
 def loading_screen():

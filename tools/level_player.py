@@ -9,18 +9,22 @@ Y = FLOOR_Y
 
 
 def hand_items():
-    def item(name, shape, material, scale, rot=(0, 0, 0), kids=()):
-        return obj(name, rot=rot, kids=[obj(name + "_mesh", scale=scale, comps=[mesh(shape, material)])] + list(kids))
-    flame = obj("bara_api", pos=(0, 0.1, 0), kids=[
-        obj("nyala_api", scale=(0.025, 0.05, 0.025), comps=[mesh("sphere", "level_api")]),
+    """Each item the code raises into view: the player's arm holding it
+    (tools/models/hands.py); the lighter's flame is its own object, lit by the code."""
+    grip = (0, 0.14, 0.05)  # raised, the hand shows at the lower right of the view
+
+    def item(name, model, kids=()):
+        return obj(name, kids=[obj(name + "_mesh", pos=grip, comps=[comp("ModelInstance", model=model)])] + list(kids))
+    flame = obj("bara_api", pos=(0, grip[1] + 0.095, grip[2] + 0.01), kids=[
+        obj("nyala_api", scale=(0.02, 0.045, 0.02), comps=[mesh("sphere", "level_api")]),
         light("cahaya_api", (0, 0.05, 0), (1, 0.6, 0.25, 1), 1.6, 5)])
     return [
-        item("linggis_tangan", "cylinder", "level_linggis", (0.025, 0.35, 0.025), rot=(60, 0, 0)),
-        item("korek_tangan", "box", "level_lampu_merah_mati", (0.03, 0.08, 0.015), kids=[flame]),
-        item("skering_tangan_1", "cylinder", "level_lampu_skering_nyala_1", (0.03, 0.06, 0.03), rot=(0, 0, 90)),
-        item("skering_tangan_2", "cylinder", "level_lampu_skering_nyala_2", (0.03, 0.06, 0.03), rot=(0, 0, 90)),
-        item("skering_tangan_3", "cylinder", "level_lampu_skering_nyala_3", (0.03, 0.06, 0.03), rot=(0, 0, 90)),
-        item("kunci_tangan", "box", "level_kuningan", (0.015, 0.02, 0.07)),
+        item("linggis_tangan", "tangan_linggis"),
+        item("korek_tangan", "tangan_korek", kids=[flame]),
+        item("skering_tangan_1", "tangan_sekring_1"),
+        item("skering_tangan_2", "tangan_sekring_2"),
+        item("skering_tangan_3", "tangan_sekring_3"),
+        item("kunci_tangan", "tangan_kunci"),
     ]
 
 

@@ -87,6 +87,9 @@ def warehouse():
             kids=[obj("layar_tv", pos=(0, 0, 0.52), rot=(0, 180, 0), scale=(0.85, 0.8, 1), comps=[mesh("quad", "level_layar_tv")]),
                   light("cahaya_tv", (0, 0, 1.5), (0.6, 0.75, 1.0, 1), 0.8, 6),
                   audio("audio_suara_televisi", "televisi", loop=True, play=True, volume=0.6, min_d=1.5, max_d=12)]),
+        # The building itself: tube lights buzzing and the roof ticking, all over the warehouse.
+        audio("audio_ruangan_gudang", "ruangan_gudang", loop=True, play=True, volume=0.5, min_d=8, max_d=40,
+              pos=(6, 4.5, -13.5)),
         obj("kursi", pos=(6, Y, -14), rot=(0, 180, 0), comps=[box_collider((0.6, 1.0, 0.6), center=(0, 0.5, 0))],
             kids=[obj("dudukan", pos=(0, 0.45, 0), scale=(0.6, 0.08, 0.6), comps=[mesh("box", "level_kayu")]),
                   obj("sandaran", pos=(0, 0.85, -0.28), scale=(0.6, 0.8, 0.06), comps=[mesh("box", "level_kayu")])]),

@@ -22,6 +22,7 @@ include and template rules live only in the engine's loader.
 import argparse
 import json
 import re
+import struct
 import sys
 import tempfile
 from pathlib import Path
@@ -36,7 +37,7 @@ import level_ui  # noqa: E402
 import level_wiring  # noqa: E402
 from level_layout import templates  # noqa: E402
 from level_story import level_objects  # noqa: E402
-from scene_reader import FIRST_DAY, SceneFileError, expand_scenes, walk  # noqa: E402
+from scene_reader import FIRST_DAY, Placed, SceneFileError, expand_scenes, walk  # noqa: E402
 
 ROOT = Path(__file__).resolve().parent.parent
 ASSETS = ROOT / "assets"
@@ -126,10 +127,40 @@ def apply_wiring(table, fname, objects, wiring, problems):
 
 # ---- references resolved -------------------------------------------------------
 
+def model_nodes(placed):
+    """The objects a ModelInstance builds from its model file: one per node,
+    named as in the file, under the object that carries the instance; a mesh
+    node carries its renderer (a skinned one is built in code, and fields see
+    it as the MeshRenderer it derives from)."""
+    out = []
+    for p in placed:
+        for c in p.components("ModelInstance"):
+            path = ASSETS / "models" / f"{c.get('model', '')}.glb"
+            if not path.exists():
+                continue   # reported as a missing asset
+            data = path.read_bytes()
+            length = struct.unpack_from("<I", data, 12)[0]
+            nodes = json.loads(data[20:20 + length]).get("nodes", [])
+            parent = {k: i for i, n in enumerate(nodes) for k in n.get("children", [])}
+
+            def node_path(i):
+                name = nodes[i].get("name", f"node{i}")
+                return node_path(parent[i]) + "/" + name if i in parent else name
+
+            for i, n in enumerate(nodes):
+                comps = []
+                if "mesh" in n:
+                    comps.append({"type": "MeshRenderer"})
+                out.append(Placed({"name": n.get("name", f"node{i}"), "components": comps}, p.path + "/" + node_path(i),
+                                  p.position, p.rotation, p.scale, p.active))
+    return out
+
+
 class Index:
     """A scene's objects by name, resolved the way the scene loader does."""
 
     def __init__(self, placed):
+        placed = list(placed) + model_nodes(placed)
         self.by_name = {}
         for p in placed:
             self.by_name.setdefault(p.name, []).append(p)
@@ -156,7 +187,11 @@ class References:
 
     def asset_problem(self, kind, name):
         files = {"Sprite": ("sprites", ".png"), "AudioClip": ("sounds", ".wav"), "Material": ("materials", ".json"),
-                 "Shader": ("shaders", ".frag"), "AnimatorController": ("animation", ".json")}
+                 "Shader": ("shaders", ".frag"), "AnimatorController": ("animation", ".json"),
+                 "Model": ("models", ".glb")}
+        if kind == "Mesh" and "/" in name:  # a model's mesh, "<model>/<mesh>"
+            model = name.split("/", 1)[0]
+            return None if (ASSETS / "models" / f"{model}.glb").exists() else f"no model '{model}' for mesh '{name}'"
         if kind == "Mesh":
             ok = name in PRIMITIVES or re.fullmatch(r"box_row_[2-8]", name) is not None
             return None if ok else f"no mesh '{name}' (a primitive or box_row_2..8)"

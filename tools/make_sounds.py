@@ -387,7 +387,7 @@ def write_wav(name, x):
 # footsteps
 
 def step(rng, surface, hard=1.0):
-    """One footfall: heel strike, body thump and toe scuff; metal also rings."""
+    """One footfall: heel strike, body thump and toe scuff; metal also rings, frost crunches."""
     out = zeros(0.45)
     heel_fc = rng.uniform(700, 1100) if surface == "beton" else rng.uniform(1300, 1800)
     place(out, burst(rng, 0.12, 0.022 * hard, heel_fc, 0.9), 0.0, 0.9 * hard)
@@ -398,6 +398,11 @@ def step(rng, surface, hard=1.0):
     for _ in range(14):
         grit[rng.randrange(len(grit))] = rng.random() * 2 - 1
     place(out, highpass(grit, 3000), toe, 0.35)
+    if surface == "es":  # frost on the freezer tiles: a crunch of crystals under the sole
+        crunch = [0.0] * ns(0.2)
+        for _ in range(60):
+            crunch[rng.randrange(len(crunch))] = rng.random() * 2 - 1
+        place(out, bandpass(crunch, rng.uniform(3500, 5000), 0.9), 0.01, 0.7 * hard)
     if surface == "besi":
         base = rng.uniform(380, 470)
         ring = modes([base, base * 2.71, base * 4.13, base * 5.87, base * 7.9],
@@ -875,6 +880,144 @@ def television():
     return ring
 
 
+def warehouse_room():
+    """The warehouse at night: fluorescent tubes buzzing at twice the mains,
+    a low building rumble and now and then a tick of cooling roof metal; 10 s ring."""
+    rng = random.Random(82)
+    dur = 10.0
+    n = ns(dur)
+    buzz = [sum(math.sin(TAU * 100 * h * i / SR) / (h * h) for h in (1, 2, 3, 4)) for i in range(n)]
+    buzz = multiply(buzz, [0.8 + 0.2 * v for v in smooth_noise(n, 2, rng, periodic=True)])
+    rumble = lowpass(white(n, rng), 120, periodic=True)
+    room = mix(scale(buzz, 0.12), scale(rumble, 1.6))
+    for _ in range(5):
+        place(room, clank(rng, rng.uniform(900, 1500), 0.3, 0.05, 0.3), rng.uniform(0, dur), rng.uniform(0.05, 0.12), wrap=True)
+    return reverb(room, wet=0.3, size=1.5, decay=0.8, periodic=True)
+
+
+def compressor_cycle():
+    """The freezer's compressor as a 16 s ring: it kicks in with a clunk, labours
+    for ten seconds with a rattle, cuts out with a sigh of gas; quiet ticking between."""
+    rng = random.Random(83)
+    dur = 16.0
+    n = ns(dur)
+    on, off = 1.0, 11.0
+    run = curve(dur, [(0, 0), (on, 0), (on + 0.4, 1), (off - 0.3, 1), (off + 0.6, 0), (dur, 0)])
+    motor = [sum(math.sin(TAU * 50 * h * i / SR + h) / h for h in (1, 2, 3, 6)) for i in range(n)]
+    rattle = multiply(bandpass(white(n, rng), 700, 4.0, periodic=True),
+                      [0.5 + 0.5 * math.sin(TAU * 25 * i / SR) for i in range(n)])
+    ring = multiply(mix(scale(motor, 0.35), scale(rattle, 0.5)), run)
+    place(ring, clank(rng, 180, 0.8, 0.25), on, 0.8)
+    place(ring, thump(70, 45, 0.12, 0.5), on, 0.6)
+    hiss = multiply(bandpass(white(ns(1.5), rng), 2500, 0.7), curve(1.5, [(0, 0), (0.1, 1), (1.5, 0)]))
+    place(ring, hiss, off, 0.25)
+    for k in range(6):  # metal contracting as it cools
+        place(ring, click(rng, rng.uniform(2000, 4000), 0.3), off + 1.0 + k * 0.7 + rng.uniform(0, 0.3), 0.3, wrap=True)
+    return reverb(ring, wet=0.35, size=1.3, decay=0.8, periodic=True)
+
+
+def metal_creaks():
+    """Cold-stressed shelving and hooks groaning, sparse, as a 12 s ring."""
+    rng = random.Random(84)
+    dur = 12.0
+    ring = zeros(dur)
+    for t in (0.8, 4.9, 8.3):
+        length = rng.uniform(0.8, 1.6)
+        base = rng.uniform(40, 70)
+        res = [(rng.uniform(400, 900), 7.0, 1.0), (rng.uniform(1400, 2200), 9.0, 0.5)]
+        groan = creak(rng, length, lambda t, b=base, d=length: b + 25 * t / d, res,
+                      lambda t, d=length: min(1.0, t / 0.1) * max(0.0, 1.0 - t / d) ** 0.5)
+        place(ring, groan, t, rng.uniform(0.5, 0.9), wrap=True)
+    for _ in range(3):  # a hook chain swinging
+        t = rng.uniform(0, dur)
+        for k in range(3):
+            place(ring, clank(rng, rng.uniform(1800, 2600), 0.25, 0.05, 0.4), t + k * 0.22, 0.25, wrap=True)
+    return reverb(ring, wet=0.45, size=1.6, decay=0.85, periodic=True)
+
+
+def duct():
+    """Inside the air duct: a hollow draught with the tube's resonances and far-off knocks; 8 s ring."""
+    rng = random.Random(85)
+    dur = 8.0
+    n = ns(dur)
+    wind = white(n, rng)
+    gust = [0.5 + 0.5 * v for v in smooth_noise(n, 0.6, rng, periodic=True)]
+    tube = mix(*(scale(bandpass(wind, f, 12.0, periodic=True), a) for f, a in ((180, 1.0), (360, 0.6), (540, 0.35), (95, 0.8))))
+    ring = multiply(mix(tube, scale(lowpass(wind, 300, periodic=True), 0.5)), gust)
+    for _ in range(3):
+        place(ring, thump(rng.uniform(90, 130), 60, 0.1, 0.4), rng.uniform(0, dur), 0.3, wrap=True)
+    return reverb(ring, wet=0.3, size=0.7, decay=0.7, periodic=True)
+
+
+def heartbeat():
+    """Lub-dub at 80 beats a minute, felt more than heard; the game raises its pitch and volume."""
+    dur = 3.0  # four beats
+    ring = zeros(dur)
+    for k in range(4):
+        t = k * 0.75
+        place(ring, thump(65, 38, 0.06, 0.3), t, 1.0, wrap=True)
+        place(ring, thump(55, 34, 0.05, 0.25), t + 0.24, 0.6, wrap=True)
+    return lowpass(ring, 180, periodic=True)
+
+
+def player_breath():
+    """Short, shaky breaths through the mouth, in and out, as a 4 s ring."""
+    rng = random.Random(86)
+    dur = 4.0
+    ring = zeros(dur)
+    for k in range(4):
+        t = k * 1.0 + rng.uniform(-0.05, 0.05)
+        for start, length, fc, gain in ((0.0, 0.35, 1800, 0.5), (0.45, 0.45, 1100, 0.8)):
+            m = ns(length)
+            tremble = [0.7 + 0.3 * v for v in smooth_noise(m, 18, rng)]
+            env = curve(length, [(0, 0), (length * 0.3, 1), (length, 0)])
+            air = bandpass(multiply(multiply(white(m, rng), env), tremble), fc, 1.2)
+            place(ring, air, t + start, gain, wrap=True)
+    return ring
+
+
+def menu_music():
+    """The menu: a detuned music box picking out a slow minor figure over a
+    cold drone and tape hiss, as a 24 s ring."""
+    rng = random.Random(93)
+    dur = 24.0
+    n = ns(dur)
+
+    def hz(midi):
+        return round(440.0 * 2 ** ((midi - 69) / 12.0) * 20) / 20.0
+
+    drone = [0.0] * n
+    for f, a in ((hz(45), 0.3), (hz(52), 0.12), (hz(33), 0.25)):
+        for i in range(n):
+            drone[i] += a * math.sin(TAU * f * i / SR)
+    drone = multiply(drone, [0.75 + 0.25 * math.sin(TAU * 2 * i / n) for i in range(n)])
+    figure = [69, 72, 76, 75, 72, 69, 68, 64]  # A minor, a flattened turn, falling away
+    music = mix(drone, scale(lowpass(white(n, rng), 4000, periodic=True), 0.02))
+    for bar in range(3):
+        for k, note in enumerate(figure):
+            t = bar * 8.0 + k * 1.0 + rng.uniform(-0.03, 0.03)  # an old box: uneven
+            detune = 2 ** (rng.uniform(-15, 15) / 1200.0)
+            place(music, bell(rng, hz(note) * detune, 1.8), t, 0.16, wrap=True)
+    return reverb(music, wet=0.5, size=1.8, decay=0.88, damp=0.5, periodic=True)
+
+
+def monster_stinger():
+    """The first sight of the monster: a struck low cluster, a screech of bowed
+    metal sliding up and a roar of noise, all at once."""
+    rng = random.Random(94)
+    out = zeros(4.0)
+    place(out, thump(90, 30, 0.4, 1.5), 0.0, 1.0)
+    cluster = mix(*(saw(f, ns(3.0)) for f in (55.0, 58.3, 61.7, 82.4)))
+    place(out, multiply(lowpass(cluster, 900), curve(3.0, [(0, 0), (0.02, 1), (3.0, 0)])), 0.0, 0.25)
+    n = ns(2.5)
+    screech_f = [900 + 1400 * (i / n) ** 0.5 for i in range(n)]
+    screech = multiply(mix(sine(screech_f, 2.5), scale(sine([f * 1.5 for f in screech_f], 2.5), 0.5)),
+                       curve(2.5, [(0, 0), (0.05, 1), (2.5, 0)]))
+    place(out, saturate(screech, 3.0), 0.02, 0.3)
+    place(out, burst(rng, 1.2, 0.4, 1200, 0.6), 0.0, 0.5)
+    return reverb(out, wet=0.4, size=1.6, decay=0.85, tail=1.0)
+
+
 # --------------------------------------------------------------------------
 # endings
 
@@ -1017,6 +1160,14 @@ SOUNDS = {
     "televisi": (television, -9, True),
     "api_korek": (flame_loop, -8, True),
     "musik_ending": (ending_music, -3, True),
+    "ruangan_gudang": (warehouse_room, -12, True),
+    "kompresor_freezer": (compressor_cycle, -9, True),
+    "besi_berderit": (metal_creaks, -8, True),
+    "saluran_udara": (duct, -9, True),
+    "detak_jantung": (heartbeat, -3, True),
+    "napas_player": (player_breath, -8, True),
+    "musik_menu": (menu_music, -4, True),
+    "stinger_monster": (monster_stinger, -1.5, False),
     # other effects
     "pintu_buka": (door_open, -3, False),
     "pintu_tutup": (door_close, -3, False),
@@ -1025,6 +1176,7 @@ SOUNDS = {
 for _k in range(4):
     SOUNDS["langkah_beton_%d" % (_k + 1)] = ((lambda s: lambda: single_step(s, "beton"))(30 + _k), -4, False)
     SOUNDS["langkah_besi_%d" % (_k + 1)] = ((lambda s: lambda: single_step(s, "besi"))(34 + _k), -4, False)
+    SOUNDS["langkah_es_%d" % (_k + 1)] = ((lambda s: lambda: single_step(s, "es"))(38 + _k), -4, False)
 
 
 def main():

@@ -177,7 +177,13 @@ std::unique_ptr<Material> read_material(const tinygltf::Model& g, size_t index, 
     const int source = g.textures[static_cast<size_t>(tex)].source;
     if (source < 0 || static_cast<size_t>(source) >= model.textures.size())
       throw ModelFault(where + ": field 'baseColorTexture': texture " + std::to_string(tex) + " has no image");
-    out->texture = model.textures[static_cast<size_t>(source)].get();
+    Texture* picture = model.textures[static_cast<size_t>(source)].get();
+    // A nearest magnification filter marks a pixel-art picture: no smoothing.
+    const int sampler = g.textures[static_cast<size_t>(tex)].sampler;
+    if (sampler >= 0 && static_cast<size_t>(sampler) < g.samplers.size() &&
+        g.samplers[static_cast<size_t>(sampler)].magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST)
+      picture->smooth = false;
+    out->texture = picture;
   }
   if (m.alphaMode == "BLEND") {
     out->transparent = true;

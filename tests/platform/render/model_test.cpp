@@ -104,6 +104,17 @@ TEST_F(ModelTest, PrimitivesBecomeRunsWithTheirMaterials) {
   EXPECT_GT(glm::dot(face, mesh->mesh->normals()[t[0]]), 0.f);
 }
 
+TEST_F(ModelTest, ANearestSamplerMarksThePictureAsPixelArt) {
+  EXPECT_TRUE(e.assets().get<engine::Model>("arm").textures[0]->smooth);
+  write_broken("arm_pixels", [](tinygltf::Model& g) {
+    tinygltf::Sampler s;
+    s.magFilter = TINYGLTF_TEXTURE_FILTER_NEAREST;
+    g.samplers.push_back(s);
+    g.textures[0].sampler = 0;
+  });
+  EXPECT_FALSE(e.assets().get<engine::Model>("arm_pixels").textures[0]->smooth);
+}
+
 TEST_F(ModelTest, SkinWeightsAndInverseBinds) {
   const auto& m = e.assets().get<engine::Model>("arm");
   ASSERT_EQ(m.skins.size(), 1u);

@@ -1,0 +1,305 @@
+"""The world kit for the warehouse and the freezer, one still model per piece
+(origin on the floor at the piece's middle unless said), and the decal pictures.
+
+  dinding_beku      2 x 3 m frosted steel wall panel
+  pintu_beku        the freezer door: insulated slab, frost, handle, window
+  pipa              2 m pipe run with flanges and a bracket
+  kait_daging       ceiling rail hook with a hanging carcass
+  rak               steel shelving with labelled boxes
+  palet             wooden pallet
+  unit_pendingin    wall cooling unit with a fan grille (node "kipas" turns)
+  lampu_gantung     cage lamp on its cable (origin at the ceiling; node "bohlam")
+  televisi          old CRT television on a crate (screen node "layar")
+  kotak_sekring     fuse box with three sockets and lamps "lampu_1".."lampu_3"
+  teralis           floor grate, 1 x 1 m
+  saluran           a 2 m square duct section
+  balok_es          ice block about the size of a crate
+  altar             the secret room's altar of stacked stone with candles
+  buku              the cult's book: a leather cover and drawn pages
+
+Decals: assets/textures/decal_darah.png, decal_beku.png (RGBA, 64 x 64).
+
+    blender -b --python tools/models/props.py [-- rak palet ...]
+"""
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bpy  # noqa: E402
+import kit  # noqa: E402
+
+
+def steel_picture(seed, frost):
+    p = kit.Picture(32, 32, (0.42, 0.46, 0.50), seed=seed)
+    p.rect(0, 0, 32, 1, (0.25, 0.27, 0.30))  # panel seam
+    p.rect(0, 0, 1, 32, (0.25, 0.27, 0.30))
+    for x, y in ((3, 3), (28, 3), (3, 28), (28, 28)):
+        p.rect(x, y, x + 2, y + 2, (0.6, 0.62, 0.64))  # rivets
+    for _ in range(frost):
+        p.ellipse(p.rng.randrange(32), p.rng.randrange(32), p.rng.uniform(2, 6), p.rng.uniform(1, 3), (0.80, 0.86, 0.92))
+    p.noise(0.1)
+    return p
+
+
+def named(ob, name):
+    ob.name = name
+    ob.data.name = name
+    return ob
+
+
+def wall():
+    m = kit.material("dinding_beku", picture=steel_picture(101, 30))
+    named(kit.box((2.0, 0.15, 3.0), at=(0, 0, 1.5), mat=m), "dinding_beku")
+
+
+def freezer_door():
+    slab = kit.material("pintu_beku", picture=steel_picture(102, 18))
+    dark = kit.material("pintu_karet", (0.05, 0.05, 0.06))
+    glass = kit.material("pintu_kaca", (0.25, 0.35, 0.40))
+    chrome = kit.material("pintu_gagang", (0.7, 0.72, 0.75))
+    kit.join([kit.box((1.4, 0.18, 2.4), at=(0, 0, 1.2), mat=slab),
+              kit.box((1.5, 0.12, 0.06), at=(0, 0.04, 2.43), mat=dark),
+              kit.box((0.35, 0.2, 0.35), at=(0, 0, 1.75), mat=glass),
+              kit.box((0.06, 0.12, 0.5), at=(0.55, -0.14, 1.1), mat=chrome),
+              kit.box((0.25, 0.1, 0.12), at=(0.55, -0.1, 1.35), mat=chrome),
+              kit.box((0.08, 0.22, 0.25), at=(-0.7, 0, 2.0), mat=chrome),  # hinges
+              kit.box((0.08, 0.22, 0.25), at=(-0.7, 0, 0.4), mat=chrome)], "pintu_beku")
+
+
+def pipe():
+    rust = kit.Picture(16, 16, (0.42, 0.28, 0.20), seed=103)
+    rust.noise(0.3)
+    m = kit.material("pipa", picture=rust)
+    parts = [kit.cylinder(0.07, 2.0, at=(0, 0, 0), mat=m, rot=(0, math.pi / 2, 0), sides=8)]
+    for x in (-0.95, 0.95):
+        parts.append(kit.cylinder(0.1, 0.05, at=(x, 0, 0), mat=m, rot=(0, math.pi / 2, 0), sides=8))
+    parts.append(kit.box((0.05, 0.05, 0.3), at=(0, 0, 0.2), mat=m))
+    kit.join(parts, "pipa")
+
+
+def hook():
+    steel = kit.material("kait_besi", (0.35, 0.36, 0.38))
+    meat = kit.Picture(16, 32, (0.55, 0.12, 0.10), seed=104)
+    for y in range(0, 32, 5):
+        meat.rect(0, y, 16, y + 1, (0.85, 0.78, 0.65))  # fat between the ribs
+    meat.noise(0.25)
+    flesh = kit.material("kait_daging", picture=meat)
+    parts = [kit.box((0.06, 0.8, 0.06), at=(0, 0, 0), mat=steel),  # the rail
+             kit.cylinder(0.01, 0.3, at=(0, 0, -0.18), mat=steel, sides=4),
+             kit.box((0.015, 0.08, 0.015), at=(0, -0.03, -0.35), mat=steel),
+             sphere_like(flesh, (0, 0, -1.05), (0.28, 0.2, 0.65)),
+             kit.cylinder(0.05, 0.3, at=(0.08, 0, -0.45), mat=flesh, sides=5, top=0.02),  # the shank
+             kit.cylinder(0.05, 0.3, at=(-0.08, 0, -0.45), mat=flesh, sides=5, top=0.02)]
+    kit.join(parts, "kait_daging")
+
+
+def sphere_like(mat, at, scale):
+    return kit.sphere(1.0, at=at, mat=mat, scale=scale, segments=7, rings=5)
+
+
+def box_picture(seed, label):
+    p = kit.Picture(32, 32, (0.62, 0.48, 0.30), seed=seed)
+    p.rect(0, 14, 32, 18, (0.75, 0.65, 0.45))  # packing tape
+    p.rect(6, 4, 26, 11, (0.92, 0.92, 0.88))  # label
+    for k in range(4):
+        p.rect(8, 5 + k * 1 + k, 8 + (label * 3 + k * 5) % 16 + 2, 6 + k + k, (0.1, 0.1, 0.1))
+    p.rect(8, 22, 14, 28, (0.7, 0.1, 0.08))  # red "keep frozen" mark
+    p.noise(0.08)
+    return p
+
+
+def shelf():
+    steel = kit.material("rak_besi", (0.30, 0.34, 0.40))
+    card = [kit.material("rak_kardus_%d" % k, picture=box_picture(105 + k, k)) for k in range(2)]
+    parts = []
+    for x in (-0.95, 0.95):
+        for y in (-0.25, 0.25):
+            parts.append(kit.box((0.05, 0.05, 2.2), at=(x, y, 1.1), mat=steel))
+    for z in (0.15, 0.85, 1.55, 2.15):
+        parts.append(kit.box((2.0, 0.55, 0.04), at=(0, 0, z), mat=steel))
+    for i, z in enumerate((0.17, 0.87, 1.57)):
+        for j, x in enumerate((-0.65, 0.0, 0.6)):
+            if (i + j) % 4 != 3:  # a gap here and there
+                b = kit.box((0.5, 0.45, 0.4), at=(x, 0, z + 0.22), mat=card[(i + j) % 2])
+                kit.front_uv(b, x - 0.25, x + 0.25, z + 0.02, z + 0.42)
+                parts.append(b)
+    kit.join(parts, "rak")
+
+
+def pallet():
+    wood = kit.Picture(16, 16, (0.55, 0.42, 0.28), seed=106)
+    for x in range(0, 16, 4):
+        wood.rect(x, 0, x + 1, 16, (0.40, 0.30, 0.20))
+    wood.noise(0.15)
+    m = kit.material("palet", picture=wood)
+    parts = [kit.box((1.2, 0.12, 0.02 + 0.02), at=(0, y, 0.13), mat=m) for y in (-0.45, -0.22, 0.0, 0.22, 0.45)]
+    parts += [kit.box((1.2, 0.1, 0.1), at=(0, y, 0.05), mat=m) for y in (-0.42, 0.0, 0.42)]
+    kit.join(parts, "palet")
+
+
+def cooler():
+    body = kit.material("unit_badan", picture=steel_picture(107, 12))
+    grille = kit.material("unit_kisi", (0.08, 0.09, 0.1))
+    blade = kit.material("unit_kipas", (0.5, 0.52, 0.55))
+    kit.join([kit.box((1.6, 0.5, 0.6), at=(0, 0, 0), mat=body)] +
+             [kit.box((1.5, 0.52, 0.02), at=(0, 0, -0.2 + k * 0.06), mat=grille) for k in range(7)], "unit_pendingin")
+    fan = kit.join([kit.box((0.36, 0.02, 0.06), at=(0, -0.27, 0), mat=blade, rot=(0, a, 0)) for a in (0, 1.05, 2.1)], "kipas")
+    fan.location = (0, 0, 0)
+
+
+def lamp():
+    black = kit.material("lampu_kabel", (0.03, 0.03, 0.03))
+    cage = kit.material("lampu_kurungan", (0.25, 0.22, 0.15))
+    bulb = kit.material("bohlam", (1.0, 0.85, 0.55), emission=(1.0, 0.8, 0.45))
+    kit.join([kit.cylinder(0.008, 1.0, at=(0, 0, -0.5), mat=black, sides=4),
+              kit.cylinder(0.18, 0.12, at=(0, 0, -1.04), mat=cage, sides=8, top=0.04)], "lampu_gantung")
+    named(kit.sphere(0.06, at=(0, 0, -1.12), mat=bulb, segments=6, rings=4), "bohlam")
+
+
+def television():
+    shell = kit.material("tv_badan", (0.18, 0.16, 0.14))
+    static = kit.Picture(16, 12, (0.5, 0.5, 0.5), seed=108)
+    static.noise(0.9)
+    screen = kit.material("tv_layar", picture=static, emission=(0.35, 0.4, 0.45))
+    crate = kit.material("tv_peti", (0.45, 0.34, 0.22))
+    kit.join([kit.box((0.6, 0.5, 0.5), at=(0, 0, 0.85), mat=shell, taper=0.9),
+              kit.box((0.08, 0.08, 0.2), at=(0.2, 0, 1.2), mat=shell, rot=(0, 0.4, 0)),  # aerial
+              kit.box((0.7, 0.6, 0.6), at=(0, 0, 0.3), mat=crate)], "televisi")
+    s = named(kit.box((0.44, 0.02, 0.34), at=(-0.03, -0.26, 0.86), mat=screen), "layar")
+    kit.front_uv(s, -0.25, 0.19, 0.69, 1.03)
+
+
+def fuse_box():
+    grey = kit.material("sekring_kotak", picture=steel_picture(109, 4))
+    dark = kit.material("sekring_lubang", (0.04, 0.04, 0.04))
+    warn = kit.Picture(16, 8, (0.85, 0.7, 0.1), seed=110)
+    for x in range(0, 16, 4):
+        warn.rect(x, 0, x + 2, 8, (0.08, 0.08, 0.08))
+    stripe = kit.material("sekring_peringatan", picture=warn)
+    kit.join([kit.box((0.6, 0.2, 0.8), at=(0, 0, 0), mat=grey),
+              kit.box((0.5, 0.02, 0.06), at=(0, -0.11, 0.33), mat=stripe)] +
+             [kit.box((0.08, 0.03, 0.2), at=(x, -0.1, -0.05), mat=dark) for x in (-0.17, 0, 0.17)], "kotak_sekring")
+    for k, x in enumerate((-0.17, 0, 0.17)):
+        off = kit.material("lampu_%d" % (k + 1), (0.25, 0.05, 0.05))  # the game lights it green
+        named(kit.sphere(0.03, at=(x, -0.11, 0.2), mat=off, segments=6, rings=4), "lampu_%d" % (k + 1))
+
+
+def grate():
+    m = kit.material("teralis", (0.22, 0.22, 0.24))
+    parts = [kit.box((1.0, 0.04, 0.04), at=(0, y, 0.02), mat=m) for y in (-0.48, 0.48)]
+    parts += [kit.box((0.04, 1.0, 0.04), at=(x, 0, 0.02), mat=m) for x in (-0.48, 0.48)]
+    parts += [kit.box((0.02, 0.96, 0.03), at=(-0.4 + k * 0.1, 0, 0.02), mat=m) for k in range(9)]
+    kit.join(parts, "teralis")
+
+
+def duct():
+    m = kit.material("saluran", picture=steel_picture(111, 3))
+    kit.join([kit.box((0.9, 2.0, 0.04), at=(0, 0, 0.02), mat=m),
+              kit.box((0.9, 2.0, 0.04), at=(0, 0, 0.88), mat=m),
+              kit.box((0.04, 2.0, 0.9), at=(-0.45, 0, 0.45), mat=m),
+              kit.box((0.04, 2.0, 0.9), at=(0.45, 0, 0.45), mat=m)] +
+             [kit.box((0.96, 0.05, 0.96), at=(0, y, 0.45), mat=m) for y in (-0.98, 0.98)], "saluran")
+    # (the end rings are solid frames only at the edges in the picture; the game
+    # places sections end to end with their ends open to the player's side)
+
+
+def ice():
+    p = kit.Picture(16, 16, (0.62, 0.78, 0.88), seed=112)
+    for _ in range(6):
+        x, y = p.rng.randrange(16), p.rng.randrange(16)
+        for _ in range(8):
+            p.set(x, y, (0.9, 0.96, 1.0))
+            x += p.rng.choice((-1, 1))
+            y += p.rng.choice((0, 1))
+    p.noise(0.1)
+    m = kit.material("balok_es", picture=p)
+    ob = kit.box((0.7, 0.7, 0.8), at=(0, 0, 0.4), mat=m, taper=0.92)
+    for v in ob.data.vertices:  # a melted, uneven top
+        if v.co.z > 0:
+            v.co.z -= 0.06 * ((v.index * 7) % 3)
+    named(ob, "balok_es")
+    m.diffuse_color = (0.62, 0.78, 0.88, 0.8)
+
+
+def altar():
+    stone = kit.Picture(16, 16, (0.32, 0.30, 0.28), seed=113)
+    stone.noise(0.3)
+    st = kit.material("altar_batu", picture=stone)
+    cloth = kit.material("altar_kain", (0.35, 0.04, 0.04))
+    wax = kit.material("altar_lilin", (0.85, 0.82, 0.70))
+    flame = kit.material("altar_api", (1.0, 0.7, 0.3), emission=(1.0, 0.6, 0.2))
+    parts = [kit.box((1.6, 0.8, 0.9), at=(0, 0, 0.45), mat=st, taper=0.92),
+             kit.box((1.7, 0.9, 0.1), at=(0, 0, 0.92), mat=st),
+             kit.box((0.5, 0.92, 0.02), at=(0, 0, 0.98), mat=cloth),
+             kit.box((0.52, 0.02, 0.5), at=(0, -0.46, 0.72), mat=cloth)]
+    for x in (-0.7, -0.55, 0.55, 0.7):
+        h = 0.12 + 0.08 * (abs(x) > 0.6)
+        parts.append(kit.cylinder(0.025, h, at=(x, 0.2, 0.97 + h / 2), mat=wax, sides=6))
+        parts.append(kit.cylinder(0.012, 0.04, at=(x, 0.2, 0.99 + h), mat=flame, sides=4, top=0.0))
+    kit.join(parts, "altar")
+
+
+def book():
+    leather = kit.Picture(32, 32, (0.28, 0.12, 0.08), seed=114)
+    leather.noise(0.25)
+    for k in range(12):  # a sigil pressed into the cover: a ring and an eye
+        a = k / 12 * 2 * math.pi
+        leather.rect(int(16 + 9 * math.cos(a)), int(16 + 9 * math.sin(a)), int(16 + 9 * math.cos(a)) + 2,
+                     int(16 + 9 * math.sin(a)) + 2, (0.6, 0.45, 0.2))
+    leather.ellipse(16, 16, 5, 3, (0.6, 0.45, 0.2))
+    leather.ellipse(16, 16, 1.5, 1.5, (0.1, 0.03, 0.02))
+    cover = kit.material("buku_sampul", picture=leather)
+    paper = kit.Picture(32, 32, (0.82, 0.76, 0.60), seed=115)
+    for y in range(4, 30, 3):
+        paper.rect(3, y, 29 - (y * 7) % 9, y + 1, (0.25, 0.18, 0.14))  # handwritten lines
+    paper.ellipse(22, 24, 5, 5, (0.5, 0.1, 0.06))  # a drawing of the mouth
+    paper.noise(0.1)
+    pages = kit.material("buku_halaman", picture=paper)
+    front = kit.box((0.22, 0.3, 0.012), at=(0, 0, 0.04), mat=cover)
+    block = kit.box((0.2, 0.28, 0.028), at=(0, 0, 0.02), mat=pages)
+    back = kit.box((0.22, 0.3, 0.012), at=(0, 0, 0.0), mat=cover)
+    for ob, lo, hi in ((front, 0.034, 0.046),):
+        bpy.context.view_layer.update()
+        uv = ob.data.uv_layers.active.data
+        for poly in ob.data.polygons:  # the cover picture on the top face
+            for li in poly.loop_indices:
+                co = ob.matrix_world @ ob.data.vertices[ob.data.loops[li].vertex_index].co
+                uv[li].uv = ((co.x + 0.11) / 0.22, (co.y + 0.15) / 0.3) if poly.normal.z > 0.5 else (0.05, 0.05)
+    kit.join([front, block, back], "buku")
+
+
+def decals():
+    blood = kit.Picture(64, 64, (0.3, 0.02, 0.02), seed=116)
+    for p in blood.px:
+        p[3] = 0.0
+    for _ in range(10):
+        x, y = blood.rng.uniform(16, 48), blood.rng.uniform(16, 48)
+        r = blood.rng.uniform(3, 12)
+        for yy in range(64):
+            for xx in range(64):
+                if ((xx - x) / r) ** 2 + ((yy - y) / (r * 0.8)) ** 2 <= 1:
+                    blood.px[yy * 64 + xx][3] = 0.9
+    for _ in range(30):  # spatter
+        x, y = blood.rng.randrange(64), blood.rng.randrange(64)
+        blood.px[y * 64 + x][3] = 0.8
+    blood.save_png("decal_darah")
+    frost = kit.Picture(64, 64, (0.85, 0.92, 1.0), seed=117)
+    for y in range(64):
+        for x in range(64):
+            d = math.hypot(x - 31.5, y - 31.5) / 32
+            frost.px[y * 64 + x][3] = max(0.0, min(1.0, (1 - d) * 1.4)) * (0.4 + 0.6 * frost.rng.random())
+    frost.save_png("decal_beku")
+
+
+PIECES = {"dinding_beku": wall, "pintu_beku": freezer_door, "pipa": pipe, "kait_daging": hook, "rak": shelf,
+          "palet": pallet, "unit_pendingin": cooler, "lampu_gantung": lamp, "televisi": television,
+          "kotak_sekring": fuse_box, "teralis": grate, "saluran": duct, "balok_es": ice, "altar": altar, "buku": book}
+
+for name in kit.only(list(PIECES) + ["decals"]):
+    kit.reset()
+    if name == "decals":
+        decals()
+        continue
+    PIECES[name]()
+    kit.export(name, animations=False)
