@@ -22,28 +22,12 @@
 #include "platform/nav/register.h"
 #include "platform/physics/register.h"
 #include "platform/store/store.h"
+#include "support/headless_game.h"
 
 namespace {
 
-const std::string kAssets = std::string(FD_SOURCE_DIR) + "/assets";
-
-// An engine set up the way the headless program sets itself up.
-struct HeadlessGame {
-  engine::Engine engine;
-  std::unique_ptr<engine::Store> store = engine::Store::open_memory();
-
-  HeadlessGame() {
-    app::register_all_components();
-    engine::register_physics_components(engine::component_registry());
-    engine::register_nav_components(engine::component_registry());
-    engine.assets().set_root(kAssets);
-    engine.set_scene_folder(kAssets + "/scenes");
-    engine.set_store(store.get());
-    app::Options options;
-    options.headless = true;
-    app::install_services(engine, options, false);
-  }
-};
+using test::HeadlessGame;
+using test::kAssets;
 
 std::vector<std::string> shipped_scenes() {
   std::vector<std::string> names;
