@@ -15,6 +15,7 @@
 #include "platform/render/renderer.h"
 #include "platform/store/store.h"
 #include "progress/progress_keys.h"
+#include "support/gl_driver_leaks.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ Difference compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 }
 
 TEST(PixelatedView, LowResolutionSceneMatchesThePixelatedFullSizeOne) {
+  test::ignore_gl_driver_leaks();
   app::register_all_components();
   engine::Engine e;
   auto store = engine::Store::open_memory();

@@ -10,6 +10,7 @@
 #include "platform/render/render_assets.h"
 #include "platform/render/renderer.h"
 #include "platform/settings/player_settings.h"
+#include "support/gl_driver_leaks.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ TEST(DisplayMode, TheNextStartOpensTheWindowAsTheSettingsLeftIt) {
 }
 
 TEST(DisplayMode, F11AndAltEnterSwitchBetweenWindowedAndBorderlessAndTheWindowFollows) {
+  test::ignore_gl_driver_leaks();
   engine::Engine e;
   auto& settings = e.services().add(std::make_unique<engine::PlayerSettings>());
   auto& input = e.services().add(std::make_unique<engine::Input>());
