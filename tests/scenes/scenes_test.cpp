@@ -11,6 +11,8 @@
 
 #include "app/modules.h"
 #include "app/options.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/nav/nav_system.h"
@@ -47,6 +49,19 @@ TEST(ShippedScenes, EveryOneLoads) {
     } catch (const engine::SceneError& e) {
       ADD_FAILURE() << name << ": " << e.what();
     }
+  }
+}
+
+// The menus are not silent: each plays its music, looped, from the moment it opens.
+TEST(ShippedScenes, EachMenuPlaysItsMusic) {
+  for (const char* menu : {"main_menu", "main_menu_PC"}) {
+    HeadlessGame game;
+    engine::Scene& scene = game.engine.load_scene_now(menu);
+    game.run(0.5);
+    bool music = false;
+    for (auto* source : scene.find_components<engine::AudioSource>())
+      music = music || (source->clip && source->clip->name == "musik_menu" && source->loop && source->is_playing());
+    EXPECT_TRUE(music) << menu << ": no looping source plays musik_menu";
   }
 }
 
