@@ -2,7 +2,8 @@
 screen. Every caption the menu controller rewrites starts empty; the ones it
 never touches carry their text here."""
 from level_build import audio, comp, obj
-from level_ui import BLACK, WHITE, YELLOW, bind, button, debug_hud, full, image, label, panel_fade, ui, words
+from level_options import options_button, options_screen
+from level_ui import BLACK, WHITE, YELLOW, bind, bound_key, button, debug_hud, full, image, label, panel_fade, ui, words
 
 
 def canvas(kids, name="Canvas"):
@@ -48,15 +49,15 @@ def main_menu(desktop):
            comps=[image("tombol", [1, 1, 1, 0.6], raycast=True), button([bind(m, "OpenURL", i)])],
            kids=[ui(f"teks_link_{i}", (0, 0), (1, 1), size=(0, 0), comps=words(en, id, 24))])
         for i, en, id in ((1, "RATE", "NILAI"), (2, "SUPPORT", "DUKUNG"), (3, "DONATE", "DONASI"))])
-    hint = (("Press Enter to continue", "Tekan Enter untuk lanjut") if desktop
-            else ("Tap to continue", "Ketuk untuk lanjut"))
+    hint = (bound_key("confirm", "Press {Key} to continue", "Tekan {Key} untuk lanjut", 32, [0.8, 0.8, 0.8, 1]) if desktop
+            else words("Tap to continue", "Ketuk untuk lanjut", 32, [0.8, 0.8, 0.8, 1]))
     prolog_kids = [
         ui("text_judul_prolog", (0.5, 1), None, (0, -140), (1400, 80), comps=[label("", 56, YELLOW, bold=True)]),
         ui("text_isi_prolog", (0.5, 0.5), None, (0, 0), (1400, 560), comps=[label("", 36, WHITE, h="left", v="top")]),
         ui("Text_enter_continue", (0, 0), (1, 1), size=(0, 0),
            comps=[image(None, [0, 0, 0, 0], raycast=not desktop)]
            + ([] if desktop else [button([bind(m, "fungsi_tombol_lanjut")])]),
-           kids=[ui("teks_enter_continue", (0.5, 0), None, (0, 90), (900, 50), comps=words(*hint, 32, [0.8, 0.8, 0.8, 1]))]),
+           kids=[ui("teks_enter_continue", (0.5, 0), None, (0, 90), (900, 50), comps=hint)]),
     ]
     prolog = full("Panel_prolog", comps=[image("putih", BLACK), comp("Animator", controller="level_panel_muncul"),
                                          comp("CanvasGroup", alpha=0)], kids=prolog_kids)
@@ -65,7 +66,8 @@ def main_menu(desktop):
             ui("Image_tarsimbelo", (0, 0), None, (170, 70), (260, 60),
                comps=words("the First Day team", "tim First Day", 24, [0.55, 0.55, 0.55, 1], bold=True)),
             debug_hud([ui("text_test", (0, 1), None, (120, -30), (220, 30), comps=[label("", 20, [0.6, 0.6, 0.6, 1], h="left")])]),
-            main_buttons, language, links]
+            main_buttons, language, links,
+            options_button("tombol_opsi", (-210, -70), (340, 84), anchor=(1, 1))]
     if not desktop:
         # Asked over a veil: nothing of the menu shows round it.
         kids.append(full("panel_rating", comps=[image("putih", [0, 0, 0, 0.9], raycast=True),
@@ -84,6 +86,8 @@ def main_menu(desktop):
     kids += [panel_fade("Panel_hitam", BLACK, "panel_fade"),
              ui("judul_game", size=(1000, 500), comps=[image("logo", preserve_aspect=True),
                                                       comp("Animator", controller="level_judul")]), prolog]
+    options_panel, screen = options_screen(desktop)
+    kids.append(options_panel)
     fields = dict(Button2x_utama="Button2x_utama", Button2x_pilih_bahasa="Button2x_pilih_bahasa",
                   Image_tarsimbelo="Image_tarsimbelo", Button2x_donate="Button2x_donate", Panel_prolog="Panel_prolog",
                   Text_enter_continue="Text_enter_continue", anim_cc_panel_hitam="Panel_hitam",
@@ -94,7 +98,7 @@ def main_menu(desktop):
     menu = obj(m, comps=[comp("sc_main_menu" + s, **fields), comp("AudioSource", play_on_awake=False)])
     extra = [] if desktop else [obj("banner", comps=[comp("banner_iklan", adUnitId="ca-app-pub-test/banner")])]
     music = audio("musik_menu", "musik_menu", loop=True, play=True, spatial=False, volume=0.6)
-    return [menu_camera(), menu, music] + extra + [canvas(kids)]
+    return [menu_camera(), menu, music, screen] + extra + [canvas(kids)]
 
 
 def loading_screen():

@@ -1,0 +1,43 @@
+#include "options/key_hint.h"
+
+#include <cctype>
+#include <sstream>
+
+#include "options/option_texts.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/settings/key_bindings.h"
+#include "platform/ui/label.h"
+#include "progress/progress_keys.h"
+
+namespace game {
+
+void KeyHint::awake() { show(); }
+void KeyHint::on_enable() { show(); }
+// A settings lookup per hint and frame: a handful of map finds.
+void KeyHint::update() { show(); }
+
+std::string KeyHint::text() const {
+  const bool indonesian = engine().has_store() && progress::indonesian(engine().store());
+  std::string keys;
+  std::istringstream actions(aksi);
+  for (std::string action; actions >> action;)
+    keys += (keys.empty() ? "" : " ") + key_caption(engine::bound_key(engine(), action));
+  // {Key} in running text: "Press Enter to continue".
+  std::string word = keys;
+  for (size_t i = 1; i < word.size(); ++i)
+    word[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(word[i])));
+  std::string out = indonesian ? teks_indonesia : teks_inggris;
+  if (const auto at = out.find("{key}"); at != std::string::npos) out.replace(at, 5, keys);
+  if (const auto at = out.find("{Key}"); at != std::string::npos) out.replace(at, 5, word);
+  return out;
+}
+
+void KeyHint::show() {
+  std::string now = text();
+  if (now == shown_) return;
+  shown_ = std::move(now);
+  if (auto* label = object().get<engine::Label>()) label->text = shown_;
+}
+
+}  // namespace game
