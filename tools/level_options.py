@@ -107,7 +107,7 @@ def options_panel(desktop):
                comps=[image("tombol", DIM, raycast=True), button([bind(SCREEN, "fungsi_tombol_bagian", i)])],
                kids=[ui(f"tab_{name}_teks", (0, 0), (1, 1), size=(0, 0), comps=words(en, id, 30, WHITE, bold=True))])
             for i, (name, en, id, _) in enumerate(sections)]
-    back = ui("tombol_kembali_opsi", pos=(300, -400), size=(420, 76),
+    back = ui("tombol_kembali_opsi", pos=(300 if desktop else 0, -400), size=(420, 76),
               comps=[image("tombol", WHITE, raycast=True), button([bind(SCREEN, "fungsi_tombol_tutup_opsi")])],
               kids=[highlight("tombol_kembali_opsi_sorot"),
                     ui("tombol_kembali_opsi_teks", (0, 0), (1, 1), size=(0, 0), comps=words("BACK", "KEMBALI", 32, bold=True))])
@@ -121,7 +121,7 @@ def options_panel(desktop):
                                    "\u2191 \u2193  pilih    \u2190 \u2192  ubah    ENTER  pilih    ESC  kembali",
                                    24, [0.7, 0.7, 0.7, 1])))
     panel = full("Panel_opsi", active=False, comps=[image("putih", [0.02, 0.02, 0.03, 1], raycast=True)], kids=kids)
-    return panel, [name for name, *_ in sections], [f"tab_{name}" for name, *_ in sections]
+    return panel, [name for name, *_ in sections], [f"tab_{name}_teks" for name, *_ in sections]
 
 
 def options_screen(desktop):

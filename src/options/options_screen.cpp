@@ -50,6 +50,7 @@ bool OptionsScreen::is_open() const { return Panel_opsi && Panel_opsi->active_in
 void OptionsScreen::fungsi_tombol_buka_opsi() {
   clicked();
   calls::set_active(Panel_opsi, true);
+  keys_used_ = false;
   fungsi_tombol_bagian(0);
   fokus = rows().empty() ? 0 : 1;
   show();
@@ -131,6 +132,8 @@ void OptionsScreen::navigate() {
   const auto below = buttons_below();
   const int count = 1 + static_cast<int>(row_list.size() + below.size());
   fokus = std::clamp(fokus, 0, count - 1);
+  for (auto a : {MenuAction::up, MenuAction::down, MenuAction::left, MenuAction::right, MenuAction::accept})
+    if (engine::menu_action(*input, a)) keys_used_ = true;
   if (engine::menu_action(*input, MenuAction::back)) {
     fungsi_tombol_tutup_opsi();
     return;
@@ -181,13 +184,14 @@ void OptionsScreen::show() {
       }
     }
     row->show(indonesian, row == menunggu_, shared);
-    light(row->sorotan, fokus == static_cast<int>(i) + 1);
+    light(row->sorotan, keys_used_ && fokus == static_cast<int>(i) + 1);
   }
-  for (size_t i = 0; i < below.size(); ++i) light(highlight_of(below[i]), fokus == static_cast<int>(row_list.size() + i) + 1);
-  light(sorotan_tab, fokus == 0);
+  for (size_t i = 0; i < below.size(); ++i)
+    light(highlight_of(below[i]), keys_used_ && fokus == static_cast<int>(row_list.size() + i) + 1);
+  light(sorotan_tab, keys_used_ && fokus == 0);
   for (size_t i = 0; i < tab.size(); ++i)
-    if (tab[i]) tab[i]->color = static_cast<int>(i) == bagian_aktif ? engine::Color(1.f, 0.85f, 0.2f, 0.9f)
-                                                                    : engine::Color(1.f, 1.f, 1.f, 0.25f);
+    if (tab[i]) tab[i]->color = static_cast<int>(i) == bagian_aktif ? engine::Color(1.f, 0.85f, 0.2f, 1.f)
+                                                                    : engine::Color(1.f, 1.f, 1.f, 0.6f);
   if (teks_peringatan) teks_peringatan->text = warning;
   // The mark as the game's brightness would show it.
   if (gambar_tanda) {

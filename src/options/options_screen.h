@@ -26,7 +26,7 @@ class OptionsScreen : public engine::Component {
   // Editor-set references.
   engine::GameObject* Panel_opsi = nullptr;
   std::vector<engine::GameObject*> bagian;     // the sections, in the tabs' order
-  std::vector<engine::Image*> tab;             // each section's tab
+  std::vector<engine::Label*> tab;             // each section's tab caption
   engine::Image* sorotan_tab = nullptr;        // lit while the tabs have the focus
   std::vector<engine::GameObject*> tombol_bawah;  // buttons under the rows (reset keys, back)
   engine::Label* teks_peringatan = nullptr;   // a key bound to two actions
@@ -77,6 +77,7 @@ class OptionsScreen : public engine::Component {
   void show();
 
   OptionRow* menunggu_ = nullptr;  // the key row waiting for a key
+  bool keys_used_ = false;         // the focus shows once the keys move it
   long wait_frame_ = -1;           // the key that started the wait is not the new key
   engine::Color mark_color_{0.f};
 };
