@@ -82,6 +82,18 @@ def calibration():
                        "Atur kecerahan sampai tanda ini hampir tidak terlihat.", 24, [0.8, 0.8, 0.8, 1]))])
 
 
+def text_sample():
+    # A line as the dialogue box shows it, at the chosen size.
+    return ui("contoh_teks", pos=(0, 130), size=(1300, 190), pivot=(0.5, 1),
+              comps=[image("tombol", [0, 0, 0, 0.78]),
+                     comp("TextSize", teks=["contoh_teks_nama", "contoh_teks_isi"])], kids=[
+        ui("contoh_teks_nama", (0, 1), None, (30, -16), (700, 46), pivot=(0, 1),
+           comps=words("Co-worker", "Rekan kerja", 34, YELLOW, h="left", bold=True)),
+        ui("contoh_teks_isi", (0, 0), (1, 1), (0, -36), (-60, -92),
+           comps=words("This is how big the words of the story are.", "Sebesar inilah kata-kata dalam cerita.",
+                       34, WHITE, h="left", v="top"))])
+
+
 def key_section():
     half = (len(KEYS) + 1) // 2
     rows = [option_row(f"key_{a}", "key", 1, en, id, pos=(-445 if i < half else 445, ROW_TOP - (i % half) * 70), width=840)
@@ -101,7 +113,7 @@ def options_panel(desktop):
                  section("bagian_kontrol", CONTROLS_DESKTOP if desktop else CONTROLS_TOUCH))]
     if desktop:
         sections.append(("bagian_tombol", "KEYS", "TOMBOL", key_section()))
-    sections.append(("bagian_teks", "TEXT", "TEKS", section("bagian_teks", TEXT)))
+    sections.append(("bagian_teks", "TEXT", "TEKS", section("bagian_teks", TEXT, extra=[text_sample()])))
     n = len(sections)
     tabs = [ui(f"tab_{name}", pos=((i - (n - 1) / 2) * 310, 310), size=(290, 72),
                comps=[image("tombol", DIM, raycast=True), button([bind(SCREEN, "fungsi_tombol_bagian", i)])],
