@@ -34,7 +34,7 @@ KEYS = [("forward", "MOVE FORWARD", "MAJU"), ("back", "MOVE BACK", "MUNDUR"), ("
         ("choice_no", "CHOICE: HIT HIM", "PILIHAN: PUKUL DIA")]
 
 DIM = [1, 1, 1, 0.25]
-ROW_TOP, ROW_GAP = 200, 78
+ROW_TOP, ROW_GAP = 215, 78
 
 
 def small_button(name, pos, size, caption, clicks, color=DIM):
@@ -47,24 +47,24 @@ def highlight(name):
     return full(name, comps=[image("putih", [1, 0.85, 0.2, 0])])
 
 
-def option_row(option, fmt, step, en, id, pos, width=1100):
+def option_row(option, fmt, step, en, id, pos, width=1100, height=64):
     n = f"opsi_{option}"
     row = comp("OptionRow", opsi=option, format=fmt, langkah=step, teks=n + "_teks", nilai=n + "_nilai",
                sorotan=n + "_sorot", layar=SCREEN)
     kids = [highlight(n + "_sorot"),
-            ui(n + "_teks", (0, 0.5), None, (24, 0), (width * 0.55, 60), pivot=(0, 0.5),
+            ui(n + "_teks", (0, 0.5), None, (24, 0), (width * (0.5 if fmt == "key" else 0.55), 60), pivot=(0, 0.5),
                comps=words(en, id, 30, WHITE, h="left"))]
     if fmt == "key":
-        kids.append(ui(n + "_tombol", (1, 0.5), None, (-170, 0), (300, 56),
+        kids.append(ui(n + "_tombol", (1, 0.5), None, (-190, 0), (340, 52),
                        comps=[image("tombol", DIM, raycast=True), button([bind(n, "fungsi_tombol_ganti")])],
-                       kids=[ui(n + "_nilai", (0, 0), (1, 1), size=(0, 0), comps=[label("", 30, YELLOW, bold=True)])]))
+                       kids=[ui(n + "_nilai", (0, 0), (1, 1), size=(0, 0), comps=[label("", 28, YELLOW, bold=True)])]))
     else:
         kids += [small_button(n + "_kurang", (width * 0.5 - 420, 0), (64, 56), "<", [bind(n, "fungsi_tombol_kurang")]),
                  ui(n + "_nilai", pos=(width * 0.5 - 240, 0), size=(280, 56),
                     comps=[image(None, [0, 0, 0, 0], raycast=True), button([bind(n, "fungsi_tombol_ganti")]),
                            label("", 30, YELLOW, bold=True)]),
                  small_button(n + "_tambah", (width * 0.5 - 60, 0), (64, 56), ">", [bind(n, "fungsi_tombol_tambah")])]
-    return ui(n, pos=pos, size=(width, 64), comps=[row, image("putih", [1, 1, 1, 0.04])], kids=kids)
+    return ui(n, pos=pos, size=(width, height), comps=[row, image("putih", [1, 1, 1, 0.04])], kids=kids)
 
 
 def section(name, rows, x=-120, extra=()):
@@ -74,10 +74,10 @@ def section(name, rows, x=-120, extra=()):
 
 def calibration():
     # A black square with a mark just above black, drawn at the chosen brightness.
-    return ui("kalibrasi_kecerahan", pos=(690, 60), size=(280, 280), comps=[image("putih", [0.25, 0.25, 0.25, 1])], kids=[
+    return ui("kalibrasi_kecerahan", pos=(670, 60), size=(280, 280), comps=[image("putih", [0.25, 0.25, 0.25, 1])], kids=[
         ui("latar_kalibrasi", size=(264, 264), comps=[image("putih", BLACK)]),
         ui("tanda_kalibrasi", size=(110, 110), comps=[image("titik", [0.045, 0.045, 0.05, 1])]),
-        ui("teks_kalibrasi", pos=(0, -210), size=(320, 130),
+        ui("teks_kalibrasi", pos=(0, -210), size=(300, 130),
            comps=words("Adjust the brightness until the mark is barely visible.",
                        "Atur kecerahan sampai tanda ini hampir tidak terlihat.", 24, [0.8, 0.8, 0.8, 1]))])
 
@@ -96,9 +96,9 @@ def text_sample():
 
 def key_section():
     half = (len(KEYS) + 1) // 2
-    rows = [option_row(f"key_{a}", "key", 1, en, id, pos=(-445 if i < half else 445, ROW_TOP - (i % half) * 70), width=840)
+    rows = [option_row(f"key_{a}", "key", 1, en, id, pos=(-415 if i < half else 415, ROW_TOP - (i % half) * 64), width=800, height=58)
             for i, (a, en, id) in enumerate(KEYS)]
-    reset = ui("tombol_reset_opsi", pos=(-300, -400), size=(520, 76),
+    reset = ui("tombol_reset_opsi", pos=(-300, -360), size=(520, 72),
                comps=[image("tombol", [0.5, 0.5, 0.5, 0.9], raycast=True), button([bind(SCREEN, "fungsi_tombol_reset_tombol")])],
                kids=[highlight("tombol_reset_opsi_sorot"),
                      ui("tombol_reset_opsi_teks", (0, 0), (1, 1), size=(0, 0),
@@ -115,20 +115,20 @@ def options_panel(desktop):
         sections.append(("bagian_tombol", "KEYS", "TOMBOL", key_section()))
     sections.append(("bagian_teks", "TEXT", "TEKS", section("bagian_teks", TEXT, extra=[text_sample()])))
     n = len(sections)
-    tabs = [ui(f"tab_{name}", pos=((i - (n - 1) / 2) * 310, 310), size=(290, 72),
+    tabs = [ui(f"tab_{name}", pos=((i - (n - 1) / 2) * 310, 320), size=(290, 72),
                comps=[image("tombol", DIM, raycast=True), button([bind(SCREEN, "fungsi_tombol_bagian", i)])],
                kids=[ui(f"tab_{name}_teks", (0, 0), (1, 1), size=(0, 0), comps=words(en, id, 30, WHITE, bold=True))])
             for i, (name, en, id, _) in enumerate(sections)]
-    back = ui("tombol_kembali_opsi", pos=(300 if desktop else 0, -400), size=(420, 76),
+    back = ui("tombol_kembali_opsi", pos=(300 if desktop else 0, -360), size=(420, 72),
               comps=[image("tombol", WHITE, raycast=True), button([bind(SCREEN, "fungsi_tombol_tutup_opsi")])],
               kids=[highlight("tombol_kembali_opsi_sorot"),
                     ui("tombol_kembali_opsi_teks", (0, 0), (1, 1), size=(0, 0), comps=words("BACK", "KEMBALI", 32, bold=True))])
-    kids = [ui("judul_opsi", pos=(0, 400), size=(900, 80), comps=words("OPTIONS", "PENGATURAN", 60, bold=True)),
-            ui("sorotan_tab", pos=(0, 310), size=(n * 310 + 20, 88), comps=[image("putih", [1, 0.85, 0.2, 0])])]
+    kids = [ui("judul_opsi", pos=(0, 410), size=(900, 70), comps=words("OPTIONS", "PENGATURAN", 56, bold=True)),
+            ui("sorotan_tab", pos=(0, 320), size=(n * 310 + 20, 88), comps=[image("putih", [1, 0.85, 0.2, 0])])]
     kids += tabs + [s for *_, s in sections]
-    kids += [ui("teks_peringatan_opsi", pos=(0, -330), size=(1600, 44), comps=[label("", 28, [1, 0.35, 0.3, 1])]), back]
+    kids += [ui("teks_peringatan_opsi", pos=(0, -292), size=(1600, 40), comps=[label("", 28, [1, 0.35, 0.3, 1])]), back]
     if desktop:
-        kids.append(ui("petunjuk_opsi", (0.5, 0), None, (0, 45), (1700, 36),
+        kids.append(ui("petunjuk_opsi", (0.5, 0), None, (0, 30), (1600, 34),
                        comps=words("\u2191 \u2193  choose    \u2190 \u2192  change    ENTER  select    ESC  back",
                                    "\u2191 \u2193  pilih    \u2190 \u2192  ubah    ENTER  pilih    ESC  kembali",
                                    24, [0.7, 0.7, 0.7, 1])))

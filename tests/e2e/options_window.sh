@@ -32,7 +32,7 @@ for run in 1 2; do
   # In the 1280x720 window: OPTIONS at the top-right corner, the field of
   # view's ">" on the fourth row of the display section.
   wait_for "$log" "written to $out/menu$run.png" && at mousemove 1140 47 click 1
-  wait_for "$log" "written to $out/open$run.png" && at mousemove 886 383 click 1
+  wait_for "$log" "written to $out/open$run.png" && at mousemove 886 373 click 1
   wait "$game" || status=1
 done
 exit "$status"

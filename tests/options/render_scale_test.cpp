@@ -42,18 +42,22 @@ TEST(RenderScale, TheSceneIsDrawnAtTheChosenShareOfItsLinesAndTheFrameStaysWhole
   struct Case {
     const char* scene;
     const char* scale;
-    int lines;
+    int share;      // percent
+    bool pixelated; // the game's look draws 240 lines
   };
-  // The menu draws at the window's 720 lines, the game at its pixelation's 240.
-  for (const Case c : {Case{"main_menu_PC", "100", 720}, Case{"main_menu_PC", "50", 360}, Case{"main_menu_PC", "70", 504},
-                       Case{"scene_gamePC", "100", 240}, Case{"scene_gamePC", "50", 120}}) {
+  for (const Case c : {Case{"main_menu_PC", "100", 100, false}, Case{"main_menu_PC", "50", 50, false},
+                       Case{"main_menu_PC", "70", 70, false}, Case{"scene_gamePC", "100", 100, true},
+                       Case{"scene_gamePC", "50", 50, true}}) {
     SCOPED_TRACE(std::string(c.scene) + " at " + c.scale + " %");
     if (!e.scene() || e.scene()->name() != c.scene) e.load_scene_now(c.scene);
     ASSERT_EQ(settings.set("render_scale", c.scale), std::nullopt);
     for (int i = 0; i < 3; ++i) e.step(1.f / 60.f);
-    EXPECT_EQ(renderer->stats().scene_height, c.lines);
-    EXPECT_EQ(renderer->stats().scene_width, (c.lines * 1280 + 360) / 720);  // rounded, the shape kept
-    EXPECT_EQ(renderer->frame_size(), engine::Vec2(1280, 720)) << "the UI is drawn at the window's size";
+    // The window may be smaller than asked for on a small display.
+    const engine::Vec2 window = renderer->window().size();
+    const int lines = (c.pixelated ? 240 : static_cast<int>(window.y)) * c.share / 100;
+    EXPECT_EQ(renderer->stats().scene_height, lines);
+    EXPECT_NEAR(renderer->stats().scene_width, lines * window.x / window.y, 0.5f) << "the shape is kept";
+    EXPECT_EQ(renderer->frame_size(), window) << "the frame and its UI are drawn at the window's size";
   }
 }
 
