@@ -1,8 +1,8 @@
 // A key hint on the desktop's screen ("E  INTERACT", "[ESC]", "SPACE"): the
 // label on this object shows its text in the stored language with {key}
-// replaced by the key the action is bound to ({Key}: "Enter" in running text), and follows a rebinding or a
-// change of language at once. Several actions ("item_1 item_2 item_3") show
-// their keys side by side.
+// replaced by the key the action is bound to ({Key} for running text:
+// "Press Enter to continue"), and follows a rebinding or a change of language
+// at once. Several actions ("item_1 item_2 item_3") show their keys side by side.
 #pragma once
 
 #include <string>

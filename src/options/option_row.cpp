@@ -66,6 +66,11 @@ void OptionRow::show(bool indonesian, bool waiting, bool warning) {
   nilai->color = warning ? engine::Color(1.f, 0.35f, 0.3f, 1.f) : value_color_;
 }
 
+std::string OptionRow::action() const {
+  const std::string prefix = engine::key_option("");
+  return opsi.rfind(prefix, 0) == 0 ? opsi.substr(prefix.size()) : "";
+}
+
 std::string OptionRow::caption() const { return teks ? teks->text : opsi; }
 
 }  // namespace game

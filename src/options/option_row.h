@@ -34,6 +34,7 @@ class OptionRow : public engine::Component {
   // One step down (-1) or up (+1); a key row starts waiting for its key.
   void change(int direction);
   bool is_key() const { return format == "key"; }
+  std::string action() const;  // a key row's action ("key_interact": "interact")
   // Shows the value; `warning` marks a key that another action shares.
   void show(bool indonesian, bool waiting, bool warning);
   std::string caption() const;

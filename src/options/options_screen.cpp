@@ -171,14 +171,14 @@ void OptionsScreen::show() {
     OptionRow* row = row_list[i];
     bool shared = false;
     if (row->is_key()) {
-      const std::string action = row->opsi.substr(4);  // "key_<action>"
+      const std::string action = row->action();
       const auto others = engine::actions_sharing_key(engine(), action);
       shared = !others.empty();
       if (shared && warning.empty()) {
         std::string captions = row->caption();
         for (OptionRow* other : row_list)
           if (other != row && other->is_key() &&
-              std::find(others.begin(), others.end(), other->opsi.substr(4)) != others.end())
+              std::find(others.begin(), others.end(), other->action()) != others.end())
             captions += ", " + other->caption();
         warning = shared_key_text(engine::bound_key(engine(), action), captions, indonesian);
       }

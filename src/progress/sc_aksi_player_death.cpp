@@ -55,7 +55,7 @@ void sc_aksi_player::baca_tombol_keyboard() {
   auto* input = engine().service<engine::Input>();
   if (!input) return;
   // The keys the player bound (E, Space, Shift, Ctrl, 1 2 3, Y, N unless rebound).
-  auto key = [&](const char* action) { return engine::bound_key(engine(), action); };
+  auto key = [&](const std::string& action) { return engine::bound_key(engine(), action); };
   if (input->key(key("interact")) && sc_Rayacast && sc_Rayacast->bisa_interak && !sekali) {
     interact();
     sekali = true;
@@ -71,7 +71,7 @@ void sc_aksi_player::baca_tombol_keyboard() {
   if (input->key_down(key("crouch"))) fungsi_tombol_jongkok(1);
   if (input->key_up(key("crouch"))) fungsi_tombol_jongkok(0);
   for (int id = 1; id <= 3; ++id)
-    if (input->key(key(("item_" + std::to_string(id)).c_str()))) fungsi_tombol_pilih_item(id);
+    if (input->key(key("item_" + std::to_string(id)))) fungsi_tombol_pilih_item(id);
   if (memilih_ending && input->key(key("choice_yes"))) {
     fungsi_tombol_join_them();
     memilih_ending = false;
