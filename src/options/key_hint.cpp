@@ -7,6 +7,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/settings/key_bindings.h"
+#include "platform/settings/player_settings.h"
 #include "platform/ui/label.h"
 #include "progress/progress_keys.h"
 
@@ -14,7 +15,6 @@ namespace game {
 
 void KeyHint::awake() { show(); }
 void KeyHint::on_enable() { show(); }
-// A settings lookup per hint and frame: a handful of map finds.
 void KeyHint::update() { show(); }
 
 std::string KeyHint::text() const {
@@ -33,7 +33,14 @@ std::string KeyHint::text() const {
   return out;
 }
 
+// Written again only when the settings or the language have changed.
 void KeyHint::show() {
+  const auto* settings = engine().service<engine::PlayerSettings>();
+  const long version = settings ? settings->version() : -1;
+  const int language = engine().has_store() && progress::indonesian(engine().store()) ? 1 : 0;
+  if (!shown_.empty() && version == version_shown_ && language == language_shown_) return;
+  version_shown_ = version;
+  language_shown_ = language;
   std::string now = text();
   if (now == shown_) return;
   shown_ = std::move(now);

@@ -34,6 +34,8 @@ class KeyHint : public engine::Component {
  private:
   void show();
   std::string shown_;
+  long version_shown_ = -2;  // the settings' version the text was made for
+  int language_shown_ = -1;
 };
 
 }  // namespace game
