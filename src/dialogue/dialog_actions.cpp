@@ -13,8 +13,7 @@
 #include "platform/core/object.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/store/store.h"
-#include "player/CharacterControl.h"
-#include "player/FirstPersonController.h"
+#include "player/player_control.h"
 #include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
 
@@ -124,15 +123,9 @@ void monster_bersuara(sc_dialog& d) {
 
 // The player walks again, at the slower pace of the hunted.
 void pemain_boleh_jalan(sc_dialog& d) {
-  if (d.desktop) {
-    if (d.firstPersonControl) {
-      d.firstPersonControl->bisa_gerak = true;
-      d.firstPersonControl->MoveSpeed = 4.f;
-    }
-  } else if (d.characterControl) {
-    d.characterControl->bisa_gerak(true);
-    d.characterControl->walkingSpeed = 4.f;
-  }
+  const player::PlayerControl control = player::player_control_of(d);
+  control.set_can_walk(true);
+  control.set_walking_speed(4.f);
 }
 
 // The banner counts the fuses still missing in place of this text.

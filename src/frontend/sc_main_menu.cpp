@@ -11,6 +11,7 @@
 #include "platform/ui/label.h"
 #include "progress/engine_calls.h"
 #include "progress/progress_keys.h"
+#include "shared/edition.h"
 #include "shared/scene_calls.h"
 
 namespace game {
@@ -152,7 +153,7 @@ void sc_main_menu::fungsi_tombol_rate_us() {
 // Nothing is stored: the invitation comes back on the next visit to the menu.
 void sc_main_menu::fungsi_tombol_later_rate_us() { set_active(panel_rating, false); }
 
-const char* sc_main_menu::game_scene() const { return desktop ? "scene_gamePC" : "Scene_fps_fix"; }
+const char* sc_main_menu::game_scene() const { return scenes_of(edition_of(desktop)).game; }
 
 // Bound to the touch prologue panel; a desktop scene may bind it too.
 void sc_main_menu::fungsi_tombol_lanjut() {
