@@ -26,7 +26,7 @@ TEST(RenderScale, TheSceneIsDrawnAtTheChosenShareOfItsLinesAndTheFrameStaysWhole
   e.set_scene_folder(FD_SOURCE_DIR "/assets/scenes");
   e.set_store(store.get());
   game::progress::create_on_first_run(*store);
-  e.edition = "desktop";
+  e.edition = engine::Edition::desktop;
   e.headless = false;
   auto& settings = e.services().add(std::make_unique<engine::PlayerSettings>());
   engine::WindowOptions w;
