@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/settings/key_bindings.h"
 #include "platform/settings/player_settings.h"
 
 namespace game {
@@ -48,6 +49,10 @@ std::string key_caption(const std::string& key) {
   };
   auto it = short_names.find(key);
   return it != short_names.end() ? it->second : upper(key);
+}
+
+std::string key_in_brackets(const engine::Engine& engine, const std::string& action) {
+  return "[" + key_caption(engine::bound_key(engine, action)) + "]";
 }
 
 std::string option_value_text(const engine::PlayerSettings& settings, const std::string& option,

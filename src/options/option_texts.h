@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+class Engine;
 class PlayerSettings;
 }
 
@@ -12,6 +13,9 @@ namespace game {
 
 // "E", "SHIFT", "CTRL", "ESC", "ENTER", "SPACE", "1": the key as the hints name it.
 std::string key_caption(const std::string& key);
+
+// "[E]": the key bound to an action, as the game's prompts write it ("[E] Interact").
+std::string key_in_brackets(const engine::Engine& engine, const std::string& action);
 
 // How a value is shown, by the row's format: "percent" (50 to 100 as it is),
 // "share" (0 to 1.5 as a percentage), "degrees", "times" (a multiplier),

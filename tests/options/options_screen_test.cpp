@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogue/dialog_actions.h"
+#include "dialogue/sc_dialog.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
@@ -15,6 +17,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_system.h"
+#include "progress/sc_aksi_player.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -170,6 +173,20 @@ TEST(OptionsScreen, AReboundKeyMovesTheActionAndEveryHintShowsTheNewKey) {
     EXPECT_TRUE(g.shown("Panel_opsi")) << "the key was taken, not acted on";
     for (const auto& [hint, text] : c.hints) EXPECT_EQ(g.text_when_shown(hint), text) << hint;
   }
+  // The game's own prompts name the bound keys too.
+  auto* dialog = g.find("sc_dialog").get<game::sc_dialog>();
+  ASSERT_NE(dialog, nullptr);
+  dialog->munculkan_panel_dialog(false);
+  EXPECT_EQ(dialog->text_interact->text, "[F] Interact");
+  g.click("opsi_key_choice_no_tombol");
+  g.tap("h");
+  game::naskah::tampilkan_pilihan_keyboard(*dialog);
+  EXPECT_EQ(dialog->Text_join_them->text, "[Y] Join Them");
+  EXPECT_EQ(dialog->Text_hit_him->text, "[H] Hit Him");
+  // Put back as it was: no choice open.
+  dialog->bg_dialog_pilihan->set_active(false);
+  dialog->munculkan_panel_dialog(false);
+  if (dialog->sc_Aksi_Player) dialog->sc_Aksi_Player->memilih_ending = false;
   // Escape while waiting keeps the key.
   g.click("opsi_key_run_tombol");
   g.tap("escape");
