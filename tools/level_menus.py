@@ -39,7 +39,9 @@ def main_menu(desktop):
         menu_button("tombol_load_game", (0, -150), "text_load_game",
                     [bind(m, "fungsi_tombol_load_game"), bind(m, "fungsi_tombol_lanjut")]),
         menu_button("tombol_pilih_bahasa", (0, -260), "text_pilih_bahasa", [bind(m, "fungsi_tombol_pilih_bahasa")]),
-        menu_button("tombol_exit_game", (0, -370), "text_exit_game", [bind(m, "fungsi_tombol_exit_game")])])
+        menu_button("tombol_exit_game", (0, -370), "text_exit_game", [bind(m, "fungsi_tombol_exit_game")]),
+        # In the top-right corner, and hidden with the main buttons once a new game starts.
+        options_button("tombol_opsi", (-210, -70), (340, 84), anchor=(1, 1))])
     language = ui("Button2x_pilih_bahasa", (0, 0), (1, 1), size=(0, 0), kids=[
         menu_button("tombol_inggris", (0, -40), "text_inggris", [bind(m, "fungsi_tombol_bahasa_inggris")]),
         menu_button("tombol_indonesia", (0, -150), "text_indonesia", [bind(m, "fungsi_tombol_bahasa_indonesia")]),
@@ -66,8 +68,7 @@ def main_menu(desktop):
             ui("Image_tarsimbelo", (0, 0), None, (170, 70), (260, 60),
                comps=words("the First Day team", "tim First Day", 24, [0.55, 0.55, 0.55, 1], bold=True)),
             debug_hud([ui("text_test", (0, 1), None, (120, -30), (220, 30), comps=[label("", 20, [0.6, 0.6, 0.6, 1], h="left")])]),
-            main_buttons, language, links,
-            options_button("tombol_opsi", (-210, -70), (340, 84), anchor=(1, 1))]
+            main_buttons, language, links]
     if not desktop:
         # Asked over a veil: nothing of the menu shows round it.
         kids.append(full("panel_rating", comps=[image("putih", [0, 0, 0, 0.9], raycast=True),
