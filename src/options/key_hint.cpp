@@ -18,7 +18,7 @@ void KeyHint::on_enable() { show(); }
 void KeyHint::update() { show(); }
 
 std::string KeyHint::text() const {
-  const bool indonesian = engine().has_store() && progress::indonesian(engine().store());
+  const bool indonesian = progress::indonesian(engine());
   std::string keys;
   std::istringstream actions(aksi);
   for (std::string action; actions >> action;)
@@ -37,7 +37,7 @@ std::string KeyHint::text() const {
 void KeyHint::show() {
   const auto* settings = engine().service<engine::PlayerSettings>();
   const long version = settings ? settings->version() : -1;
-  const int language = engine().has_store() && progress::indonesian(engine().store()) ? 1 : 0;
+  const int language = progress::indonesian(engine()) ? 1 : 0;
   if (!shown_.empty() && version == version_shown_ && language == language_shown_) return;
   version_shown_ = version;
   language_shown_ = language;

@@ -162,7 +162,7 @@ void OptionsScreen::navigate() {
 }
 
 void OptionsScreen::show() {
-  const bool indonesian = engine().has_store() && progress::indonesian(engine().store());
+  const bool indonesian = progress::indonesian(engine());
   const auto row_list = rows();
   const auto below = buttons_below();
   // Keys that two actions share are marked on both rows, and the first is named.
