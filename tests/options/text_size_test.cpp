@@ -58,8 +58,10 @@ TEST(TextSize, TheDialogueBoxGrowsSoEveryLineFitsAtEverySize) {
             line->text = text;
             EXPECT_TRUE(engine::text_fits(*font, *line, line_box)) << "\"" << text << "\" in " << line_box.x << "x" << line_box.y;
           }
-          speaker->text = entry.pembicara;
-          EXPECT_TRUE(engine::text_fits(*bold, *speaker, speaker_box)) << entry.pembicara;
+          for (bool indonesian : {false, true}) {
+            speaker->text = entry.pembicara->label(indonesian);
+            EXPECT_TRUE(engine::text_fits(*bold, *speaker, speaker_box)) << speaker->text;
+          }
         }
       }
     }
