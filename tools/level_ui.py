@@ -244,7 +244,7 @@ def overlays():
 
 def opening_fade():
     # Over everything: the scene opens from black.
-    return full("Panel_hitam_pembuka", comps=[image("putih", BLACK), comp("Animator", controller="level_panel_buka")])
+    return full("Panel_hitam_pembuka", comps=[image("putih", BLACK), comp("Animator", controller="level_panel_buka", unscaled_time=True)])
 
 
 # ---- the editions ---------------------------------------------------------------

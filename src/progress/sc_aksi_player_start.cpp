@@ -115,7 +115,9 @@ void sc_aksi_player::Shuffle(std::vector<std::string>& a) {
 void sc_aksi_player::mulai() { start_sequence(proses_mulai()); }
 
 engine::Sequence sc_aksi_player::proses_mulai() {
-  co_await engine::wait(1.0);
+  // On the real clock, like the fade itself: a player who pauses at once must
+  // still see the pause panel through the black.
+  co_await engine::wait_real(1.0);
   progress::set_aksi(anim_cc_hitam_pembuka, 1);  // the opening black panel fades out
 }
 

@@ -24,6 +24,8 @@
 #include "platform/nav/register.h"
 #include "platform/physics/register.h"
 #include "platform/store/store.h"
+#include "platform/ui/image.h"
+#include "dialogue/sc_dialog.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -228,6 +230,20 @@ TEST_P(CrouchGate, LetsOnlyACrouchingPlayerThroughTheDuct) {
   const float z = player->transform().position().z;
   EXPECT_GT(z, GetParam().min_z);
   EXPECT_LT(z, GetParam().max_z);
+}
+
+// A player who pauses while the opening black is still fading sees the pause
+// panel: the fade runs on the real clock, not the stopped game clock.
+TEST_P(GameScene, OpeningFadeClearsWhileThePauseIsUp) {
+  game.run(0.3);
+  auto dialogs = scene->find_components<game::sc_dialog>();
+  ASSERT_EQ(dialogs.size(), 1u);
+  dialogs.front()->fungsi_tombol_pause();
+  ASSERT_EQ(game.engine.time().scale, 0.f);
+  game.run(3.0);
+  engine::GameObject* black = scene->find("Panel_hitam_pembuka");
+  ASSERT_NE(black, nullptr);
+  EXPECT_LT(black->get<engine::Image>()->color.a, 0.01f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, CrouchGate,

@@ -27,6 +27,9 @@ class Animator : public Component {
  public:
   AnimatorController* controller = nullptr;
   float speed = 1.f;
+  // Plays on the real clock, so it runs on while the game is paused (the
+  // opening fade must clear even when the player pauses at once).
+  bool unscaled_time = false;
 
   void set_int(std::string_view name, int value);
   void set_float(std::string_view name, float value);
@@ -51,6 +54,7 @@ class Animator : public Component {
   static void describe(Table& t) {
     t.field("controller", &Animator::controller);
     t.field("speed", &Animator::speed);
+    t.field("unscaled_time", &Animator::unscaled_time);
     t.method("set_trigger", &Animator::set_trigger);
     t.method("reset_trigger", &Animator::reset_trigger);
     t.method("play", &Animator::play);

@@ -119,10 +119,8 @@ void Engine::step(float dt) {
     scene.run_starts();
     if (running) scene.systems().each([&](Service& s) { s.fixed_step(time_.delta); });
     scene.run_updates();
-    if (running) {
-      scene.run_sequences(time_.delta);
-      scene.run_delayed_calls(time_.delta);
-    }
+    scene.run_sequences(time_.delta);  // a paused game runs only the waits on the real clock
+    if (running) scene.run_delayed_calls(time_.delta);
     scene.run_late_updates();
     scene.systems().each([&](Service& s) { s.late_step(time_.delta); });
     scene.systems().each([](Service& s) { s.render(); });

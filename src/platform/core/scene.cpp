@@ -193,7 +193,7 @@ void Scene::run_sequences(double dt) {
     // which can move the list's storage.
     Sequence running = std::move(sequences_[i].sequence);
     try {
-      running.step(dt);
+      running.step(dt, engine_.time().unscaled_delta);
     } catch (...) {
       sequences_[i].cancelled = true;
       throw;

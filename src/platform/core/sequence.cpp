@@ -16,7 +16,7 @@ void Sequence::reset() {
 
 bool Sequence::done() const { return !handle_ || handle_.done(); }
 
-void Sequence::step(double dt) {
+void Sequence::step(double dt, double real_dt) {
   if (done()) return;
   // Find the innermost running sequence: only it is waiting.
   Handle parent{};
@@ -26,13 +26,15 @@ void Sequence::step(double dt) {
     h = h.promise().child;
   }
   auto& p = h.promise();
+  if (dt <= 0 && !p.real_clock) return;  // a stopped game clock freezes the rest
   if (p.wait_frames > 0) {
     if (--p.wait_frames > 0) return;
   } else {
-    p.wait_seconds -= dt;
+    p.wait_seconds -= p.real_clock ? real_dt : dt;
     if (p.wait_seconds > 1e-9) return;
   }
   p.wait_seconds = 0;
+  p.real_clock = false;
   h.resume();
   // A finished sub-sequence hands control back to its parent in the same frame.
   while (h.done()) {

@@ -3,6 +3,7 @@
 //   engine::Sequence proses_buka() {
 //     anim->set_int("aksi", 1);
 //     co_await engine::wait(0.5f);     // scaled seconds
+//     co_await engine::wait_real(1.0); // real seconds, running on through a pause
 //     co_await engine::next_frame();
 //     co_await proses_lain();          // runs another sequence to its end
 //   }
@@ -10,7 +11,8 @@
 //
 // A sequence runs at once up to its first wait (so a start call takes effect
 // immediately), then the scene resumes it between frames. It ends when its
-// body returns or when its owner's object is destroyed; time scale 0 freezes it.
+// body returns or when its owner's object is destroyed; time scale 0 freezes it,
+// except a wait on the real clock.
 #pragma once
 
 #include "platform/core/coroutine.h"
@@ -23,6 +25,7 @@ class Sequence {
  public:
   struct promise_type {
     double wait_seconds = 0.0;  // scaled seconds still to wait
+    bool real_clock = false;    // counts wait_seconds on the real clock
     int wait_frames = 0;        // frames still to wait
     coro::coroutine_handle<promise_type> child;  // awaited sub-sequence, owned
     std::exception_ptr error;
@@ -52,9 +55,10 @@ class Sequence {
   ~Sequence() { reset(); }
 
   bool done() const;  // finished, or empty
-  // Advances by one frame of `dt` scaled seconds: counts down the innermost
-  // wait and resumes when it is over. Rethrows an error raised in the body.
-  void step(double dt);
+  // Advances by one frame of `dt` scaled and `real_dt` real seconds: counts
+  // down the innermost wait and resumes when it is over. Rethrows an error
+  // raised in the body.
+  void step(double dt, double real_dt);
 
   // Awaiting a sequence runs it to its end before the awaiting one goes on.
   bool await_ready() const noexcept { return done(); }
@@ -72,8 +76,12 @@ class Sequence {
 
 struct WaitSeconds {
   double seconds;
+  bool real_clock = false;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Sequence::Handle h) const noexcept { h.promise().wait_seconds = seconds; }
+  void await_suspend(Sequence::Handle h) const noexcept {
+    h.promise().wait_seconds = seconds;
+    h.promise().real_clock = real_clock;
+  }
   void await_resume() const noexcept {}
 };
 
@@ -84,7 +92,9 @@ struct WaitFrame {
 };
 
 // Waits `seconds` of scaled time; wait(0) still waits until the next frame.
-inline WaitSeconds wait(double seconds) { return {seconds}; }
+inline WaitSeconds wait(double seconds) { return {seconds, false}; }
+// Waits `seconds` of real time, which runs on while the game is paused.
+inline WaitSeconds wait_real(double seconds) { return {seconds, true}; }
 inline WaitFrame next_frame() { return {}; }
 
 }  // namespace engine

@@ -16,6 +16,12 @@ class Ticker : public engine::Component {
     co_await engine::next_frame();
     log.push_back("after frame");
   }
+  engine::Sequence real_then_scaled() {
+    co_await engine::wait_real(0.25);
+    log.push_back("after real wait");
+    co_await engine::next_frame();
+    log.push_back("after frame");
+  }
   engine::Sequence outer() {
     log.push_back("outer begin");
     co_await proses(0.1);
@@ -67,6 +73,21 @@ TEST_F(Timing, TimeScaleZeroFreezesFrameTimeSequencesAndDelayedCalls) {
   e.set_time_scale(1.f);
   frames(1);
   EXPECT_EQ(ticker->log, (std::vector<std::string>{"begin", "after wait", "ping"}));
+}
+
+// A wait on the real clock runs on through a pause; what follows it is frozen again.
+TEST_F(Timing, RealClockWaitRunsThroughAPauseAndNothingAfterIt) {
+  ticker->start_sequence(ticker->real_then_scaled());
+  e.set_time_scale(0.f);
+  frames(2);
+  EXPECT_TRUE(ticker->log.empty());
+  frames(1);  // 0.3 s of real time
+  EXPECT_EQ(ticker->log, (std::vector<std::string>{"after real wait"}));
+  frames(20);
+  EXPECT_EQ(ticker->log.size(), 1u) << "the frame wait after it counts game frames";
+  e.set_time_scale(1.f);
+  frames(1);
+  EXPECT_EQ(ticker->log.back(), "after frame");
 }
 
 TEST_F(Timing, SequenceOfDestroyedObjectNeverResumes) {
