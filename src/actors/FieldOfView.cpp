@@ -83,7 +83,7 @@ void FieldOfView::late_update() {
   for (int i = 0; i <= rays; ++i) {
     const auto v = static_cast<uint32_t>(i + 1);
     const engine::Vec3 d = mathfx::AngleToVector3D(angle);
-    const engine::RaycastHit hit = physicsx::Raycast(origin, d, layerMask, distance, true);
+    const engine::RaycastHit hit = physicsx::Raycast(engine(), origin, d, layerMask, distance, true);
     vertices[v] = hit ? hit.point : origin + mathfx::AngleToVector3D(angle + yaw) * distance;
     if (hit && CompareLayer(hit.collider->object().layer(), targetMask)) ++jml_yg_kena;
     if (i > 0) triangles.insert(triangles.end(), {0u, v - 1, v});

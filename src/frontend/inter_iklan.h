@@ -18,8 +18,8 @@ namespace game {
 
 class inter_iklan : public engine::Component {
  public:
-  // Shared by the whole program: it outlives scene changes.
-  static inline std::shared_ptr<engine::Interstitial> _interstitialAd;
+  // Shared by the whole run of an Engine: it outlives scene changes.
+  static std::shared_ptr<engine::Interstitial>& shared_interstitial(engine::Engine& engine);
   std::string _adUnitId;  // a build setting
 
   void awake() override;  // initialises the advertising service

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
@@ -17,8 +18,8 @@ void CharacterControl::update() {
   const engine::Vec3 right = transform().right();
   const auto* input = engine().service<engine::Input>();
   const float speed = input && input->key("left shift") ? runningSpeed : walkingSpeed;
-  const float v_forward = canMove ? speed * RunAxis.y : 0.f;
-  const float v_right = canMove ? speed * RunAxis.x : 0.f;
+  const float v_forward = canMove() ? speed * RunAxis.y : 0.f;
+  const float v_right = canMove() ? speed * RunAxis.x : 0.f;
   moveDirection.x = right.x * v_right + forward.x * v_forward;
   moveDirection.z = right.z * v_right + forward.z * v_forward;
   // The fall speed is kept on landing: it keeps the body pressed to the floor.
@@ -26,15 +27,22 @@ void CharacterControl::update() {
   if (!grounded) moveDirection.y -= gravity * time().delta;
   if (characterController) characterController->move(moveDirection * time().delta);
 
-  if (!canMove) return;
+  if (!canMove()) return;
   rotationX = std::clamp(rotationX - LookAxis.y * lookSpeed, -lookXLimit, lookXLimit);
   if (playerCamera) playerCamera->transform().set_local_rotation(engine::euler_degrees({rotationX, 0.f, 0.f}));
   transform().set_local_rotation(transform().local_rotation() *
                                  engine::euler_degrees({0.f, LookAxis.x * lookSpeed, 0.f}));
 }
 
+bool& CharacterControl::canMove() {
+  struct Shared {
+    bool canMove = true;
+  };
+  return engine::class_wide<Shared>(engine()).canMove;
+}
+
 void CharacterControl::bisa_gerak(bool bisa) {
-  canMove = bisa;
+  canMove() = bisa;
   if (bisa) return;
   moveDirection = engine::Vec3(0.f);
   if (sc_JoyStick) sc_JoyStick->stop_tekan_analog();

@@ -24,8 +24,6 @@ class CharacterControl : public engine::Component {
   engine::CharacterController* characterController = nullptr;  // taken at creation
   engine::Vec3 moveDirection{0.f, 0.f, 0.f};
   float rotationX = 0.f;
-  // Shared by every instance, as the stick's flag is.
-  static inline bool canMove = true;
   game::sc_JoyStick* sc_JoyStick = nullptr;
 
   // Engine hooks.
@@ -33,6 +31,8 @@ class CharacterControl : public engine::Component {
   void update() override;
 
   void bisa_gerak(bool bisa);
+  // Shared by every instance, as the stick's flag is, for as long as the Engine runs.
+  bool& canMove();
 
   template <class Table>
   static void describe(Table& t) {

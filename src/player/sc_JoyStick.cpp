@@ -1,6 +1,7 @@
 #include "player/sc_JoyStick.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
@@ -26,12 +27,19 @@ void sc_JoyStick::awake() {
   InputDirection = engine::Vec3(0.f);
 }
 
+bool& sc_JoyStick::canMove() {
+  struct Shared {
+    bool canMove = true;
+  };
+  return engine::class_wide<Shared>(engine()).canMove;
+}
+
 void sc_JoyStick::update() {
-  if (canMove) return;
+  if (canMove()) return;
   // Movement was switched off: reset once and take the finger again next frame.
   InputDirection = engine::Vec3(0.f);
   place(joystick, {0.f, 0.f});
-  canMove = true;
+  canMove() = true;
 }
 
 void sc_JoyStick::on_pointer_down(const engine::PointerEvent& event) { seret(event); }
@@ -57,7 +65,7 @@ void sc_JoyStick::seret(const engine::PointerEvent& event) {
 }
 
 void sc_JoyStick::bisa_gerak(bool bisa) {
-  canMove = bisa;
+  canMove() = bisa;
   if (bisa) return;
   InputDirection = engine::Vec3(0.f);
   place(joystick, {0.f, 0.f});

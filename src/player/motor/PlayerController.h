@@ -13,7 +13,8 @@ namespace game::Tellomark {
 
 class PlayerController : public Character {
  public:
-  static PlayerController* Instance() { return instance_; }
+  // The one player of this Engine's run, or nullptr.
+  static PlayerController* Instance(engine::Engine& engine);
   static constexpr float FALL_DISTANCE = -5.0f;  // no operation reads it
 
   float rotationY = 0.f;                  // not used
@@ -40,7 +41,7 @@ class PlayerController : public Character {
   }
 
  private:
-  static inline PlayerController* instance_ = nullptr;
+  static PlayerController*& instance(engine::Engine& engine);
 };
 
 }  // namespace game::Tellomark
