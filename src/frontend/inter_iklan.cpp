@@ -4,6 +4,7 @@
 #include "platform/ads/interstitial.h"
 #include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/store/store.h"
 #include "progress/progress_keys.h"
 
@@ -67,6 +68,10 @@ void inter_iklan::ShowInterstitialAd() {
   const int shown = store.get_int(progress::key::jumlah_iklan_inter);
   held->show();
   store.set_int(progress::key::jumlah_iklan_inter, shown + 1);
+}
+
+void inter_iklan::describe(engine::TypeBuilder<inter_iklan>& t) {
+  t.field("_adUnitId", &inter_iklan::_adUnitId);
 }
 
 }  // namespace game

@@ -27,10 +27,7 @@ class inter_iklan : public engine::Component {
   void LoadInterstitialAd();
   void ShowInterstitialAd();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("_adUnitId", &inter_iklan::_adUnitId);
-  }
+  static void describe(engine::TypeBuilder<inter_iklan>& t);
 
  private:
   const std::string& ad_unit_id();  // the scene's id, else the build setting

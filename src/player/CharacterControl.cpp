@@ -4,6 +4,7 @@
 
 #include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/camera.h"
@@ -47,6 +48,21 @@ void CharacterControl::bisa_gerak(bool bisa) {
   moveDirection = engine::Vec3(0.f);
   if (sc_JoyStick) sc_JoyStick->stop_tekan_analog();
   walkingSpeed = 0.f;
+}
+
+void CharacterControl::describe(engine::TypeBuilder<CharacterControl>& t) {
+  t.field("walkingSpeed", &CharacterControl::walkingSpeed);
+  t.field("runningSpeed", &CharacterControl::runningSpeed);
+  t.field("gravity", &CharacterControl::gravity);
+  t.field("playerCamera", &CharacterControl::playerCamera);
+  t.field("lookSpeed", &CharacterControl::lookSpeed);
+  t.field("lookXLimit", &CharacterControl::lookXLimit);
+  t.field("RunAxis", &CharacterControl::RunAxis);
+  t.field("LookAxis", &CharacterControl::LookAxis);
+  t.field("moveDirection", &CharacterControl::moveDirection);
+  t.field("rotationX", &CharacterControl::rotationX);
+  t.field("sc_JoyStick", &CharacterControl::sc_JoyStick);
+  t.method("bisa_gerak", &CharacterControl::bisa_gerak);
 }
 
 }  // namespace game

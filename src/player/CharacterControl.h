@@ -34,21 +34,7 @@ class CharacterControl : public engine::Component {
   // Shared by every instance, as the stick's flag is, for as long as the Engine runs.
   bool& canMove();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("walkingSpeed", &CharacterControl::walkingSpeed);
-    t.field("runningSpeed", &CharacterControl::runningSpeed);
-    t.field("gravity", &CharacterControl::gravity);
-    t.field("playerCamera", &CharacterControl::playerCamera);
-    t.field("lookSpeed", &CharacterControl::lookSpeed);
-    t.field("lookXLimit", &CharacterControl::lookXLimit);
-    t.field("RunAxis", &CharacterControl::RunAxis);
-    t.field("LookAxis", &CharacterControl::LookAxis);
-    t.field("moveDirection", &CharacterControl::moveDirection);
-    t.field("rotationX", &CharacterControl::rotationX);
-    t.field("sc_JoyStick", &CharacterControl::sc_JoyStick);
-    t.method("bisa_gerak", &CharacterControl::bisa_gerak);
-  }
+  static void describe(engine::TypeBuilder<CharacterControl>& t);
 };
 
 }  // namespace game

@@ -36,15 +36,7 @@ class sc_JoyStick : public engine::Component, public engine::PointerHandler {
   void bisa_gerak(bool bisa);
   void stop_tekan_analog();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("bola_joystick", &sc_JoyStick::bola_joystick);
-    t.field("InputDirection", &sc_JoyStick::InputDirection);
-    t.field("characterControl", &sc_JoyStick::characterControl);
-    t.field("audio_suara_langkah", &sc_JoyStick::audio_suara_langkah);
-    t.method("bisa_gerak", &sc_JoyStick::bisa_gerak);
-    t.method("stop_tekan_analog", &sc_JoyStick::stop_tekan_analog);
-  }
+  static void describe(engine::TypeBuilder<sc_JoyStick>& t);
 
  private:
   void seret(const engine::PointerEvent& event);

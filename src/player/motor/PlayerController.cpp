@@ -1,7 +1,9 @@
 #include "player/motor/PlayerController.h"
 
+#include "platform/anim/animator.h"
 #include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
 
@@ -63,5 +65,11 @@ void PlayerController::Move(engine::Vec3 displacement) {
 }
 
 void PlayerController::OnGrounded() {}
+
+void PlayerController::describe(engine::TypeBuilder<PlayerController>& t) {
+  Character::describe_fields(t);
+  t.field("controller", &PlayerController::controller);
+  t.field("isRunning", &PlayerController::isRunning);
+}
 
 }  // namespace game::Tellomark

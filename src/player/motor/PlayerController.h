@@ -33,12 +33,7 @@ class PlayerController : public Character {
   void Move(engine::Vec3 displacement) override;
   void OnGrounded() override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    Character::describe(t);
-    t.field("controller", &PlayerController::controller);
-    t.field("isRunning", &PlayerController::isRunning);
-  }
+  static void describe(engine::TypeBuilder<PlayerController>& t);
 
  private:
   static PlayerController*& instance(engine::Engine& engine);
