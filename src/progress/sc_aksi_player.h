@@ -302,9 +302,6 @@ class sc_aksi_player : public engine::Component {
   engine::Image* border_item(int id) const;
   std::string nama_sprite_slot(int id) const;
   void tampilkan_notice(engine::GameObject* gonya, int id);
-  void tempatkan_monster(int marker, bool dengan_rotasi);
-  void kedua_tolah_toleh();
-  void nyalakan_lampu_sekring(int index, engine::Material* lit);
   void atur_kecepatan_jalan(float speed);
   void langkah_cek_mayat();
   void langkah_mencairkan(int id);
