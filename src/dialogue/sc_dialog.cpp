@@ -10,6 +10,7 @@
 #include "dialogue/dialog_script.h"
 #include "dialogue/panel_calls.h"
 #include "frontend/inter_iklan.h"
+#include "options/option_texts.h"
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -116,7 +117,7 @@ void sc_dialog::munculkan_panel_dialog(bool aktif) {
   dialogue::set_active(panel_dialog, aktif);
   dialogue::set_active(bg_dialog, aktif);
   if (desktop) {
-    dialogue::show_text(text_interact, aktif ? "" : "[E] Interact");
+    dialogue::show_text(text_interact, aktif ? "" : key_in_brackets(engine(), "interact") + " Interact");
     // The player stands still while the panel is open.
     player::player_control_of(*this).set_can_walk(!aktif);
   } else {
@@ -152,6 +153,7 @@ void sc_dialog::describe(engine::TypeBuilder<sc_dialog>& t) {
   t.field("Panel_game_over", &sc_dialog::Panel_game_over);
   t.field("tombol_game_over", &sc_dialog::tombol_game_over);
   t.field("Panel_pause", &sc_dialog::Panel_pause);
+  t.field("Panel_opsi", &sc_dialog::Panel_opsi);
   t.field("Panel_hitam_aja", &sc_dialog::Panel_hitam_aja);
   t.field("panel_konfirmasi_hapus", &sc_dialog::panel_konfirmasi_hapus);
   t.field("anim_cc_game_over", &sc_dialog::anim_cc_game_over);
