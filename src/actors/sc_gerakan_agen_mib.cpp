@@ -5,6 +5,7 @@
 #include "actors/actor_calls.h"
 #include "actors/sc_gerakan_temen.h"
 #include "actors/turning.h"
+#include "dialogue/dialogue.h"
 #include "dialogue/sc_dialog.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/head_aim.h"
@@ -68,12 +69,7 @@ engine::Sequence sc_gerakan_agen_mib::proses_agen_mib_masuk() {
   aktor::set_enabled(audio_cc_agen, false);
   aktor::set_aksi(anim_cc_agen_mib, 0);
   if (navMeshAgent) navMeshAgent->is_stopped = true;
-  if (sc_Dialog) {
-    sc_Dialog->id_dialog = kDialogAgen;
-    sc_Dialog->dialog_ke = 0;
-    sc_Dialog->ini_dialognya();
-    sc_Dialog->munculkan_panel_dialog(true);
-  }
+  dialogue::mulai_dialog(sc_Dialog, kDialogAgen);
 }
 
 void sc_gerakan_agen_mib::agen_mengeluarkan_flash() { aktor::set_aksi(anim_cc_agen_mib, 2); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/sc_gerakan_monster.h"
+#include "dialogue/dialogue.h"
 #include "dialogue/sc_dialog.h"
 #include "dialogue/sc_isi_buku.h"
 #include "platform/core/engine.h"
@@ -35,11 +36,7 @@ const char* teks_notice(int id) {
 }  // namespace
 
 void sc_aksi_player::mulai_dialog(int id) {
-  if (!sc_Dialog) return;
-  sc_Dialog->id_dialog = id;
-  sc_Dialog->dialog_ke = 0;
-  sc_Dialog->ini_dialognya();
-  sc_Dialog->munculkan_panel_dialog(true);
+  dialogue::mulai_dialog(sc_Dialog, id);
 }
 
 void sc_aksi_player::interact() {
