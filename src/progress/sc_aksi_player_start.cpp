@@ -7,6 +7,7 @@
 #include "dialogue/sc_dialog.h"
 #include "frontend/inter_iklan.h"
 #include "platform/core/engine.h"
+#include "platform/physics/character_controller.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
@@ -39,7 +40,7 @@ constexpr TempatCekPoint kTempatCekPoint[] = {
 void sc_aksi_player::awake() {
   if (desktop) progress::hold_cursor(engine());
   // The player neither collides nor moves while the scene is being set up.
-  progress::set_controller_enabled(CC_player, false);
+  progress::set_enabled(CC_player, false);
   player::player_control_of(*this).set_enabled(false);
 }
 
@@ -90,7 +91,7 @@ void sc_aksi_player::start() {
   }
 
   start_sequence(proses_mulai());
-  progress::set_controller_enabled(CC_player, true);
+  progress::set_enabled(CC_player, true);
   player::player_control_of(*this).set_enabled(true);
   if (desktop) {
     // Crouching moves this body's shoulder offset; (0, 0.3, 0) is standing.
