@@ -5,8 +5,10 @@
 #include <cstdlib>
 #include <iomanip>
 #include <iostream>
+#include <optional>
 #include <sstream>
 
+#include "app/bot/verbs.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/nav/nav_system.h"
@@ -225,100 +227,109 @@ bool PlaytestBot::start_steering(const Step& step) {
 }
 
 bool PlaytestBot::run(const Step& step) {
-  const std::string& v = step.verb;
+  const std::optional<Verb> verb = verb_named(step.verb);
+  if (!verb) {
+    fail("unknown step verb '" + step.verb + "'");
+    return false;
+  }
+  const Verb v = *verb;
   const std::string& a = step.arg;
-  if (v == "scene") return engine_.scene() && engine_.scene()->name() == scene_for(engine_, a);
-  if (v == "wait") return in_step() >= std::atof(a.c_str());
-  if (v == "button") return shown(a) && in_step() > 0.3 && controls_.button(a);
-  if (v == "dismiss") return in_step() > 0.5 && (!shown(a) || controls_.button(a));
-  if (v == "continue") return controls_.continue_prologue();
-  if (v == "walk_to" || v == "walk_straight" || v == "look_at") {
-    if (phase_ == 0) {
-      if (!start_steering(step)) return false;
+  switch (v) {
+    case Verb::scene: return engine_.scene() && engine_.scene()->name() == scene_for(engine_, a);
+    case Verb::wait: return in_step() >= std::atof(a.c_str());
+    case Verb::button: return shown(a) && in_step() > 0.3 && controls_.button(a);
+    case Verb::dismiss: return in_step() > 0.5 && (!shown(a) || controls_.button(a));
+    case Verb::continue_prologue: return controls_.continue_prologue();
+    case Verb::walk_to:
+    case Verb::walk_straight:
+    case Verb::look_at: {
+      if (phase_ == 0) {
+        if (!start_steering(step)) return false;
+        phase_ = 1;
+        // The monster runs a little slower than a sprinting player: always sprint.
+        if (v == Verb::walk_to && !crouching_ && !stealth_) controls_.run(true);
+      }
+      if (!step.until.empty() && tag_is(step.until)) {
+        steering_.stop();
+        if (!crouching_ && !stealth_) controls_.run(false);
+        return true;
+      }
+      // A trigger on the way has started a talk: the player stands until it ends.
+      if (v == Verb::walk_to && shown("bg_dialog")) {
+        steering_.stop();
+        if (!crouching_ && !stealth_) controls_.run(false);
+        return true;
+      }
+      if (!steering_.step()) return false;
+      if (v == Verb::walk_to && !crouching_ && !stealth_) controls_.run(false);
+      if (steering_.failed()) {
+        fail(steering_.failure());
+        return false;
+      }
+      return true;
+    }
+    case Verb::interact: {
+      // A few frames for the pointer to name what the view rests on, the press,
+      // then a few frames with the control up again.
+      // (The touch control shows only while the view names something; it may take a moment.)
+      if (phase_ < 3 || (phase_ == 3 && !controls_.interact())) {
+        phase_ = std::min(phase_ + 1, 3);
+        if (in_step() > 2.0) fail("the interact control is not on screen");
+        return false;
+      }
+      return ++phase_ >= 8;
+    }
+    case Verb::dialogue: return dialogue();
+    case Verb::talk_to: return talk_to(a);
+    case Verb::hold: return hold(a);
+    case Verb::search: return search(a);
+    case Verb::melt: return melt(a);
+    case Verb::wait_tag: return tag_is(a);
+    case Verb::wait_checkpoint: return transcript_has("checkpoint", a);
+    case Verb::wait_log: return transcript_has("log", a);
+    case Verb::keep_clear: return keep_clear(a);
+    case Verb::if_holds:
+    case Verb::end_if: return true;  // a condition that held; a block's end
+    case Verb::listen: return true;  // later waits see only what comes from here on
+    case Verb::run: return controls_.run(a == "on");
+    case Verb::caution: return cautious_ = a == "on", true;
+    case Verb::crouch: {
+      ++phase_;
+      if (phase_ == 1 && !controls_.crouch(a == "on")) fail("the crouch control is not on screen");
+      crouching_ = a == "on";
+      return phase_ >= 30;  // let the view settle at its new height
+    }
+    case Verb::book: {
+      if (!shown("panel_buku")) {
+        if (phase_ > 0) return true;  // read to the end and closed
+        // The book stays shut while the monster hunts the player: try again now and then.
+        if (now() - phase_started_ > 2.0) {
+          controls_.interact();
+          phase_started_ = now();
+        }
+        if (in_step() > 60.0) fail("the book did not open");
+        return false;
+      }
       phase_ = 1;
-      // The monster runs a little slower than a sprinting player: always sprint.
-      if (v == "walk_to" && !crouching_ && !stealth_) controls_.run(true);
-    }
-    if (!step.until.empty() && tag_is(step.until)) {
-      steering_.stop();
-      if (!crouching_ && !stealth_) controls_.run(false);
-      return true;
-    }
-    // A trigger on the way has started a talk: the player stands until it ends.
-    if (v == "walk_to" && shown("bg_dialog")) {
-      steering_.stop();
-      if (!crouching_ && !stealth_) controls_.run(false);
-      return true;
-    }
-    if (!steering_.step()) return false;
-    if (v == "walk_to" && !crouching_ && !stealth_) controls_.run(false);
-    if (steering_.failed()) {
-      fail(steering_.failure());
+      if (now() - phase_started_ > 0.3 && controls_.next_page()) phase_started_ = now();
       return false;
     }
-    return true;
-  }
-  if (v == "interact") {
-    // A few frames for the pointer to name what the view rests on, the press,
-    // then a few frames with the control up again.
-    // (The touch control shows only while the view names something; it may take a moment.)
-    if (phase_ < 3 || (phase_ == 3 && !controls_.interact())) {
-      phase_ = std::min(phase_ + 1, 3);
-      if (in_step() > 2.0) fail("the interact control is not on screen");
-      return false;
-    }
-    return ++phase_ >= 8;
-  }
-  if (v == "dialogue") return dialogue();
-  if (v == "talk_to") return talk_to(a);
-  if (v == "hold") return hold(a);
-  if (v == "search") return search(a);
-  if (v == "melt") return melt(a);
-  if (v == "wait_tag") return tag_is(a);
-  if (v == "wait_checkpoint") return transcript_has("checkpoint", a);
-  if (v == "wait_log") return transcript_has("log", a);
-  if (v == "keep_clear") return keep_clear(a);
-  if (v == "if" || v == "end_if") return true;  // a condition that held; a block's end
-  if (v == "listen") return true;  // later waits see only what comes from here on
-  if (v == "run") return controls_.run(a == "on");
-  if (v == "caution") return cautious_ = a == "on", true;
-  if (v == "crouch") {
-    ++phase_;
-    if (phase_ == 1 && !controls_.crouch(a == "on")) fail("the crouch control is not on screen");
-    crouching_ = a == "on";
-    return phase_ >= 30;  // let the view settle at its new height
-  }
-  if (v == "book") {
-    if (!shown("panel_buku")) {
-      if (phase_ > 0) return true;  // read to the end and closed
-      // The book stays shut while the monster hunts the player: try again now and then.
-      if (now() - phase_started_ > 2.0) {
-        controls_.interact();
+    case Verb::choose: return in_step() > 1.0 && controls_.choose(a == "join");
+    case Verb::die: {
+      // Stand in the monster's way until it takes the player and the scene reloads.
+      if (transcript_has("scene", "")) return true;
+      engine::GameObject* monster = find("monster_baru");
+      if (monster && (phase_ == 0 || now() - phase_started_ > 1.0)) {
+        steering_.walk_to(monster->transform().position(), 0.5f);
+        phase_ = 1;
         phase_started_ = now();
       }
-      if (in_step() > 60.0) fail("the book did not open");
+      steering_.step();
       return false;
     }
-    phase_ = 1;
-    if (now() - phase_started_ > 0.3 && controls_.next_page()) phase_started_ = now();
-    return false;
+    case Verb::resumed: return resumed();
+    case Verb::ending: return game_over_seen(a);
   }
-  if (v == "choose") return in_step() > 1.0 && controls_.choose(a == "join");
-  if (v == "die") {
-    // Stand in the monster's way until it takes the player and the scene reloads.
-    if (transcript_has("scene", "")) return true;
-    engine::GameObject* monster = find("monster_baru");
-    if (monster && (phase_ == 0 || now() - phase_started_ > 1.0)) {
-      steering_.walk_to(monster->transform().position(), 0.5f);
-      phase_ = 1;
-      phase_started_ = now();
-    }
-    steering_.step();
-    return false;
-  }
-  if (v == "resumed") return resumed();
-  if (v == "ending") return game_over_seen(a);
-  fail("unknown step verb '" + v + "'");
   return false;
 }
 

@@ -6,8 +6,10 @@
 #include "actors/actor_calls.h"
 #include "actors/sc_gerakan_monster.h"
 #include "actors/turning.h"
+#include "platform/anim/head_aim.h"
 #include "platform/anim/rig.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 
 namespace game {
 
@@ -72,6 +74,22 @@ engine::Sequence EnemyAI::ganti_putaran() {
     if (object().name() == kMonsterSweep && sss) sss->weight = 0.f;
   }
   target = player;
+}
+
+void EnemyAI::describe(engine::TypeBuilder<EnemyAI>& t) {
+  t.field("fieldOfView", &EnemyAI::fieldOfView);
+  t.field("target1", &EnemyAI::target1);
+  t.field("target2", &EnemyAI::target2);
+  t.field("player", &EnemyAI::player);
+  t.field("sc_Gerakan_Monster", &EnemyAI::sc_Gerakan_Monster);
+  t.field("HeadAim_monster_lihat_cube_patrol", &EnemyAI::HeadAim_monster_lihat_cube_patrol);
+  t.field("HeadAim_monster_lihat_player", &EnemyAI::HeadAim_monster_lihat_player);
+  t.field("HeadAim_monster_lihat_temen", &EnemyAI::HeadAim_monster_lihat_temen);
+  t.field("cube_ujung", &EnemyAI::cube_ujung);
+  t.field("Cube_target_lihat_monster", &EnemyAI::Cube_target_lihat_monster);
+  t.field("sss", &EnemyAI::sss);
+  t.field("sekali", &EnemyAI::sekali);
+  t.field("id_kotak", &EnemyAI::id_kotak);
 }
 
 }  // namespace game

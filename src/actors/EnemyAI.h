@@ -44,22 +44,7 @@ class EnemyAI : public engine::Component {
   void kepala_makan_player();
   engine::Sequence ganti_putaran();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("fieldOfView", &EnemyAI::fieldOfView);
-    t.field("target1", &EnemyAI::target1);
-    t.field("target2", &EnemyAI::target2);
-    t.field("player", &EnemyAI::player);
-    t.field("sc_Gerakan_Monster", &EnemyAI::sc_Gerakan_Monster);
-    t.field("HeadAim_monster_lihat_cube_patrol", &EnemyAI::HeadAim_monster_lihat_cube_patrol);
-    t.field("HeadAim_monster_lihat_player", &EnemyAI::HeadAim_monster_lihat_player);
-    t.field("HeadAim_monster_lihat_temen", &EnemyAI::HeadAim_monster_lihat_temen);
-    t.field("cube_ujung", &EnemyAI::cube_ujung);
-    t.field("Cube_target_lihat_monster", &EnemyAI::Cube_target_lihat_monster);
-    t.field("sss", &EnemyAI::sss);
-    t.field("sekali", &EnemyAI::sekali);
-    t.field("id_kotak", &EnemyAI::id_kotak);
-  }
+  static void describe(engine::TypeBuilder<EnemyAI>& t);
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "actors/PhysicsX.h"
 #include "actors/sc_gerakan_monster.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/physics/collider.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -83,7 +84,7 @@ void FieldOfView::late_update() {
   for (int i = 0; i <= rays; ++i) {
     const auto v = static_cast<uint32_t>(i + 1);
     const engine::Vec3 d = mathfx::AngleToVector3D(angle);
-    const engine::RaycastHit hit = physicsx::Raycast(origin, d, layerMask, distance, true);
+    const engine::RaycastHit hit = physicsx::Raycast(engine(), origin, d, layerMask, distance, true);
     vertices[v] = hit ? hit.point : origin + mathfx::AngleToVector3D(angle + yaw) * distance;
     if (hit && CompareLayer(hit.collider->object().layer(), targetMask)) ++jml_yg_kena;
     if (i > 0) triangles.insert(triangles.end(), {0u, v - 1, v});
@@ -117,6 +118,22 @@ engine::Sequence FieldOfView::cek_keberadaan_player_yang_ketemu() {
   }
   co_await engine::wait(1.0);
   if (sc_Gerakan_Monster) sc_Gerakan_Monster->kembali_ke_posisi_awal();
+}
+
+void FieldOfView::describe(engine::TypeBuilder<FieldOfView>& t) {
+  t.field("meshFilter", &FieldOfView::meshFilter);
+  t.field("origin", &FieldOfView::origin);
+  t.field("startAngle", &FieldOfView::startAngle);
+  t.field("rayCount", &FieldOfView::rayCount);
+  t.field("fieldOfView", &FieldOfView::fieldOfView);
+  t.field("distance", &FieldOfView::distance);
+  t.field("offset", &FieldOfView::offset);
+  t.field("targetMask", &FieldOfView::targetMask);
+  t.field("layerMask", &FieldOfView::layerMask);
+  t.field("sc_Gerakan_Monster", &FieldOfView::sc_Gerakan_Monster);
+  t.field("jml_yg_kena", &FieldOfView::jml_yg_kena);
+  t.field("sekali", &FieldOfView::sekali);
+  t.field("melihat", &FieldOfView::melihat);
 }
 
 }  // namespace game

@@ -55,22 +55,7 @@ class FieldOfView : public engine::Component {
 
  public:
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("meshFilter", &FieldOfView::meshFilter);
-    t.field("origin", &FieldOfView::origin);
-    t.field("startAngle", &FieldOfView::startAngle);
-    t.field("rayCount", &FieldOfView::rayCount);
-    t.field("fieldOfView", &FieldOfView::fieldOfView);
-    t.field("distance", &FieldOfView::distance);
-    t.field("offset", &FieldOfView::offset);
-    t.field("targetMask", &FieldOfView::targetMask);
-    t.field("layerMask", &FieldOfView::layerMask);
-    t.field("sc_Gerakan_Monster", &FieldOfView::sc_Gerakan_Monster);
-    t.field("jml_yg_kena", &FieldOfView::jml_yg_kena);
-    t.field("sekali", &FieldOfView::sekali);
-    t.field("melihat", &FieldOfView::melihat);
-  }
+  static void describe(engine::TypeBuilder<FieldOfView>& t);
 };
 
 }  // namespace game

@@ -12,8 +12,9 @@ namespace {
 
 constexpr engine::Color kDebugRed{1.f, 0.f, 0.f, 1.f};
 
-engine::RaycastHit cast(const engine::Ray& ray, int layerMask, float maxDistance, bool debug) {
-  engine::PhysicsWorld* world = engine::PhysicsWorld::current();
+engine::RaycastHit cast(engine::Engine& engine, const engine::Ray& ray, int layerMask, float maxDistance,
+                        bool debug) {
+  engine::PhysicsWorld* world = engine::PhysicsWorld::current(engine);
   if (!world) return {};
   if (debug) engine::draw_debug_line(world->scene(), ray.origin, ray.point(maxDistance), kDebugRed);
   auto hit = world->raycast(ray.origin, ray.direction, maxDistance, static_cast<uint32_t>(layerMask),
@@ -28,9 +29,9 @@ engine::Ray make_ray(engine::Vec3 origin, engine::Vec3 direction) {
 
 }  // namespace
 
-engine::RaycastHit Raycast(engine::Vec3 origin, engine::Vec3 direction, int layerMask, float maxDistance,
-                           bool debug) {
-  return cast(make_ray(origin, direction), layerMask, maxDistance, debug);
+engine::RaycastHit Raycast(engine::Engine& engine, engine::Vec3 origin, engine::Vec3 direction, int layerMask,
+                           float maxDistance, bool debug) {
+  return cast(engine, make_ray(origin, direction), layerMask, maxDistance, debug);
 }
 
 std::pair<engine::RaycastHit, engine::Ray> MouseHit(engine::Camera& cam, int layerMask, float maxDistance,
@@ -41,11 +42,12 @@ std::pair<engine::RaycastHit, engine::Ray> MouseHit(engine::Camera& cam, int lay
     screen = input->screen_size();
   }
   const engine::Ray ray = make_ray(cam.transform().position(), cam.screen_direction(mouse, screen));
-  return {cast(ray, layerMask, maxDistance, debug), ray};
+  return {cast(cam.engine(), ray, layerMask, maxDistance, debug), ray};
 }
 
-std::pair<engine::RaycastHit, engine::Ray> MouseHit(int layerMask, float maxDistance, bool debug) {
-  engine::PhysicsWorld* world = engine::PhysicsWorld::current();
+std::pair<engine::RaycastHit, engine::Ray> MouseHit(engine::Engine& engine, int layerMask, float maxDistance,
+                                                    bool debug) {
+  engine::PhysicsWorld* world = engine::PhysicsWorld::current(engine);
   engine::Camera* cam = world ? engine::Camera::main(world->scene()) : nullptr;
   if (!cam) return {};
   return MouseHit(*cam, layerMask, maxDistance, debug);

@@ -1,29 +1,12 @@
 #include "actors/register.h"
 
-// The field tables name every engine type the characters are wired to, so all
-// of them must be complete here.
 #include "actors/EnemyAI.h"
 #include "actors/FieldOfView.h"
 #include "actors/sc_gerakan_agen_mib.h"
 #include "actors/sc_gerakan_monster.h"
 #include "actors/sc_gerakan_temen.h"
 #include "actors/sc_test.h"
-#include "dialogue/sc_dialog.h"
-#include "frontend/inter_iklan.h"
-#include "platform/anim/animator.h"
-#include "platform/anim/head_aim.h"
-#include "platform/anim/rig.h"
-#include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/type_registry.h"
-#include "platform/nav/nav_agent.h"
-#include "platform/physics/character_controller.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/rigidbody.h"
-#include "platform/render/material.h"
-#include "platform/render/mesh.h"
-#include "platform/render/mesh_renderer.h"
-#include "progress/sc_aksi_player.h"
 
 namespace game {
 

@@ -5,9 +5,14 @@
 #include "actors/actor_calls.h"
 #include "actors/sc_gerakan_temen.h"
 #include "actors/turning.h"
+#include "dialogue/dialogue.h"
 #include "dialogue/sc_dialog.h"
+#include "platform/anim/animator.h"
+#include "platform/anim/head_aim.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/nav/nav_agent.h"
 
 namespace game {
@@ -64,12 +69,7 @@ engine::Sequence sc_gerakan_agen_mib::proses_agen_mib_masuk() {
   aktor::set_enabled(audio_cc_agen, false);
   aktor::set_aksi(anim_cc_agen_mib, 0);
   if (navMeshAgent) navMeshAgent->is_stopped = true;
-  if (sc_Dialog) {
-    sc_Dialog->id_dialog = kDialogAgen;
-    sc_Dialog->dialog_ke = 0;
-    sc_Dialog->ini_dialognya();
-    sc_Dialog->munculkan_panel_dialog(true);
-  }
+  dialogue::mulai_dialog(sc_Dialog, kDialogAgen);
 }
 
 void sc_gerakan_agen_mib::agen_mengeluarkan_flash() { aktor::set_aksi(anim_cc_agen_mib, 2); }
@@ -106,6 +106,30 @@ void sc_gerakan_agen_mib::badan_agen_muter_ke_player() {
 void sc_gerakan_agen_mib::setelah_pakai_flash() {
   aktor::set_aksi(anim_cc_agen_mib, 0);
   aktor::set_active(flash_mib, false);
+}
+
+void sc_gerakan_agen_mib::describe(engine::TypeBuilder<sc_gerakan_agen_mib>& t) {
+  t.field("anim_cc_agen_mib", &sc_gerakan_agen_mib::anim_cc_agen_mib);
+  t.field("anim_cc_pintu_pabrik", &sc_gerakan_agen_mib::anim_cc_pintu_pabrik);
+  t.field("target", &sc_gerakan_agen_mib::target);
+  t.field("camera_player", &sc_gerakan_agen_mib::camera_player);
+  t.field("Camera_cinematik", &sc_gerakan_agen_mib::Camera_cinematik);
+  t.field("temen", &sc_gerakan_agen_mib::temen);
+  t.field("player", &sc_gerakan_agen_mib::player);
+  t.field("flash_mib", &sc_gerakan_agen_mib::flash_mib);
+  t.field("navMeshAgent", &sc_gerakan_agen_mib::navMeshAgent);
+  t.field("HeadAim_temen_lihat_agen_mib", &sc_gerakan_agen_mib::HeadAim_temen_lihat_agen_mib);
+  t.field("HeadAim_temen_lihat_player", &sc_gerakan_agen_mib::HeadAim_temen_lihat_player);
+  t.field("HeadAim_agen_lihat_temen", &sc_gerakan_agen_mib::HeadAim_agen_lihat_temen);
+  t.field("Headaim_agen_lihat_player", &sc_gerakan_agen_mib::Headaim_agen_lihat_player);
+  t.field("sc_Gerakan_Temen", &sc_gerakan_agen_mib::sc_Gerakan_Temen);
+  t.field("sc_Dialog", &sc_gerakan_agen_mib::sc_Dialog);
+  t.field("audio_cc_agen", &sc_gerakan_agen_mib::audio_cc_agen);
+  t.field("audio_cc_pintu_pabrik", &sc_gerakan_agen_mib::audio_cc_pintu_pabrik);
+  t.field("suara_pintu", &sc_gerakan_agen_mib::suara_pintu);
+  t.field("camera_cinematik_gerak", &sc_gerakan_agen_mib::camera_cinematik_gerak);
+  t.field("berpaling_ke_player", &sc_gerakan_agen_mib::berpaling_ke_player);
+  t.method("setelah_pakai_flash", &sc_gerakan_agen_mib::setelah_pakai_flash);
 }
 
 }  // namespace game

@@ -58,30 +58,7 @@ class sc_gerakan_agen_mib : public engine::Component {
   void badan_agen_muter_ke_player();
   void setelah_pakai_flash();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("anim_cc_agen_mib", &sc_gerakan_agen_mib::anim_cc_agen_mib);
-    t.field("anim_cc_pintu_pabrik", &sc_gerakan_agen_mib::anim_cc_pintu_pabrik);
-    t.field("target", &sc_gerakan_agen_mib::target);
-    t.field("camera_player", &sc_gerakan_agen_mib::camera_player);
-    t.field("Camera_cinematik", &sc_gerakan_agen_mib::Camera_cinematik);
-    t.field("temen", &sc_gerakan_agen_mib::temen);
-    t.field("player", &sc_gerakan_agen_mib::player);
-    t.field("flash_mib", &sc_gerakan_agen_mib::flash_mib);
-    t.field("navMeshAgent", &sc_gerakan_agen_mib::navMeshAgent);
-    t.field("HeadAim_temen_lihat_agen_mib", &sc_gerakan_agen_mib::HeadAim_temen_lihat_agen_mib);
-    t.field("HeadAim_temen_lihat_player", &sc_gerakan_agen_mib::HeadAim_temen_lihat_player);
-    t.field("HeadAim_agen_lihat_temen", &sc_gerakan_agen_mib::HeadAim_agen_lihat_temen);
-    t.field("Headaim_agen_lihat_player", &sc_gerakan_agen_mib::Headaim_agen_lihat_player);
-    t.field("sc_Gerakan_Temen", &sc_gerakan_agen_mib::sc_Gerakan_Temen);
-    t.field("sc_Dialog", &sc_gerakan_agen_mib::sc_Dialog);
-    t.field("audio_cc_agen", &sc_gerakan_agen_mib::audio_cc_agen);
-    t.field("audio_cc_pintu_pabrik", &sc_gerakan_agen_mib::audio_cc_pintu_pabrik);
-    t.field("suara_pintu", &sc_gerakan_agen_mib::suara_pintu);
-    t.field("camera_cinematik_gerak", &sc_gerakan_agen_mib::camera_cinematik_gerak);
-    t.field("berpaling_ke_player", &sc_gerakan_agen_mib::berpaling_ke_player);
-    t.method("setelah_pakai_flash", &sc_gerakan_agen_mib::setelah_pakai_flash);
-  }
+  static void describe(engine::TypeBuilder<sc_gerakan_agen_mib>& t);
 };
 
 }  // namespace game

@@ -6,10 +6,16 @@
 #include "actors/EnemyAI.h"
 #include "actors/actor_calls.h"
 #include "actors/turning.h"
+#include "frontend/inter_iklan.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
 #include "progress/sc_aksi_player.h"
 
 namespace game {
@@ -208,6 +214,42 @@ void sc_gerakan_monster::tempatkan_monster_di_lokasi_pemancing(int id) {
 
 void sc_gerakan_monster::monster_navnya_jalan() {
   if (navMeshAgent) navMeshAgent->is_stopped = false;
+}
+
+void sc_gerakan_monster::describe(engine::TypeBuilder<sc_gerakan_monster>& t) {
+  t.field("anim_cc_monster", &sc_gerakan_monster::anim_cc_monster);
+  t.field("navMeshAgent", &sc_gerakan_monster::navMeshAgent);
+  t.field("target", &sc_gerakan_monster::target);
+  t.field("main_camera", &sc_gerakan_monster::main_camera);
+  t.field("camera_makan", &sc_gerakan_monster::camera_makan);
+  t.field("target_kejar", &sc_gerakan_monster::target_kejar);
+  t.field("player", &sc_gerakan_monster::player);
+  t.field("lokasi_lokasi_monster", &sc_gerakan_monster::lokasi_lokasi_monster);
+  t.field("Panel_efek_darah", &sc_gerakan_monster::Panel_efek_darah);
+  t.field("panel_tombol2x_item_cekpoint_progress", &sc_gerakan_monster::panel_tombol2x_item_cekpoint_progress);
+  t.field("panel_dialog", &sc_gerakan_monster::panel_dialog);
+  t.field("material_muka_monster_2", &sc_gerakan_monster::material_muka_monster_2);
+  t.field("mesh_render_monster", &sc_gerakan_monster::mesh_render_monster);
+  t.field("sc_Aksi_Player", &sc_gerakan_monster::sc_Aksi_Player);
+  t.field("enemyAI1", &sc_gerakan_monster::enemyAI1);
+  t.field("inter_Iklan", &sc_gerakan_monster::inter_Iklan);
+  t.field("audio_ketawa_monster", &sc_gerakan_monster::audio_ketawa_monster);
+  t.field("audio_langkah_monster", &sc_gerakan_monster::audio_langkah_monster);
+  t.field("audio_napas_monster", &sc_gerakan_monster::audio_napas_monster);
+  t.field("audio_player", &sc_gerakan_monster::audio_player);
+  t.field("audio_player_2", &sc_gerakan_monster::audio_player_2);
+  t.field("suara_player_teriak", &sc_gerakan_monster::suara_player_teriak);
+  t.field("suara_efek_darah", &sc_gerakan_monster::suara_efek_darah);
+  t.field("player_hidup", &sc_gerakan_monster::player_hidup);
+  t.field("menemukan_player", &sc_gerakan_monster::menemukan_player);
+  t.field("balik", &sc_gerakan_monster::balik);
+  t.field("posisi_awal", &sc_gerakan_monster::posisi_awal);
+  t.field("kec_awal", &sc_gerakan_monster::kec_awal);
+  t.field("habis_kejar", &sc_gerakan_monster::habis_kejar);
+  t.field("sekali", &sc_gerakan_monster::sekali);
+  t.method("invoke_balik_ke_true", &sc_gerakan_monster::invoke_balik_ke_true);
+  t.method("kembali_ke_posisi_awal", &sc_gerakan_monster::kembali_ke_posisi_awal);
+  t.method("invoke_fade_in", &sc_gerakan_monster::invoke_fade_in);
 }
 
 }  // namespace game

@@ -5,12 +5,16 @@
 #include "actors/actor_calls.h"
 #include "actors/turning.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/head_aim.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/store/store.h"
 #include "progress/progress_keys.h"
@@ -155,6 +159,37 @@ void sc_gerakan_temen::temen_mati() {
 
 void sc_gerakan_temen::temen_nav_jalan() {
   if (navMeshAgent) navMeshAgent->is_stopped = false;
+}
+
+void sc_gerakan_temen::describe(engine::TypeBuilder<sc_gerakan_temen>& t) {
+  t.field("anim_cc_temen", &sc_gerakan_temen::anim_cc_temen);
+  t.field("anim_cc_pintu_freezer", &sc_gerakan_temen::anim_cc_pintu_freezer);
+  t.field("navMeshAgent", &sc_gerakan_temen::navMeshAgent);
+  t.field("tombol_pintu", &sc_gerakan_temen::tombol_pintu);
+  t.field("lok_duduk", &sc_gerakan_temen::lok_duduk);
+  t.field("kabut_depan_freezer", &sc_gerakan_temen::kabut_depan_freezer);
+  t.field("lokasi_temen_berdiri", &sc_gerakan_temen::lokasi_temen_berdiri);
+  t.field("player", &sc_gerakan_temen::player);
+  t.field("agen_mib", &sc_gerakan_temen::agen_mib);
+  t.field("target", &sc_gerakan_temen::target);
+  t.field("HeadAim_temen", &sc_gerakan_temen::HeadAim_temen);
+  t.field("characterController", &sc_gerakan_temen::characterController);
+  t.field("mesh_lampu_pembuka_pintu_freezer", &sc_gerakan_temen::mesh_lampu_pembuka_pintu_freezer);
+  t.field("material_lampu_hijau_mati", &sc_gerakan_temen::material_lampu_hijau_mati);
+  t.field("material_lampu_hijau_nyala", &sc_gerakan_temen::material_lampu_hijau_nyala);
+  t.field("material_lampu_merah_mati", &sc_gerakan_temen::material_lampu_merah_mati);
+  t.field("material_lampu_merah_nyala", &sc_gerakan_temen::material_lampu_merah_nyala);
+  t.field("audio_suara_pintu_kebuka", &sc_gerakan_temen::audio_suara_pintu_kebuka);
+  t.field("audio_suara_langkah_teman", &sc_gerakan_temen::audio_suara_langkah_teman);
+  t.field("audio_suara_televisi", &sc_gerakan_temen::audio_suara_televisi);
+  t.field("suara_pintu_freezer", &sc_gerakan_temen::suara_pintu_freezer);
+  t.field("box_collider_rig_temen", &sc_gerakan_temen::box_collider_rig_temen);
+  t.field("capsule_collider_rig_temen", &sc_gerakan_temen::capsule_collider_rig_temen);
+  t.field("spehere_collider_rig_temen", &sc_gerakan_temen::spehere_collider_rig_temen);
+  t.field("rigid_temen", &sc_gerakan_temen::rigid_temen);
+  t.field("noleh", &sc_gerakan_temen::noleh);
+  t.field("noleh_ke_mib", &sc_gerakan_temen::noleh_ke_mib);
+  t.method("invoke_temen_anim_idle", &sc_gerakan_temen::invoke_temen_anim_idle);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "actors/sc_test.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/physics/collider.h"
 
 namespace game {
@@ -44,6 +45,13 @@ engine::Sequence sc_test::ganti_putaran(int id) {
     putar_ke_kiri = true;
     berputar = true;
   }
+}
+
+void sc_test::describe(engine::TypeBuilder<sc_test>& t) {
+  t.field("putar_ke_kanan", &sc_test::putar_ke_kanan);
+  t.field("putar_ke_kiri", &sc_test::putar_ke_kiri);
+  t.field("berputar", &sc_test::berputar);
+  t.field("yg_muter", &sc_test::yg_muter);
 }
 
 }  // namespace game

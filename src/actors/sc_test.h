@@ -21,13 +21,7 @@ class sc_test : public engine::Component {
 
   engine::Sequence ganti_putaran(int id);
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("putar_ke_kanan", &sc_test::putar_ke_kanan);
-    t.field("putar_ke_kiri", &sc_test::putar_ke_kiri);
-    t.field("berputar", &sc_test::berputar);
-    t.field("yg_muter", &sc_test::yg_muter);
-  }
+  static void describe(engine::TypeBuilder<sc_test>& t);
 };
 
 }  // namespace game

@@ -3,7 +3,10 @@
 
 #include "actors/sc_gerakan_monster.h"
 #include "dialogue/panel_calls.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/settings/key_bindings.h"
 #include "platform/store/store.h"
@@ -115,6 +118,23 @@ engine::Sequence sc_isi_buku::proses_fungsi_tombol_next_buku() {
     dialogue::set_active(tombol_next_buku, true);
     if (desktop) bs_tekan_space_buku = true;
   }
+}
+
+void sc_isi_buku::describe(engine::TypeBuilder<sc_isi_buku>& t) {
+  t.field("Text_judul_buku", &sc_isi_buku::Text_judul_buku);
+  t.field("Text_isi_buku", &sc_isi_buku::Text_isi_buku);
+  t.field("tombol_next_buku", &sc_isi_buku::tombol_next_buku);
+  t.field("panel_buku", &sc_isi_buku::panel_buku);
+  t.field("audio_cc_buku", &sc_isi_buku::audio_cc_buku);
+  t.field("suara_buku", &sc_isi_buku::suara_buku);
+  t.field("suara_ambil_item", &sc_isi_buku::suara_ambil_item);
+  t.field("sc_Gerakan_Monster", &sc_isi_buku::sc_Gerakan_Monster);
+  t.field("id_isi_buku", &sc_isi_buku::id_isi_buku);
+  t.field("str_judul", &sc_isi_buku::str_judul);
+  t.field("str_isi", &sc_isi_buku::str_isi);
+  t.field("bs_tekan_space_buku", &sc_isi_buku::bs_tekan_space_buku);
+  t.field("lg_baca_buku", &sc_isi_buku::lg_baca_buku);
+  t.method("fungsi_tombol_next_buku", &sc_isi_buku::fungsi_tombol_next_buku);
 }
 
 }  // namespace game

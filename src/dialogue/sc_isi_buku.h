@@ -48,23 +48,7 @@ class sc_isi_buku : public engine::Component {
   void transcribe_page();  // the page's title and its text, as shown
   engine::Sequence proses_fungsi_tombol_next_buku();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("Text_judul_buku", &sc_isi_buku::Text_judul_buku);
-    t.field("Text_isi_buku", &sc_isi_buku::Text_isi_buku);
-    t.field("tombol_next_buku", &sc_isi_buku::tombol_next_buku);
-    t.field("panel_buku", &sc_isi_buku::panel_buku);
-    t.field("audio_cc_buku", &sc_isi_buku::audio_cc_buku);
-    t.field("suara_buku", &sc_isi_buku::suara_buku);
-    t.field("suara_ambil_item", &sc_isi_buku::suara_ambil_item);
-    t.field("sc_Gerakan_Monster", &sc_isi_buku::sc_Gerakan_Monster);
-    t.field("id_isi_buku", &sc_isi_buku::id_isi_buku);
-    t.field("str_judul", &sc_isi_buku::str_judul);
-    t.field("str_isi", &sc_isi_buku::str_isi);
-    t.field("bs_tekan_space_buku", &sc_isi_buku::bs_tekan_space_buku);
-    t.field("lg_baca_buku", &sc_isi_buku::lg_baca_buku);
-    t.method("fungsi_tombol_next_buku", &sc_isi_buku::fungsi_tombol_next_buku);
-  }
+  static void describe(engine::TypeBuilder<sc_isi_buku>& t);
 };
 
 }  // namespace game

@@ -18,12 +18,7 @@ class Brightness : public engine::Component {
 
   void adjust_brigtness(float value);
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("brightness", &Brightness::brightness);
-    t.field("layer", &Brightness::layer);
-    t.method("adjust_brigtness", &Brightness::adjust_brigtness);
-  }
+  static void describe(engine::TypeBuilder<Brightness>& t);
 };
 
 }  // namespace game

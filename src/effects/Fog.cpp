@@ -1,11 +1,15 @@
 #include "effects/Fog.h"
 
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
 #include "platform/render/shader.h"
 
 namespace game {
+
+Fog::Fog() = default;
+Fog::~Fog() = default;
 
 void Fog::awake() {
   if (!fogMat && fogShader) {
@@ -25,6 +29,14 @@ void Fog::render_image(engine::EffectContext& context) {
   fogMat->set_float("_FogDensity", fogDensity);
   fogMat->set_float("_FogOffset", fogOffset);
   context.blit(fogMat);
+}
+
+void Fog::describe(engine::TypeBuilder<Fog>& t) {
+  t.field("fogShader", &Fog::fogShader);
+  t.field("fogColor", &Fog::fogColor);
+  t.field("fogDensity", &Fog::fogDensity);
+  t.field("fogOffset", &Fog::fogOffset);
+  t.field("fogMat", &Fog::fogMat);
 }
 
 }  // namespace game

@@ -22,19 +22,15 @@ class Fog : public engine::ImageEffect {
   float fogOffset = 0.f;
   engine::Material* fogMat = nullptr;  // made once from fogShader unless set in the editor
 
+  Fog();
+  ~Fog() override;  // both where the made material is complete
+
   void awake() override;
   // After the camera on this object has rendered.
   void render_image(engine::EffectContext& context) override;
   engine::Material* pass_material() override { return fogMat; }
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("fogShader", &Fog::fogShader);
-    t.field("fogColor", &Fog::fogColor);
-    t.field("fogDensity", &Fog::fogDensity);
-    t.field("fogOffset", &Fog::fogOffset);
-    t.field("fogMat", &Fog::fogMat);
-  }
+  static void describe(engine::TypeBuilder<Fog>& t);
 
  private:
   std::unique_ptr<engine::Material> made_;  // ours, never part of the scene's assets

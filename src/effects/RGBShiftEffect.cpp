@@ -1,5 +1,6 @@
 #include "effects/RGBShiftEffect.h"
 
+#include "platform/core/type_registry.h"
 #include "platform/render/material.h"
 #include "platform/settings/player_settings.h"
 
@@ -15,6 +16,13 @@ bool RGBShiftEffect::draws_image() const { return on && material && !engine::eff
 
 void RGBShiftEffect::render_image(engine::EffectContext& context) {
   context.blit(on && !engine::effects_reduced(engine()) ? material : nullptr);
+}
+
+void RGBShiftEffect::describe(engine::TypeBuilder<RGBShiftEffect>& t) {
+  t.field("on", &RGBShiftEffect::on);
+  t.field("amount", &RGBShiftEffect::amount);
+  t.field("speed", &RGBShiftEffect::speed);
+  t.field("material", &RGBShiftEffect::material);
 }
 
 }  // namespace game

@@ -20,13 +20,7 @@ class RGBShiftEffect : public engine::ImageEffect {
   // Off, and while the player has flashing effects turned off, it gets no pass.
   bool draws_image() const override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("on", &RGBShiftEffect::on);
-    t.field("amount", &RGBShiftEffect::amount);
-    t.field("speed", &RGBShiftEffect::speed);
-    t.field("material", &RGBShiftEffect::material);
-  }
+  static void describe(engine::TypeBuilder<RGBShiftEffect>& t);
 };
 
 }  // namespace game

@@ -23,16 +23,7 @@ class ScanlinesEffect : public engine::ImageEffect {
   // Off, and while the player has flashing effects turned off, it gets no pass.
   bool draws_image() const override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("on", &ScanlinesEffect::on);
-    t.field("grayscale", &ScanlinesEffect::grayscale);
-    t.field("amount", &ScanlinesEffect::amount);
-    t.field("strength", &ScanlinesEffect::strength);
-    t.field("noise", &ScanlinesEffect::noise);
-    t.field("speed", &ScanlinesEffect::speed);
-    t.field("material", &ScanlinesEffect::material);
-  }
+  static void describe(engine::TypeBuilder<ScanlinesEffect>& t);
 };
 
 }  // namespace game

@@ -8,12 +8,6 @@
 #include "effects/sc_psx_shader.h"
 #include "effects/sc_tampil_fps.h"
 #include "platform/core/type_registry.h"
-#include "platform/render/material.h"
-#include "platform/render/post_process.h"
-#include "platform/render/shader.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
-#include "platform/ui/sprite.h"
 
 namespace game {
 

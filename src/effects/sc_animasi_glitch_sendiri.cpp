@@ -2,8 +2,10 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 #include "platform/settings/player_settings.h"
 #include "platform/ui/image.h"
+#include "platform/ui/sprite.h"
 #include "platform/ui/ui_rect.h"
 
 namespace game {
@@ -51,6 +53,14 @@ void sc_animasi_glitch_sendiri::geser_gambar() {
   std::uniform_real_distribution<float> unit(-1.f, 1.f);
   const float dx = unit(acak_geser_), dy = unit(acak_geser_);
   rect->anchored_position = {margin.x * dx, margin.y * dy};
+}
+
+void sc_animasi_glitch_sendiri::describe(engine::TypeBuilder<sc_animasi_glitch_sendiri>& t) {
+  t.field("gambar_efek_glitch", &sc_animasi_glitch_sendiri::gambar_efek_glitch);
+  t.field("glithnya", &sc_animasi_glitch_sendiri::glithnya);
+  t.field("durasi", &sc_animasi_glitch_sendiri::durasi);
+  t.field("id_sprite", &sc_animasi_glitch_sendiri::id_sprite);
+  t.field("mulai_glith_1", &sc_animasi_glitch_sendiri::mulai_glith_1);
 }
 
 }  // namespace game

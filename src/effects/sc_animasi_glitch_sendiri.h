@@ -35,14 +35,7 @@ class sc_animasi_glitch_sendiri : public engine::Component {
 
  public:
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("gambar_efek_glitch", &sc_animasi_glitch_sendiri::gambar_efek_glitch);
-    t.field("glithnya", &sc_animasi_glitch_sendiri::glithnya);
-    t.field("durasi", &sc_animasi_glitch_sendiri::durasi);
-    t.field("id_sprite", &sc_animasi_glitch_sendiri::id_sprite);
-    t.field("mulai_glith_1", &sc_animasi_glitch_sendiri::mulai_glith_1);
-  }
+  static void describe(engine::TypeBuilder<sc_animasi_glitch_sendiri>& t);
 
  private:
   void geser_gambar();

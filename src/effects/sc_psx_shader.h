@@ -16,10 +16,7 @@ class sc_psx_shader : public engine::ImageEffect {
   // (240 when unset), so everything before it is drawn at that height.
   int image_lines() const override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("material", &sc_psx_shader::material);
-  }
+  static void describe(engine::TypeBuilder<sc_psx_shader>& t);
 };
 
 }  // namespace game

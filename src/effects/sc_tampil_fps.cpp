@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/number_text.h"
+#include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
@@ -33,6 +34,12 @@ void sc_tampil_fps::cetak_fps() {
   const int cek_point = engine().has_store() ? engine().store().get_int(progress::key::cek_point) : 0;
   display_Text->text = "FPS:" + float_text(1.f / deltaTime) + "\nHeight : " + std::to_string(height) +
                        ",C:" + std::to_string(cek_point);
+}
+
+void sc_tampil_fps::describe(engine::TypeBuilder<sc_tampil_fps>& t) {
+  t.field("deltaTime", &sc_tampil_fps::deltaTime);
+  t.field("display_Text", &sc_tampil_fps::display_Text);
+  t.method("cetak_fps", &sc_tampil_fps::cetak_fps);
 }
 
 }  // namespace game

@@ -18,12 +18,7 @@ class sc_tampil_fps : public engine::Component {
 
   void cetak_fps();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("deltaTime", &sc_tampil_fps::deltaTime);
-    t.field("display_Text", &sc_tampil_fps::display_Text);
-    t.method("cetak_fps", &sc_tampil_fps::cetak_fps);
-  }
+  static void describe(engine::TypeBuilder<sc_tampil_fps>& t);
 };
 
 }  // namespace game

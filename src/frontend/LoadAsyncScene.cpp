@@ -5,6 +5,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/number_text.h"
+#include "platform/core/type_registry.h"
 #include "platform/ui/label.h"
 #include "shared/edition.h"
 
@@ -35,5 +36,11 @@ engine::Sequence LoadAsyncScene::LoadScene() {
 }
 
 void LoadAsyncScene::fungsi_tombol_lanjut() { sapi = true; }
+
+void LoadAsyncScene::describe(engine::TypeBuilder<LoadAsyncScene>& t) {
+  t.field("m_Text", &LoadAsyncScene::m_Text);
+  t.field("sapi", &LoadAsyncScene::sapi);
+  t.method("fungsi_tombol_lanjut", &LoadAsyncScene::fungsi_tombol_lanjut);
+}
 
 }  // namespace game

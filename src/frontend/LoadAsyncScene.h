@@ -18,12 +18,7 @@ class LoadAsyncScene : public engine::Component {
   engine::Sequence LoadScene();
   void fungsi_tombol_lanjut();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("m_Text", &LoadAsyncScene::m_Text);
-    t.field("sapi", &LoadAsyncScene::sapi);
-    t.method("fungsi_tombol_lanjut", &LoadAsyncScene::fungsi_tombol_lanjut);
-  }
+  static void describe(engine::TypeBuilder<LoadAsyncScene>& t);
 };
 
 }  // namespace game

@@ -24,10 +24,7 @@ class banner_iklan : public engine::Component {
 
   void RequesttBanner();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("adUnitId", &banner_iklan::adUnitId);
-  }
+  static void describe(engine::TypeBuilder<banner_iklan>& t);
 };
 
 }  // namespace game

@@ -2,7 +2,9 @@
 
 #include "platform/ads/ad_service.h"
 #include "platform/ads/interstitial.h"
+#include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/store/store.h"
 #include "progress/progress_keys.h"
 
@@ -24,10 +26,18 @@ void inter_iklan::awake() {
   if (auto* ads = engine().service<engine::AdService>()) ads->initialize([] {});
 }
 
+std::shared_ptr<engine::Interstitial>& inter_iklan::shared_interstitial(engine::Engine& engine) {
+  struct Shared {
+    std::shared_ptr<engine::Interstitial> ad;
+  };
+  return engine::class_wide<Shared>(engine).ad;
+}
+
 void inter_iklan::LoadInterstitialAd() {
-  if (_interstitialAd) {
-    _interstitialAd->destroy();
-    _interstitialAd.reset();
+  auto& held = shared_interstitial(engine());
+  if (held) {
+    held->destroy();
+    held.reset();
   }
   auto* ads = engine().service<engine::AdService>();
   if (!ads) return;
@@ -41,21 +51,27 @@ void inter_iklan::LoadInterstitialAd() {
       return;
     }
     // An answer to an older request may still arrive after a newer one.
-    if (_interstitialAd && _interstitialAd != ad) _interstitialAd->destroy();
-    _interstitialAd = std::move(ad);
+    auto& shared = shared_interstitial(*game_engine);
+    if (shared && shared != ad) shared->destroy();
+    shared = std::move(ad);
   });
 }
 
 void inter_iklan::ShowInterstitialAd() {
-  if (!_interstitialAd || !_interstitialAd->can_show()) {
+  const auto& held = shared_interstitial(engine());
+  if (!held || !held->can_show()) {
     engine().log(kNotReady);
     engine().transcript().emit("ad", kNotReady);
     return;
   }
   engine::Store& store = engine().store();
   const int shown = store.get_int(progress::key::jumlah_iklan_inter);
-  _interstitialAd->show();
+  held->show();
   store.set_int(progress::key::jumlah_iklan_inter, shown + 1);
+}
+
+void inter_iklan::describe(engine::TypeBuilder<inter_iklan>& t) {
+  t.field("_adUnitId", &inter_iklan::_adUnitId);
 }
 
 }  // namespace game

@@ -18,8 +18,8 @@ namespace game {
 
 class inter_iklan : public engine::Component {
  public:
-  // Shared by the whole program: it outlives scene changes.
-  static inline std::shared_ptr<engine::Interstitial> _interstitialAd;
+  // Shared by the whole run of an Engine: it outlives scene changes.
+  static std::shared_ptr<engine::Interstitial>& shared_interstitial(engine::Engine& engine);
   std::string _adUnitId;  // a build setting
 
   void awake() override;  // initialises the advertising service
@@ -27,10 +27,7 @@ class inter_iklan : public engine::Component {
   void LoadInterstitialAd();
   void ShowInterstitialAd();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("_adUnitId", &inter_iklan::_adUnitId);
-  }
+  static void describe(engine::TypeBuilder<inter_iklan>& t);
 
  private:
   const std::string& ad_unit_id();  // the scene's id, else the build setting

@@ -1,17 +1,12 @@
 #include "frontend/register.h"
 
-// The field tables name these engine types, so they must be complete here.
 #include "frontend/LoadAsyncScene.h"
 #include "frontend/banner_iklan.h"
 #include "frontend/inter_iklan.h"
 #include "frontend/sc_main_menu.h"
 #include "frontend/sc_splashscreen.h"
 #include "frontend/sc_teks_bahasa.h"
-#include "platform/anim/animator.h"
-#include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/type_registry.h"
-#include "platform/ui/label.h"
 
 namespace game {
 

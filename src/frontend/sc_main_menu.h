@@ -64,45 +64,7 @@ class sc_main_menu : public engine::Component {
   void isi_prolog();
   void ganti_bahasa();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("Button2x_utama", &sc_main_menu::Button2x_utama);
-    t.field("Button2x_pilih_bahasa", &sc_main_menu::Button2x_pilih_bahasa);
-    t.field("panel_rating", &sc_main_menu::panel_rating);
-    t.field("Image_tarsimbelo", &sc_main_menu::Image_tarsimbelo);
-    t.field("Button2x_donate", &sc_main_menu::Button2x_donate);
-    t.field("Panel_prolog", &sc_main_menu::Panel_prolog);
-    t.field("Text_enter_continue", &sc_main_menu::Text_enter_continue);
-    t.field("text_new_game", &sc_main_menu::text_new_game);
-    t.field("text_load_game", &sc_main_menu::text_load_game);
-    t.field("text_test", &sc_main_menu::text_test);
-    t.field("text_pilih_bahasa", &sc_main_menu::text_pilih_bahasa);
-    t.field("text_exit_game", &sc_main_menu::text_exit_game);
-    t.field("text_inggris", &sc_main_menu::text_inggris);
-    t.field("text_indonesia", &sc_main_menu::text_indonesia);
-    t.field("text_back", &sc_main_menu::text_back);
-    t.field("text_judul_prolog", &sc_main_menu::text_judul_prolog);
-    t.field("text_isi_prolog", &sc_main_menu::text_isi_prolog);
-    t.field("anim_cc_panel_hitam", &sc_main_menu::anim_cc_panel_hitam);
-    t.field("anim_cc_text_game", &sc_main_menu::anim_cc_text_game);
-    t.field("anim_cc_rate_us", &sc_main_menu::anim_cc_rate_us);
-    t.field("anim_cc_panel_prolog", &sc_main_menu::anim_cc_panel_prolog);
-    t.field("audio_tombol", &sc_main_menu::audio_tombol);
-    t.field("suara_klik", &sc_main_menu::suara_klik);
-    t.field("bs_lanjut", &sc_main_menu::bs_lanjut);
-    t.field("durasi", &sc_main_menu::durasi);
-    t.method("fungsi_tombol_new_game", &sc_main_menu::fungsi_tombol_new_game);
-    t.method("fungsi_tombol_load_game", &sc_main_menu::fungsi_tombol_load_game);
-    t.method("fungsi_tombol_pilih_bahasa", &sc_main_menu::fungsi_tombol_pilih_bahasa);
-    t.method("fungsi_tombol_bahasa_inggris", &sc_main_menu::fungsi_tombol_bahasa_inggris);
-    t.method("fungsi_tombol_bahasa_indonesia", &sc_main_menu::fungsi_tombol_bahasa_indonesia);
-    t.method("munculkan_tombol2x_utama", &sc_main_menu::munculkan_tombol2x_utama);
-    t.method("fungsi_tombol_exit_game", &sc_main_menu::fungsi_tombol_exit_game);
-    t.method("OpenURL", &sc_main_menu::OpenURL);
-    t.method("fungsi_tombol_rate_us", &sc_main_menu::fungsi_tombol_rate_us);
-    t.method("fungsi_tombol_later_rate_us", &sc_main_menu::fungsi_tombol_later_rate_us);
-    t.method("fungsi_tombol_lanjut", &sc_main_menu::fungsi_tombol_lanjut);
-  }
+  static void describe(engine::TypeBuilder<sc_main_menu>& t);
 
  private:
   const char* game_scene() const;  // "Scene_fps_fix", desktop "scene_gamePC"

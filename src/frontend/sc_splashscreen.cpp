@@ -1,6 +1,7 @@
 #include "frontend/sc_splashscreen.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "progress/progress_keys.h"
 #include "shared/edition.h"
 
@@ -14,6 +15,10 @@ void sc_splashscreen::awake() {
 void sc_splashscreen::buat_database() { progress::create_on_first_run(engine().store()); }
 
 void sc_splashscreen::invoke_ke_scene_selanjutnya() { engine().load_scene(scenes_of(edition_of(desktop)).main_menu);
+}
+
+void sc_splashscreen::describe(engine::TypeBuilder<sc_splashscreen>& t) {
+  t.method("invoke_ke_scene_selanjutnya", &sc_splashscreen::invoke_ke_scene_selanjutnya);
 }
 
 }  // namespace game

@@ -19,10 +19,7 @@ class sc_splashscreen : public engine::Component {
   void buat_database();
   void invoke_ke_scene_selanjutnya();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.method("invoke_ke_scene_selanjutnya", &sc_splashscreen::invoke_ke_scene_selanjutnya);
-  }
+  static void describe(engine::TypeBuilder<sc_splashscreen>& t);
 };
 
 }  // namespace game

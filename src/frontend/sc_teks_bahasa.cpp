@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 #include "platform/ui/label.h"
 #include "progress/progress_keys.h"
 
@@ -16,6 +17,11 @@ void sc_teks_bahasa::tampilkan() {
   if (bahasa == bahasa_tampil_) return;
   bahasa_tampil_ = bahasa;
   if (auto* label = object().get<engine::Label>()) label->text = bahasa == 1 ? teks_indonesia : teks_inggris;
+}
+
+void sc_teks_bahasa::describe(engine::TypeBuilder<sc_teks_bahasa>& t) {
+  t.field("teks_inggris", &sc_teks_bahasa::teks_inggris);
+  t.field("teks_indonesia", &sc_teks_bahasa::teks_indonesia);
 }
 
 }  // namespace game

@@ -18,11 +18,7 @@ class sc_teks_bahasa : public engine::Component {
   void on_enable() override;
   void update() override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("teks_inggris", &sc_teks_bahasa::teks_inggris);
-    t.field("teks_indonesia", &sc_teks_bahasa::teks_indonesia);
-  }
+  static void describe(engine::TypeBuilder<sc_teks_bahasa>& t);
 
  private:
   void tampilkan();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
 #include "platform/settings/key_bindings.h"
@@ -18,8 +20,8 @@ void CharacterControl::update() {
   const engine::Vec3 right = transform().right();
   const auto* input = engine().service<engine::Input>();
   const float speed = input && input->key(engine::bound_key(engine(), "run")) ? runningSpeed : walkingSpeed;
-  const float v_forward = canMove ? speed * RunAxis.y : 0.f;
-  const float v_right = canMove ? speed * RunAxis.x : 0.f;
+  const float v_forward = canMove() ? speed * RunAxis.y : 0.f;
+  const float v_right = canMove() ? speed * RunAxis.x : 0.f;
   moveDirection.x = right.x * v_right + forward.x * v_forward;
   moveDirection.z = right.z * v_right + forward.z * v_forward;
   // The fall speed is kept on landing: it keeps the body pressed to the floor.
@@ -27,19 +29,41 @@ void CharacterControl::update() {
   if (!grounded) moveDirection.y -= gravity * time().delta;
   if (characterController) characterController->move(moveDirection * time().delta);
 
-  if (!canMove) return;
+  if (!canMove()) return;
   rotationX = std::clamp(rotationX - LookAxis.y * lookSpeed, -lookXLimit, lookXLimit);
   if (playerCamera) playerCamera->transform().set_local_rotation(engine::euler_degrees({rotationX, 0.f, 0.f}));
   transform().set_local_rotation(transform().local_rotation() *
                                  engine::euler_degrees({0.f, LookAxis.x * lookSpeed, 0.f}));
 }
 
+bool& CharacterControl::canMove() {
+  struct Shared {
+    bool canMove = true;
+  };
+  return engine::class_wide<Shared>(engine()).canMove;
+}
+
 void CharacterControl::bisa_gerak(bool bisa) {
-  canMove = bisa;
+  canMove() = bisa;
   if (bisa) return;
   moveDirection = engine::Vec3(0.f);
   if (sc_JoyStick) sc_JoyStick->stop_tekan_analog();
   walkingSpeed = 0.f;
+}
+
+void CharacterControl::describe(engine::TypeBuilder<CharacterControl>& t) {
+  t.field("walkingSpeed", &CharacterControl::walkingSpeed);
+  t.field("runningSpeed", &CharacterControl::runningSpeed);
+  t.field("gravity", &CharacterControl::gravity);
+  t.field("playerCamera", &CharacterControl::playerCamera);
+  t.field("lookSpeed", &CharacterControl::lookSpeed);
+  t.field("lookXLimit", &CharacterControl::lookXLimit);
+  t.field("RunAxis", &CharacterControl::RunAxis);
+  t.field("LookAxis", &CharacterControl::LookAxis);
+  t.field("moveDirection", &CharacterControl::moveDirection);
+  t.field("rotationX", &CharacterControl::rotationX);
+  t.field("sc_JoyStick", &CharacterControl::sc_JoyStick);
+  t.method("bisa_gerak", &CharacterControl::bisa_gerak);
 }
 
 }  // namespace game

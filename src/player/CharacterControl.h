@@ -24,8 +24,6 @@ class CharacterControl : public engine::Component {
   engine::CharacterController* characterController = nullptr;  // taken at creation
   engine::Vec3 moveDirection{0.f, 0.f, 0.f};
   float rotationX = 0.f;
-  // Shared by every instance, as the stick's flag is.
-  static inline bool canMove = true;
   game::sc_JoyStick* sc_JoyStick = nullptr;
 
   // Engine hooks.
@@ -33,22 +31,10 @@ class CharacterControl : public engine::Component {
   void update() override;
 
   void bisa_gerak(bool bisa);
+  // Shared by every instance, as the stick's flag is, for as long as the Engine runs.
+  bool& canMove();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("walkingSpeed", &CharacterControl::walkingSpeed);
-    t.field("runningSpeed", &CharacterControl::runningSpeed);
-    t.field("gravity", &CharacterControl::gravity);
-    t.field("playerCamera", &CharacterControl::playerCamera);
-    t.field("lookSpeed", &CharacterControl::lookSpeed);
-    t.field("lookXLimit", &CharacterControl::lookXLimit);
-    t.field("RunAxis", &CharacterControl::RunAxis);
-    t.field("LookAxis", &CharacterControl::LookAxis);
-    t.field("moveDirection", &CharacterControl::moveDirection);
-    t.field("rotationX", &CharacterControl::rotationX);
-    t.field("sc_JoyStick", &CharacterControl::sc_JoyStick);
-    t.method("bisa_gerak", &CharacterControl::bisa_gerak);
-  }
+  static void describe(engine::TypeBuilder<CharacterControl>& t);
 };
 
 }  // namespace game

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics_world.h"
 #include "player/FirstPersonInput.h"
@@ -152,5 +154,37 @@ void FirstPersonController::turn_view() {
 }
 
 void FirstPersonController::hentikan_suara_langkah_kaki() { player::set_enabled(audio_s_melangkah, false); }
+
+void FirstPersonController::describe(engine::TypeBuilder<FirstPersonController>& t) {
+  t.field("MoveSpeed", &FirstPersonController::MoveSpeed);
+  t.field("SprintSpeed", &FirstPersonController::SprintSpeed);
+  t.field("RotationSpeed", &FirstPersonController::RotationSpeed);
+  t.field("SpeedChangeRate", &FirstPersonController::SpeedChangeRate);
+  t.field("JumpHeight", &FirstPersonController::JumpHeight);
+  t.field("Gravity", &FirstPersonController::Gravity);
+  t.field("JumpTimeout", &FirstPersonController::JumpTimeout);
+  t.field("FallTimeout", &FirstPersonController::FallTimeout);
+  t.field("Grounded", &FirstPersonController::Grounded);
+  t.field("GroundedOffset", &FirstPersonController::GroundedOffset);
+  t.field("GroundedRadius", &FirstPersonController::GroundedRadius);
+  t.field("GroundLayers", &FirstPersonController::GroundLayers);
+  t.field("CameraTarget", &FirstPersonController::CameraTarget);
+  t.field("TopClamp", &FirstPersonController::TopClamp);
+  t.field("BottomClamp", &FirstPersonController::BottomClamp);
+  t.field("pitch", &FirstPersonController::pitch);
+  t.field("speed", &FirstPersonController::speed);
+  t.field("rotation_velocity", &FirstPersonController::rotation_velocity);
+  t.field("vertical_velocity", &FirstPersonController::vertical_velocity);
+  t.field("_terminalVelocity", &FirstPersonController::_terminalVelocity);
+  t.field("jump_timeout_left", &FirstPersonController::jump_timeout_left);
+  t.field("fall_timeout_left", &FirstPersonController::fall_timeout_left);
+  t.field("bisa_gerak", &FirstPersonController::bisa_gerak);
+  t.field("cuma_bs_lihat", &FirstPersonController::cuma_bs_lihat);
+  t.field("gak_bisa_kiri_kanan", &FirstPersonController::gak_bisa_kiri_kanan);
+  t.field("audio_s_melangkah", &FirstPersonController::audio_s_melangkah);
+  t.field("suara_langkah", &FirstPersonController::suara_langkah);
+  t.field("main_camera", &FirstPersonController::main_camera);
+  t.method("hentikan_suara_langkah_kaki", &FirstPersonController::hentikan_suara_langkah_kaki);
+}
 
 }  // namespace game

@@ -67,38 +67,7 @@ class FirstPersonController : public engine::Component {
   // table leave the sound as it was.
   void atur_suara_langkah(float target_speed);
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("MoveSpeed", &FirstPersonController::MoveSpeed);
-    t.field("SprintSpeed", &FirstPersonController::SprintSpeed);
-    t.field("RotationSpeed", &FirstPersonController::RotationSpeed);
-    t.field("SpeedChangeRate", &FirstPersonController::SpeedChangeRate);
-    t.field("JumpHeight", &FirstPersonController::JumpHeight);
-    t.field("Gravity", &FirstPersonController::Gravity);
-    t.field("JumpTimeout", &FirstPersonController::JumpTimeout);
-    t.field("FallTimeout", &FirstPersonController::FallTimeout);
-    t.field("Grounded", &FirstPersonController::Grounded);
-    t.field("GroundedOffset", &FirstPersonController::GroundedOffset);
-    t.field("GroundedRadius", &FirstPersonController::GroundedRadius);
-    t.field("GroundLayers", &FirstPersonController::GroundLayers);
-    t.field("CameraTarget", &FirstPersonController::CameraTarget);
-    t.field("TopClamp", &FirstPersonController::TopClamp);
-    t.field("BottomClamp", &FirstPersonController::BottomClamp);
-    t.field("pitch", &FirstPersonController::pitch);
-    t.field("speed", &FirstPersonController::speed);
-    t.field("rotation_velocity", &FirstPersonController::rotation_velocity);
-    t.field("vertical_velocity", &FirstPersonController::vertical_velocity);
-    t.field("_terminalVelocity", &FirstPersonController::_terminalVelocity);
-    t.field("jump_timeout_left", &FirstPersonController::jump_timeout_left);
-    t.field("fall_timeout_left", &FirstPersonController::fall_timeout_left);
-    t.field("bisa_gerak", &FirstPersonController::bisa_gerak);
-    t.field("cuma_bs_lihat", &FirstPersonController::cuma_bs_lihat);
-    t.field("gak_bisa_kiri_kanan", &FirstPersonController::gak_bisa_kiri_kanan);
-    t.field("audio_s_melangkah", &FirstPersonController::audio_s_melangkah);
-    t.field("suara_langkah", &FirstPersonController::suara_langkah);
-    t.field("main_camera", &FirstPersonController::main_camera);
-    t.method("hentikan_suara_langkah_kaki", &FirstPersonController::hentikan_suara_langkah_kaki);
-  }
+  static void describe(engine::TypeBuilder<FirstPersonController>& t);
 };
 
 }  // namespace game

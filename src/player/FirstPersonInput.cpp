@@ -1,6 +1,7 @@
 #include "player/FirstPersonInput.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/settings/key_bindings.h"
 #include "platform/settings/player_settings.h"
@@ -47,6 +48,11 @@ void FirstPersonInput::update() {
   look = {d.x * sensitivity, vertical * d.y * sensitivity};
   jump = in->key("space");
   sprint = in->key(key("run"));
+}
+
+void FirstPersonInput::describe(engine::TypeBuilder<FirstPersonInput>& t) {
+  t.field("analogMovement", &FirstPersonInput::analogMovement);
+  t.field("control_scheme", &FirstPersonInput::control_scheme);
 }
 
 }  // namespace game

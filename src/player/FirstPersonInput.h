@@ -25,11 +25,7 @@ class FirstPersonInput : public engine::Component {
   void start() override;  // locks the cursor in a window
   void update() override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("analogMovement", &FirstPersonInput::analogMovement);
-    t.field("control_scheme", &FirstPersonInput::control_scheme);
-  }
+  static void describe(engine::TypeBuilder<FirstPersonInput>& t);
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "player/FixedTouchField.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 
 namespace game {
@@ -28,6 +29,13 @@ void FixedTouchField::update() {
                                : input->mouse_position();
   TouchDist = now - PointerOld;
   PointerOld = now;
+}
+
+void FixedTouchField::describe(engine::TypeBuilder<FixedTouchField>& t) {
+  t.field("TouchDist", &FixedTouchField::TouchDist);
+  t.field("PointerOld", &FixedTouchField::PointerOld);
+  t.field("PointerId", &FixedTouchField::PointerId);
+  t.field("Pressed", &FixedTouchField::Pressed);
 }
 
 }  // namespace game

@@ -22,13 +22,7 @@ class FixedTouchField : public engine::Component, public engine::PointerHandler 
   void on_pointer_down(const engine::PointerEvent& event) override;
   void on_pointer_up(const engine::PointerEvent& event) override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("TouchDist", &FixedTouchField::TouchDist);
-    t.field("PointerOld", &FixedTouchField::PointerOld);
-    t.field("PointerId", &FixedTouchField::PointerId);
-    t.field("Pressed", &FixedTouchField::Pressed);
-  }
+  static void describe(engine::TypeBuilder<FixedTouchField>& t);
 };
 
 }  // namespace game

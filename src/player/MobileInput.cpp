@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 #include "platform/settings/player_settings.h"
 #include "player/CharacterControl.h"
 #include "player/FixedTouchField.h"
@@ -17,6 +18,11 @@ void MobileInput::update() {
   const auto* settings = engine().service<engine::PlayerSettings>();
   const float sensitivity = settings ? static_cast<float>(settings->number("touch_look_sensitivity")) : 1.f;
   if (TouchField) control->LookAxis = TouchField->TouchDist * sensitivity;
+}
+
+void MobileInput::describe(engine::TypeBuilder<MobileInput>& t) {
+  t.field("joyStick", &MobileInput::joyStick);
+  t.field("TouchField", &MobileInput::TouchField);
 }
 
 }  // namespace game

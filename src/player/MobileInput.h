@@ -17,11 +17,7 @@ class MobileInput : public engine::Component {
 
   void update() override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("joyStick", &MobileInput::joyStick);
-    t.field("TouchField", &MobileInput::TouchField);
-  }
+  static void describe(engine::TypeBuilder<MobileInput>& t);
 };
 
 }  // namespace game

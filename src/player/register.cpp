@@ -1,21 +1,6 @@
 #include "player/register.h"
 
-#include "actors/sc_gerakan_monster.h"
-#include "actors/sc_gerakan_temen.h"
-#include "dialogue/sc_dialog.h"
-#include "platform/anim/animator.h"
-#include "platform/audio/audio_clip.h"
-#include "platform/audio/audio_source.h"
 #include "platform/core/type_registry.h"
-#include "platform/physics/character_controller.h"
-#include "platform/physics/collider.h"
-#include "platform/render/camera.h"
-#include "platform/render/impulse_source.h"
-#include "platform/render/material.h"
-#include "platform/render/virtual_camera.h"
-#include "platform/ui/button.h"
-#include "platform/ui/image.h"
-#include "platform/ui/label.h"
 #include "player/CharacterControl.h"
 #include "player/FirstPersonController.h"
 #include "player/FirstPersonInput.h"
@@ -31,7 +16,6 @@
 #include "player/sc_player_melihat_target.h"
 #include "player/sc_player_sentuh_cube.h"
 #include "player/sc_rayacast.h"
-#include "progress/sc_aksi_player.h"
 
 namespace game {
 

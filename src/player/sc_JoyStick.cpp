@@ -1,9 +1,12 @@
 #include "player/sc_JoyStick.h"
 
 #include "platform/audio/audio_source.h"
+#include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_rect.h"
+#include "player/CharacterControl.h"
 #include "player/scene_calls.h"
 
 namespace game {
@@ -26,12 +29,19 @@ void sc_JoyStick::awake() {
   InputDirection = engine::Vec3(0.f);
 }
 
+bool& sc_JoyStick::canMove() {
+  struct Shared {
+    bool canMove = true;
+  };
+  return engine::class_wide<Shared>(engine()).canMove;
+}
+
 void sc_JoyStick::update() {
-  if (canMove) return;
+  if (canMove()) return;
   // Movement was switched off: reset once and take the finger again next frame.
   InputDirection = engine::Vec3(0.f);
   place(joystick, {0.f, 0.f});
-  canMove = true;
+  canMove() = true;
 }
 
 void sc_JoyStick::on_pointer_down(const engine::PointerEvent& event) { seret(event); }
@@ -57,7 +67,7 @@ void sc_JoyStick::seret(const engine::PointerEvent& event) {
 }
 
 void sc_JoyStick::bisa_gerak(bool bisa) {
-  canMove = bisa;
+  canMove() = bisa;
   if (bisa) return;
   InputDirection = engine::Vec3(0.f);
   place(joystick, {0.f, 0.f});
@@ -68,6 +78,15 @@ void sc_JoyStick::stop_tekan_analog() {
   InputDirection = engine::Vec3(0.f);
   place(bola_joystick, {0.f, 0.f});
   player::set_enabled(audio_suara_langkah, false);
+}
+
+void sc_JoyStick::describe(engine::TypeBuilder<sc_JoyStick>& t) {
+  t.field("bola_joystick", &sc_JoyStick::bola_joystick);
+  t.field("InputDirection", &sc_JoyStick::InputDirection);
+  t.field("characterControl", &sc_JoyStick::characterControl);
+  t.field("audio_suara_langkah", &sc_JoyStick::audio_suara_langkah);
+  t.method("bisa_gerak", &sc_JoyStick::bisa_gerak);
+  t.method("stop_tekan_analog", &sc_JoyStick::stop_tekan_analog);
 }
 
 }  // namespace game

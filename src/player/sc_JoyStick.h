@@ -18,14 +18,15 @@ class sc_JoyStick : public engine::Component, public engine::PointerHandler {
   engine::Image* joystick = nullptr;     // taken at creation from the first child
   engine::Image* bola_joystick = nullptr;
   engine::Vec3 InputDirection{0.f, 0.f, 0.f};
-  // Shared by every instance.
-  static inline bool canMove = true;
   game::CharacterControl* characterControl = nullptr;  // not used
   engine::AudioSource* audio_suara_langkah = nullptr;
 
   // Engine hooks.
   void awake() override;
   void update() override;
+
+  // Shared by every instance, for as long as the Engine runs.
+  bool& canMove();
 
   // Pointer events of the pad: down and drag run the drag step, up the release step.
   void on_pointer_down(const engine::PointerEvent& event) override;
@@ -35,15 +36,7 @@ class sc_JoyStick : public engine::Component, public engine::PointerHandler {
   void bisa_gerak(bool bisa);
   void stop_tekan_analog();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("bola_joystick", &sc_JoyStick::bola_joystick);
-    t.field("InputDirection", &sc_JoyStick::InputDirection);
-    t.field("characterControl", &sc_JoyStick::characterControl);
-    t.field("audio_suara_langkah", &sc_JoyStick::audio_suara_langkah);
-    t.method("bisa_gerak", &sc_JoyStick::bisa_gerak);
-    t.method("stop_tekan_analog", &sc_JoyStick::stop_tekan_analog);
-  }
+  static void describe(engine::TypeBuilder<sc_JoyStick>& t);
 
  private:
   void seret(const engine::PointerEvent& event);

@@ -19,10 +19,7 @@ class sc_gerakan_jatuh_player : public engine::Component {
 
   void on_trigger_enter(engine::Collider& other) override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("sc_Aksi_Player", &sc_gerakan_jatuh_player::sc_Aksi_Player);
-  }
+  static void describe(engine::TypeBuilder<sc_gerakan_jatuh_player>& t);
 };
 
 }  // namespace game

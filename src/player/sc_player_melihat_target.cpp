@@ -1,7 +1,10 @@
 #include "player/sc_player_melihat_target.h"
 
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
+#include "platform/render/camera.h"
 #include "player/FirstPersonController.h"
+#include "player/sc_rayacast.h"
 
 namespace game {
 
@@ -27,6 +30,17 @@ void sc_player_melihat_target::bisa_gerak_lg() {
   if (!personController) return;
   personController->TopClamp = 55.f;
   personController->BottomClamp = -55.f;
+}
+
+void sc_player_melihat_target::describe(engine::TypeBuilder<sc_player_melihat_target>& t) {
+  t.field("target", &sc_player_melihat_target::target);
+  t.field("cam", &sc_player_melihat_target::cam);
+  t.field("personController", &sc_player_melihat_target::personController);
+  t.field("sc_Raycast", &sc_player_melihat_target::sc_Raycast);
+  t.field("nengok", &sc_player_melihat_target::nengok);
+  t.field("speed_nengok", &sc_player_melihat_target::speed_nengok);
+  t.method("stop_melihat_target", &sc_player_melihat_target::stop_melihat_target);
+  t.method("bisa_gerak_lg", &sc_player_melihat_target::bisa_gerak_lg);
 }
 
 }  // namespace game

@@ -27,17 +27,7 @@ class sc_player_melihat_target : public engine::Component {
   void stop_melihat_target();
   void bisa_gerak_lg();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("target", &sc_player_melihat_target::target);
-    t.field("cam", &sc_player_melihat_target::cam);
-    t.field("personController", &sc_player_melihat_target::personController);
-    t.field("sc_Raycast", &sc_player_melihat_target::sc_Raycast);
-    t.field("nengok", &sc_player_melihat_target::nengok);
-    t.field("speed_nengok", &sc_player_melihat_target::speed_nengok);
-    t.method("stop_melihat_target", &sc_player_melihat_target::stop_melihat_target);
-    t.method("bisa_gerak_lg", &sc_player_melihat_target::bisa_gerak_lg);
-  }
+  static void describe(engine::TypeBuilder<sc_player_melihat_target>& t);
 };
 
 }  // namespace game

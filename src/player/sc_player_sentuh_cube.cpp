@@ -5,11 +5,17 @@
 #include "actors/sc_gerakan_monster.h"
 #include "actors/sc_gerakan_temen.h"
 #include "dialogue/sc_dialog.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/collider.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "player/CharacterControl.h"
+#include "player/FirstPersonController.h"
 #include "player/player_control.h"
 #include "player/scene_calls.h"
 #include "progress/progress_keys.h"
@@ -141,6 +147,41 @@ void sc_player_sentuh_cube::set_menemukan_player(bool menemukan) {
 void sc_player_sentuh_cube::tandai_teralis() {
   if (player::stored_int(engine(), progress::key::buka_teralis_1) == 0) player::set_tag(teralis1, "pintu");
   if (player::stored_int(engine(), progress::key::buka_teralis_2) == 0) player::set_tag(teralis2, "pintu");
+}
+
+void sc_player_sentuh_cube::describe(engine::TypeBuilder<sc_player_sentuh_cube>& t) {
+  t.field("efek_asep_kabut", &sc_player_sentuh_cube::efek_asep_kabut);
+  t.field("map", &sc_player_sentuh_cube::map);
+  t.field("main_camera", &sc_player_sentuh_cube::main_camera);
+  t.field("cube_jongkok_lorong_1", &sc_player_sentuh_cube::cube_jongkok_lorong_1);
+  t.field("cube_jongkok_lorong_2", &sc_player_sentuh_cube::cube_jongkok_lorong_2);
+  t.field("Cube_penangkap_radar_jongkok", &sc_player_sentuh_cube::Cube_penangkap_radar_jongkok);
+  t.field("Cube_penangkap_radar_berdiri", &sc_player_sentuh_cube::Cube_penangkap_radar_berdiri);
+  t.field("pintu_ruangan_rahasia", &sc_player_sentuh_cube::pintu_ruangan_rahasia);
+  t.field("teralis1", &sc_player_sentuh_cube::teralis1);
+  t.field("teralis2", &sc_player_sentuh_cube::teralis2);
+  t.field("cekpoint_merah_ending", &sc_player_sentuh_cube::cekpoint_merah_ending);
+  t.field("temen", &sc_player_sentuh_cube::temen);
+  t.field("Cube_pembuka_pintu_rahasia_monster", &sc_player_sentuh_cube::Cube_pembuka_pintu_rahasia_monster);
+  t.field("cube_jongkok_lorong", &sc_player_sentuh_cube::cube_jongkok_lorong);
+  t.field("Cube_ujung_lorong_1", &sc_player_sentuh_cube::Cube_ujung_lorong_1);
+  t.field("Cube_ujung_lorong_2", &sc_player_sentuh_cube::Cube_ujung_lorong_2);
+  t.field("anim_cc_pintu_ruangan_rahasia", &sc_player_sentuh_cube::anim_cc_pintu_ruangan_rahasia);
+  t.field("anim_cc_pintu_freezer", &sc_player_sentuh_cube::anim_cc_pintu_freezer);
+  t.field("material_kaca_ruangan_1", &sc_player_sentuh_cube::material_kaca_ruangan_1);
+  t.field("material_kaca_ruangan_2", &sc_player_sentuh_cube::material_kaca_ruangan_2);
+  t.field("sc_Aksi_Player", &sc_player_sentuh_cube::sc_Aksi_Player);
+  t.field("characterControl", &sc_player_sentuh_cube::characterControl);
+  t.field("firstPersonControl", &sc_player_sentuh_cube::firstPersonControl);
+  t.field("efek_kabut", &sc_player_sentuh_cube::efek_kabut);
+  t.field("sc_Gerakan_Temen", &sc_player_sentuh_cube::sc_Gerakan_Temen);
+  t.field("sc_Gerakan_Monster", &sc_player_sentuh_cube::sc_Gerakan_Monster);
+  t.field("sc_Dialog", &sc_player_sentuh_cube::sc_Dialog);
+  t.field("audio_suara_pintu_freezer", &sc_player_sentuh_cube::audio_suara_pintu_freezer);
+  t.field("audio_suara_freezer", &sc_player_sentuh_cube::audio_suara_freezer);
+  t.field("suara_pintu_freezer", &sc_player_sentuh_cube::suara_pintu_freezer);
+  t.method("invoke_pintu_tertutup", &sc_player_sentuh_cube::invoke_pintu_tertutup);
+  t.method("invoke_pintu_freezer_tertutup", &sc_player_sentuh_cube::invoke_pintu_freezer_tertutup);
 }
 
 }  // namespace game

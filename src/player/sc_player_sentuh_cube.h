@@ -69,41 +69,7 @@ class sc_player_sentuh_cube : public engine::Component {
   void invoke_pintu_tertutup();
   void invoke_pintu_freezer_tertutup();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("efek_asep_kabut", &sc_player_sentuh_cube::efek_asep_kabut);
-    t.field("map", &sc_player_sentuh_cube::map);
-    t.field("main_camera", &sc_player_sentuh_cube::main_camera);
-    t.field("cube_jongkok_lorong_1", &sc_player_sentuh_cube::cube_jongkok_lorong_1);
-    t.field("cube_jongkok_lorong_2", &sc_player_sentuh_cube::cube_jongkok_lorong_2);
-    t.field("Cube_penangkap_radar_jongkok", &sc_player_sentuh_cube::Cube_penangkap_radar_jongkok);
-    t.field("Cube_penangkap_radar_berdiri", &sc_player_sentuh_cube::Cube_penangkap_radar_berdiri);
-    t.field("pintu_ruangan_rahasia", &sc_player_sentuh_cube::pintu_ruangan_rahasia);
-    t.field("teralis1", &sc_player_sentuh_cube::teralis1);
-    t.field("teralis2", &sc_player_sentuh_cube::teralis2);
-    t.field("cekpoint_merah_ending", &sc_player_sentuh_cube::cekpoint_merah_ending);
-    t.field("temen", &sc_player_sentuh_cube::temen);
-    t.field("Cube_pembuka_pintu_rahasia_monster", &sc_player_sentuh_cube::Cube_pembuka_pintu_rahasia_monster);
-    t.field("cube_jongkok_lorong", &sc_player_sentuh_cube::cube_jongkok_lorong);
-    t.field("Cube_ujung_lorong_1", &sc_player_sentuh_cube::Cube_ujung_lorong_1);
-    t.field("Cube_ujung_lorong_2", &sc_player_sentuh_cube::Cube_ujung_lorong_2);
-    t.field("anim_cc_pintu_ruangan_rahasia", &sc_player_sentuh_cube::anim_cc_pintu_ruangan_rahasia);
-    t.field("anim_cc_pintu_freezer", &sc_player_sentuh_cube::anim_cc_pintu_freezer);
-    t.field("material_kaca_ruangan_1", &sc_player_sentuh_cube::material_kaca_ruangan_1);
-    t.field("material_kaca_ruangan_2", &sc_player_sentuh_cube::material_kaca_ruangan_2);
-    t.field("sc_Aksi_Player", &sc_player_sentuh_cube::sc_Aksi_Player);
-    t.field("characterControl", &sc_player_sentuh_cube::characterControl);
-    t.field("firstPersonControl", &sc_player_sentuh_cube::firstPersonControl);
-    t.field("efek_kabut", &sc_player_sentuh_cube::efek_kabut);
-    t.field("sc_Gerakan_Temen", &sc_player_sentuh_cube::sc_Gerakan_Temen);
-    t.field("sc_Gerakan_Monster", &sc_player_sentuh_cube::sc_Gerakan_Monster);
-    t.field("sc_Dialog", &sc_player_sentuh_cube::sc_Dialog);
-    t.field("audio_suara_pintu_freezer", &sc_player_sentuh_cube::audio_suara_pintu_freezer);
-    t.field("audio_suara_freezer", &sc_player_sentuh_cube::audio_suara_freezer);
-    t.field("suara_pintu_freezer", &sc_player_sentuh_cube::suara_pintu_freezer);
-    t.method("invoke_pintu_tertutup", &sc_player_sentuh_cube::invoke_pintu_tertutup);
-    t.method("invoke_pintu_freezer_tertutup", &sc_player_sentuh_cube::invoke_pintu_freezer_tertutup);
-  }
+  static void describe(engine::TypeBuilder<sc_player_sentuh_cube>& t);
 
  private:
   void ganti_kaca_ruangan(engine::Material* kaca);

@@ -3,6 +3,7 @@
 #include "dialogue/sc_dialog.h"
 #include "options/option_texts.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/outline.h"
@@ -146,6 +147,26 @@ void sc_rayacast::tombol_aktif(bool aktif) {
 
 void sc_rayacast::tulis(engine::Label* label, const std::string& text) {
   if (label) label->text = text;
+}
+
+void sc_rayacast::describe(engine::TypeBuilder<sc_rayacast>& t) {
+  t.field("maxDistance", &sc_rayacast::maxDistance);
+  t.field("text_interact", &sc_rayacast::text_interact);
+  t.field("text_nama_interaksi", &sc_rayacast::text_nama_interaksi);
+  t.field("text_test", &sc_rayacast::text_test);
+  t.field("tombol_interact", &sc_rayacast::tombol_interact);
+  t.field("gambar_tangan_interact", &sc_rayacast::gambar_tangan_interact);
+  t.field("sc_Dialog", &sc_rayacast::sc_Dialog);
+  t.field("sc_Aksi_Player", &sc_rayacast::sc_Aksi_Player);
+  t.field("kabut_depan_freezer", &sc_rayacast::kabut_depan_freezer);
+  t.field("Cube_penutup_awal", &sc_rayacast::Cube_penutup_awal);
+  t.field("efek_kabut", &sc_rayacast::efek_kabut);
+  t.field("lg_proses_progressbar", &sc_rayacast::lg_proses_progressbar);
+  t.field("lg_disorot", &sc_rayacast::lg_disorot);
+  t.field("proses", &sc_rayacast::proses);
+  t.field("bisa_interak", &sc_rayacast::bisa_interak);
+  t.field("sekali", &sc_rayacast::sekali);
+  t.method("hilangkan_tulisan_interact", &sc_rayacast::hilangkan_tulisan_interact);
 }
 
 }  // namespace game

@@ -47,26 +47,7 @@ class sc_rayacast : public engine::Component {
 
   void hilangkan_tulisan_interact();
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("maxDistance", &sc_rayacast::maxDistance);
-    t.field("text_interact", &sc_rayacast::text_interact);
-    t.field("text_nama_interaksi", &sc_rayacast::text_nama_interaksi);
-    t.field("text_test", &sc_rayacast::text_test);
-    t.field("tombol_interact", &sc_rayacast::tombol_interact);
-    t.field("gambar_tangan_interact", &sc_rayacast::gambar_tangan_interact);
-    t.field("sc_Dialog", &sc_rayacast::sc_Dialog);
-    t.field("sc_Aksi_Player", &sc_rayacast::sc_Aksi_Player);
-    t.field("kabut_depan_freezer", &sc_rayacast::kabut_depan_freezer);
-    t.field("Cube_penutup_awal", &sc_rayacast::Cube_penutup_awal);
-    t.field("efek_kabut", &sc_rayacast::efek_kabut);
-    t.field("lg_proses_progressbar", &sc_rayacast::lg_proses_progressbar);
-    t.field("lg_disorot", &sc_rayacast::lg_disorot);
-    t.field("proses", &sc_rayacast::proses);
-    t.field("bisa_interak", &sc_rayacast::bisa_interak);
-    t.field("sekali", &sc_rayacast::sekali);
-    t.method("hilangkan_tulisan_interact", &sc_rayacast::hilangkan_tulisan_interact);
-  }
+  static void describe(engine::TypeBuilder<sc_rayacast>& t);
 
  private:
   void tombol_aktif(bool aktif);

@@ -4,7 +4,6 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
-#include "platform/physics/character_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/render/impulse_source.h"
 #include "platform/input/input.h"
@@ -38,10 +37,6 @@ void set_volume_pitch(engine::AudioSource* source, float volume, float pitch) {
   if (!source) return;
   source->volume = volume;
   source->pitch = pitch;
-}
-
-void set_controller_enabled(engine::CharacterController* controller, bool on) {
-  if (controller) controller->set_enabled(on);
 }
 
 void remove_box_collider(engine::GameObject* object) {

@@ -17,6 +17,7 @@ using calls::play_once;
 using calls::set_active;
 using calls::set_aksi;
 using calls::set_box_trigger;
+using calls::set_enabled;
 using calls::set_scene_fog;
 using calls::set_tag;
 
@@ -28,7 +29,6 @@ void stop_and_clear(engine::AudioSource* source);                         // no 
 void set_volume_pitch(engine::AudioSource* source, float volume, float pitch);
 
 // Physics.
-void set_controller_enabled(engine::CharacterController* controller, bool on);
 void remove_box_collider(engine::GameObject* object);
 
 // Render.

@@ -2,6 +2,7 @@
 // the choice after the co-worker's offer (hit him: ending 2; join: ending 3).
 #include "actors/sc_gerakan_monster.h"
 #include "actors/sc_gerakan_temen.h"
+#include "dialogue/dialogue.h"
 #include "dialogue/sc_dialog.h"
 #include "platform/core/engine.h"
 #include "platform/ui/label.h"
@@ -45,11 +46,8 @@ engine::Sequence sc_aksi_player::proses_munculkan_game_over1() {
 void sc_aksi_player::fungsi_tombol_join_them() {
   if (sc_Dialog) sc_Dialog->hilangkan_panel_dialog_pilihan();
   if (!sc_Dialog) return;
-  sc_Dialog->id_dialog = 54;
-  sc_Dialog->dialog_ke = 0;
-  sc_Dialog->ini_dialognya();
+  dialogue::mulai_dialog(sc_Dialog, 54);
   if (!desktop) engine().log("Join them " + std::to_string(sc_Dialog->id_dialog));
-  sc_Dialog->munculkan_panel_dialog(true);
 }
 
 void sc_aksi_player::fungsi_tombol_hit_him() {
@@ -105,11 +103,8 @@ engine::Sequence sc_aksi_player::proses_hit_him() {
   if (desktop) set_active(monster_baru, false);
   if (!sc_Dialog) co_return;
   sc_Dialog->hilangkan_panel_dialog_pilihan();
-  sc_Dialog->id_dialog = 56;  // "Ending 2/3"
-  sc_Dialog->dialog_ke = 0;
-  sc_Dialog->ini_dialognya();
+  dialogue::mulai_dialog(sc_Dialog, 56);  // "Ending 2/3"
   if (!desktop) engine().log("Join them " + std::to_string(sc_Dialog->id_dialog));
-  sc_Dialog->munculkan_panel_dialog(true);
 }
 
 void sc_aksi_player::munculkan_game_over2() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/sc_gerakan_monster.h"
+#include "dialogue/dialogue.h"
 #include "dialogue/sc_dialog.h"
 #include "dialogue/sc_isi_buku.h"
 #include "platform/core/engine.h"
@@ -12,6 +13,7 @@
 #include "progress/engine_calls.h"
 #include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
+#include "progress/sc_aksi_player_calls.h"
 
 namespace game {
 
@@ -34,11 +36,7 @@ const char* teks_notice(int id) {
 }  // namespace
 
 void sc_aksi_player::mulai_dialog(int id) {
-  if (!sc_Dialog) return;
-  sc_Dialog->id_dialog = id;
-  sc_Dialog->dialog_ke = 0;
-  sc_Dialog->ini_dialognya();
-  sc_Dialog->munculkan_panel_dialog(true);
+  dialogue::mulai_dialog(sc_Dialog, id);
 }
 
 void sc_aksi_player::interact() {
@@ -105,9 +103,9 @@ engine::Sequence sc_aksi_player::text_not_macth_muncul_atau_not_found(engine::Ga
 
 void sc_aksi_player::buka_buku() {
   if (sc_Isi_Buku) sc_Isi_Buku->munculkan_buku();
-  tempatkan_monster(2, true);
+  progress::tempatkan_monster(*this, 2, true);
   set_active(monster_baru, true);
-  kedua_tolah_toleh();
+  progress::kedua_tolah_toleh(*this);
   if (sc_Gerakan_Monster) sc_Gerakan_Monster->gerakan_monster_idle(0, 5);
 }
 
@@ -173,9 +171,9 @@ void sc_aksi_player::ambil_skering(int n) {
       set_tag(teralis_2, "pintu");
       store.set_int(progress::key::bekuan_es_3, 1);
       progress::play_once(audio_suara_efek, suara_ambil_item);
-      tempatkan_monster(2, true);
+      progress::tempatkan_monster(*this, 2, true);
       set_active(monster_baru, true);
-      kedua_tolah_toleh();
+      progress::kedua_tolah_toleh(*this);
       if (sc_Gerakan_Monster) sc_Gerakan_Monster->gerakan_monster_idle(0, 5);
       checkpoint(3);
       store.set_int(progress::key::monster_muncul, 1);

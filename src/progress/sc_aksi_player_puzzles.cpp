@@ -9,6 +9,7 @@
 #include "progress/engine_calls.h"
 #include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
+#include "progress/sc_aksi_player_calls.h"
 
 namespace game {
 
@@ -83,7 +84,7 @@ void sc_aksi_player::proses_interaksi_sakelar() {
     const auto& s = sekring[index];
     set_active(s.dipegang, false);
     set_active(s.terpasang, true);
-    nyalakan_lampu_sekring(index, s.nyala);
+    progress::nyalakan_lampu_sekring(*this, index, s.nyala);
     set_active(s.cahaya, true);
     // The fuse leaves its slot and is stored as fitted in one transaction: a
     // kill between the two writes would lose it.
@@ -127,7 +128,7 @@ void sc_aksi_player::cek_jumlah_sekring() {
 engine::Sequence sc_aksi_player::proses_buka_pintu_freezer() {
   if (desktop && sc_Gerakan_Monster) sc_Gerakan_Monster->gerakan_monster_idle(0, 2);
   set_active(Cube_penutup_pintu_freezer_luar, true);
-  tempatkan_monster(3, true);
+  progress::tempatkan_monster(*this, 3, true);
   if (sc_Gerakan_Monster) sc_Gerakan_Monster->menemukan_player = true;
   progress::set_aksi(anim_cc_tuas, 1);
   progress::play_once(audio_suara_efek, suara_tuas);

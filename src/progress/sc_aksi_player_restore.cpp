@@ -9,25 +9,32 @@
 #include "progress/engine_calls.h"
 #include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
+#include "progress/sc_aksi_player_calls.h"
 
 namespace game {
 
 using progress::set_active;
 using progress::set_tag;
 
-void sc_aksi_player::load_database(int id) {
-  auto& store = engine().store();
-  id_interaksi_sakelar = store.get_int(progress::key::id_interaksi_sakelar);
-  if (id_interaksi_sakelar > 0) {
-    progress::set_aksi(anim_cc_pintu_sakelar, 1);
-    if (sc_Dialog) sc_Dialog->bisa_buka_sakelar = true;
-    set_active(gembok_sakelar, false);
-    if (desktop) {
-      untagged_body_mayat("mayat");
-      for (auto* es : {batu_es_1, batu_es_2, batu_es_3}) set_tag(es, "es");
-    }
-  }
+namespace {
 
+using Player = sc_aksi_player;
+
+// The fuse box opened before: its door open, its padlock gone.
+void pulihkan_kotak_sekring(Player& p, const engine::Store& store) {
+  p.id_interaksi_sakelar = store.get_int(progress::key::id_interaksi_sakelar);
+  if (p.id_interaksi_sakelar <= 0) return;
+  progress::set_aksi(p.anim_cc_pintu_sakelar, 1);
+  if (p.sc_Dialog) p.sc_Dialog->bisa_buka_sakelar = true;
+  set_active(p.gembok_sakelar, false);
+  if (p.desktop) {
+    p.untagged_body_mayat("mayat");
+    for (auto* es : {p.batu_es_1, p.batu_es_2, p.batu_es_3}) set_tag(es, "es");
+  }
+}
+
+// Each fitted fuse back in the box, its lamp and light on, its ice gone.
+void pulihkan_sekring_terpasang(Player& p, const engine::Store& store) {
   struct Sekring {
     std::string_view key;
     engine::GameObject* terpasang;
@@ -38,132 +45,158 @@ void sc_aksi_player::load_database(int id) {
     engine::GameObject* batu_es;
   };
   const Sekring sekring[] = {
-      {progress::key::sakelar_yg_terpasang_1, skering_1, skeringnya_di_tanah_1, 0, material_lampu_skering_nyala_1,
-       Point_Light_hijau, batu_es_1},
-      {progress::key::sakelar_yg_terpasang_2, skering_2, skeringnya_di_tanah_2, 1, material_lampu_skering_nyala_2,
-       Point_Light_merah, batu_es_2},
-      {progress::key::sakelar_yg_terpasang_3, skering_3, skeringnya_di_tanah_3, 2, material_lampu_skering_nyala_3,
-       Point_Light_biru, batu_es_3},
+      {progress::key::sakelar_yg_terpasang_1, p.skering_1, p.skeringnya_di_tanah_1, 0,
+       p.material_lampu_skering_nyala_1, p.Point_Light_hijau, p.batu_es_1},
+      {progress::key::sakelar_yg_terpasang_2, p.skering_2, p.skeringnya_di_tanah_2, 1,
+       p.material_lampu_skering_nyala_2, p.Point_Light_merah, p.batu_es_2},
+      {progress::key::sakelar_yg_terpasang_3, p.skering_3, p.skeringnya_di_tanah_3, 2,
+       p.material_lampu_skering_nyala_3, p.Point_Light_biru, p.batu_es_3},
   };
   for (const auto& s : sekring) {
     if (store.get_int(s.key) != 1) continue;
     set_active(s.terpasang, true);
     set_active(s.di_tanah, false);
-    nyalakan_lampu_sekring(s.lampu, s.nyala);
+    progress::nyalakan_lampu_sekring(p, s.lampu, s.nyala);
     set_active(s.cahaya, true);
     set_active(s.batu_es, false);
-    if (s.lampu == 2) set_active(Cube_pembuka_pintu_rahasia_monster, false);
+    if (s.lampu == 2) set_active(p.Cube_pembuka_pintu_rahasia_monster, false);
   }
+}
 
+// The secret-room door unlocked with the key, the grates pried open, the ice seen.
+void pulihkan_pintu_dan_teralis(Player& p, const engine::Store& store) {
   if (store.get_int(progress::key::pintu_ruangan_rahasia_tidak_terkunci) == 1) {
-    pintu_bs_dibuka = true;
-    pintu_terkunci = false;
-    set_active(kunci_di_pintu, true);
-    set_tag(pintu_ruangan_rahasia, "pintu");
-    set_active(batu_es_3, false);
+    p.pintu_bs_dibuka = true;
+    p.pintu_terkunci = false;
+    set_active(p.kunci_di_pintu, true);
+    set_tag(p.pintu_ruangan_rahasia, "pintu");
+    set_active(p.batu_es_3, false);
   }
-  if (store.get_int(progress::key::buka_teralis_1) > 0) progress::set_aksi(progress::animator_of(teralis_1), 1);
-  if (store.get_int(progress::key::buka_teralis_2) > 0) progress::set_aksi(progress::animator_of(teralis_2), 1);
-  if (store.get_int(progress::key::sudah_melihat_bekuan_es) == 1 && sc_Dialog)
-    sc_Dialog->sudah_melihat_bekuan_es = true;
+  if (store.get_int(progress::key::buka_teralis_1) > 0) progress::set_aksi(progress::animator_of(p.teralis_1), 1);
+  if (store.get_int(progress::key::buka_teralis_2) > 0) progress::set_aksi(progress::animator_of(p.teralis_2), 1);
+  if (store.get_int(progress::key::sudah_melihat_bekuan_es) == 1 && p.sc_Dialog)
+    p.sc_Dialog->sudah_melihat_bekuan_es = true;
+}
 
-  // Refill one slot; items pack toward slot 1.
+// Slot `id` (0..2) refilled into the lowest free slot, so items pack toward slot 1;
+// what the slot holds leaves the scene.
+void isi_slot(Player& p, const engine::Store& store, int id) {
   const int v = store.get_int(progress::key::id_item_player[static_cast<size_t>(id)]);
-  cek_item_yg_tersedia();
+  p.cek_item_yg_tersedia();
   switch (v) {
-    case 0: ganti_gambar_di_slot_item(sp_item_kosong); break;
+    case 0: p.ganti_gambar_di_slot_item(p.sp_item_kosong); break;
     case 1:
-      ganti_gambar_di_slot_item(sp_item_linggis);
-      set_active(linggis_di_tanah, false);
-      set_active(Cube_pemuncul_linggis_di_tanah, false);
+      p.ganti_gambar_di_slot_item(p.sp_item_linggis);
+      set_active(p.linggis_di_tanah, false);
+      set_active(p.Cube_pemuncul_linggis_di_tanah, false);
       // Renamed so the trigger zones no longer know it.
-      if (!desktop && Cube_pemuncul_linggis_di_tanah) Cube_pemuncul_linggis_di_tanah->set_name("TTTTTTTT");
+      if (!p.desktop && p.Cube_pemuncul_linggis_di_tanah) p.Cube_pemuncul_linggis_di_tanah->set_name("TTTTTTTT");
       break;
-    case 2: ganti_gambar_di_slot_item(sp_item_korek); break;
+    case 2: p.ganti_gambar_di_slot_item(p.sp_item_korek); break;
     case 3:
-      ganti_gambar_di_slot_item(sp_item_skering_1);
-      set_active(skeringnya_di_tanah_1, false);
-      set_active(batu_es_1, false);
+      p.ganti_gambar_di_slot_item(p.sp_item_skering_1);
+      set_active(p.skeringnya_di_tanah_1, false);
+      set_active(p.batu_es_1, false);
       break;
     case 4:
-      ganti_gambar_di_slot_item(sp_item_skering_2);
-      set_active(skeringnya_di_tanah_2, false);
-      set_active(batu_es_2, false);
+      p.ganti_gambar_di_slot_item(p.sp_item_skering_2);
+      set_active(p.skeringnya_di_tanah_2, false);
+      set_active(p.batu_es_2, false);
       break;
     case 5:
-      ganti_gambar_di_slot_item(sp_item_skering_3);
-      set_active(skeringnya_di_tanah_3, false);
-      set_active(batu_es_3, false);
+      p.ganti_gambar_di_slot_item(p.sp_item_skering_3);
+      set_active(p.skeringnya_di_tanah_3, false);
+      set_active(p.batu_es_3, false);
       break;
-    case 6: ganti_gambar_di_slot_item(sp_item_kunci); break;
+    case 6: p.ganti_gambar_di_slot_item(p.sp_item_kunci); break;
     default: break;
   }
-  if (sc_Dialog) {
-    sc_Dialog->cek_punya_linggis();
-    sc_Dialog->cek_punya_korek();
+  if (p.sc_Dialog) {
+    p.sc_Dialog->cek_punya_linggis();
+    p.sc_Dialog->cek_punya_korek();
   }
+}
 
+// The monster as the checkpoint left it: not yet come, waiting to be walked
+// into, or hunting from the checkpoint's marker. The fog follows it.
+void pulihkan_monster(Player& p, const engine::Store& store) {
   const int cek_point = store.get_int(progress::key::cek_point);
-  if (!desktop && cek_point > 0) set_active(efek_kabut, true);
+  if (!p.desktop && cek_point > 0) set_active(p.efek_kabut, true);
   if (store.get_int(progress::key::monster_muncul) != 1) return;
   if (cek_point < 1) {
-    set_active(cube_pemuncul_monster, true);  // the monster comes when the player walks in
+    set_active(p.cube_pemuncul_monster, true);  // the monster comes when the player walks in
     return;
   }
-  if (!desktop) set_active(efek_kabut, true);
-  progress::play(audio_suara_ruangan_freezer);
-  sudah_cek_mayat_awal = true;
+  if (!p.desktop) set_active(p.efek_kabut, true);
+  progress::play(p.audio_suara_ruangan_freezer);
+  p.sudah_cek_mayat_awal = true;
 
-  if (sc_Dialog && sc_Dialog->punya_linggis) {
-    sc_Dialog->munculkan_task(true, "Find 3 fuses", 1);
-    if (!desktop) untagged_body_mayat("mayat");
-    for (auto* es : {batu_es_1, batu_es_2, batu_es_3}) set_tag(es, "es");
+  if (p.sc_Dialog && p.sc_Dialog->punya_linggis) {
+    p.sc_Dialog->munculkan_task(true, "Find 3 fuses", 1);
+    if (!p.desktop) p.untagged_body_mayat("mayat");
+    for (auto* es : {p.batu_es_1, p.batu_es_2, p.batu_es_3}) set_tag(es, "es");
   } else {
-    if (sc_Dialog)
-      sc_Dialog->munculkan_task(true, progress::indonesian(engine()) ? "Cari alat untuk membuka kotak" : "Find a tool to open the box",
-                                2);
-    untagged_body_mayat("Untagged");
+    if (p.sc_Dialog)
+      p.sc_Dialog->munculkan_task(
+          true, progress::indonesian(p.engine()) ? "Cari alat untuk membuka kotak" : "Find a tool to open the box", 2);
+    p.untagged_body_mayat("Untagged");
   }
-  set_tag(linggis_di_tanah, "es");
-  set_tag(box_sakelar, "sakelar");
-  if (sc_Dialog) sc_Dialog->bisa_buka_sakelar = true;
+  set_tag(p.linggis_di_tanah, "es");
+  set_tag(p.box_sakelar, "sakelar");
+  if (p.sc_Dialog) p.sc_Dialog->bisa_buka_sakelar = true;
 
   switch (cek_point) {
     case 1:
-      tempatkan_monster(0, false);
-      kedua_tolah_toleh();
-      set_active(monster_baru, true);
-      set_active(efek_kabut, true);
+      progress::tempatkan_monster(p, 0, false);
+      progress::kedua_tolah_toleh(p);
+      set_active(p.monster_baru, true);
+      set_active(p.efek_kabut, true);
       break;
     case 2:
     case 4:
-      tempatkan_monster(cek_point == 2 ? 1 : 5, true);
-      kedua_tolah_toleh();
-      set_active(monster_baru, true);
-      set_active(efek_kabut, true);
-      set_active(cube2x_pemancing_monster, true);
+      progress::tempatkan_monster(p, cek_point == 2 ? 1 : 5, true);
+      progress::kedua_tolah_toleh(p);
+      set_active(p.monster_baru, true);
+      set_active(p.efek_kabut, true);
+      set_active(p.cube2x_pemancing_monster, true);
       break;
     case 3:
-      tempatkan_monster(2, true);
-      kedua_tolah_toleh();
-      set_active(monster_baru, true);
-      set_active(Cube_pembuka_pintu_rahasia_monster, false);
-      if (store.get_int(progress::key::buka_teralis_1) == 0) set_tag(teralis_1, "pintu");
-      if (store.get_int(progress::key::buka_teralis_2) == 0) set_tag(teralis_2, "pintu");
-      set_tag(pintu_ruangan_rahasia, store.get_int(progress::key::sakelar_yg_terpasang_3) != 0 ? "pintu" : "terkam");
-      set_active(efek_kabut, false);
-      set_active(cube2x_pemancing_monster, true);
+      progress::tempatkan_monster(p, 2, true);
+      progress::kedua_tolah_toleh(p);
+      set_active(p.monster_baru, true);
+      set_active(p.Cube_pembuka_pintu_rahasia_monster, false);
+      if (store.get_int(progress::key::buka_teralis_1) == 0) set_tag(p.teralis_1, "pintu");
+      if (store.get_int(progress::key::buka_teralis_2) == 0) set_tag(p.teralis_2, "pintu");
+      set_tag(p.pintu_ruangan_rahasia,
+              store.get_int(progress::key::sakelar_yg_terpasang_3) != 0 ? "pintu" : "terkam");
+      set_active(p.efek_kabut, false);
+      set_active(p.cube2x_pemancing_monster, true);
       break;
     default: break;
   }
 }
 
-void sc_aksi_player::nyalakan_lampu_sekring(int index, engine::Material* lit) {
-  if (!mesh_lampu_skering) return;
-  mats = mesh_lampu_skering->materials;
-  if (static_cast<size_t>(index) >= mats.size()) mats.resize(static_cast<size_t>(index) + 1, nullptr);
-  mats[static_cast<size_t>(index)] = lit;
-  mesh_lampu_skering->set_materials(mats);
+}  // namespace
+
+void sc_aksi_player::load_database(int id) {
+  const engine::Store& store = engine().store();
+  pulihkan_kotak_sekring(*this, store);
+  pulihkan_sekring_terpasang(*this, store);
+  pulihkan_pintu_dan_teralis(*this, store);
+  isi_slot(*this, store, id);
+  pulihkan_monster(*this, store);
 }
+
+namespace progress {
+
+void nyalakan_lampu_sekring(sc_aksi_player& p, int index, engine::Material* lit) {
+  if (!p.mesh_lampu_skering) return;
+  p.mats = p.mesh_lampu_skering->materials;
+  if (static_cast<size_t>(index) >= p.mats.size()) p.mats.resize(static_cast<size_t>(index) + 1, nullptr);
+  p.mats[static_cast<size_t>(index)] = lit;
+  p.mesh_lampu_skering->set_materials(p.mats);
+}
+
+}  // namespace progress
 
 }  // namespace game

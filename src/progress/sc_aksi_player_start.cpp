@@ -7,6 +7,7 @@
 #include "dialogue/sc_dialog.h"
 #include "frontend/inter_iklan.h"
 #include "platform/core/engine.h"
+#include "platform/physics/character_controller.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
@@ -14,6 +15,7 @@
 #include "progress/engine_calls.h"
 #include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
+#include "progress/sc_aksi_player_calls.h"
 
 namespace game {
 
@@ -38,7 +40,7 @@ constexpr TempatCekPoint kTempatCekPoint[] = {
 void sc_aksi_player::awake() {
   if (desktop) progress::hold_cursor(engine());
   // The player neither collides nor moves while the scene is being set up.
-  progress::set_controller_enabled(CC_player, false);
+  progress::set_enabled(CC_player, false);
   player::player_control_of(*this).set_enabled(false);
 }
 
@@ -89,7 +91,7 @@ void sc_aksi_player::start() {
   }
 
   start_sequence(proses_mulai());
-  progress::set_controller_enabled(CC_player, true);
+  progress::set_enabled(CC_player, true);
   player::player_control_of(*this).set_enabled(true);
   if (desktop) {
     // Crouching moves this body's shoulder offset; (0, 0.3, 0) is standing.
@@ -152,27 +154,31 @@ engine::Sequence sc_aksi_player::proses_denger_suara_monster_pertama() {
 
 void sc_aksi_player::munculkan_monster(int id) {
   if (desktop) {
-    tempatkan_monster(0, false);
-    kedua_tolah_toleh();
+    progress::tempatkan_monster(*this, 0, false);
+    progress::kedua_tolah_toleh(*this);
     set_active(monster_baru, true);
     return;
   }
   set_active(monster_baru, true);
-  tempatkan_monster(id, false);
-  kedua_tolah_toleh();
+  progress::tempatkan_monster(*this, id, false);
+  progress::kedua_tolah_toleh(*this);
 }
 
-void sc_aksi_player::tempatkan_monster(int marker, bool dengan_rotasi) {
-  if (!monster_baru || !lokasi_lokasi_monster || marker < 0) return;
-  auto* m = lokasi_lokasi_monster->child(static_cast<size_t>(marker));
+namespace progress {
+
+void tempatkan_monster(sc_aksi_player& p, int marker, bool dengan_rotasi) {
+  if (!p.monster_baru || !p.lokasi_lokasi_monster || marker < 0) return;
+  auto* m = p.lokasi_lokasi_monster->child(static_cast<size_t>(marker));
   if (!m) return;
-  monster_baru->transform().set_position(m->transform().position());
-  if (dengan_rotasi) monster_baru->transform().set_rotation(m->transform().rotation());
+  p.monster_baru->transform().set_position(m->transform().position());
+  if (dengan_rotasi) p.monster_baru->transform().set_rotation(m->transform().rotation());
 }
 
-void sc_aksi_player::kedua_tolah_toleh() {
-  if (enemyAI1) enemyAI1->kepala_tolah_toleh();
-  if (enemyAI2) enemyAI2->kepala_tolah_toleh();
+void kedua_tolah_toleh(sc_aksi_player& p) {
+  if (p.enemyAI1) p.enemyAI1->kepala_tolah_toleh();
+  if (p.enemyAI2) p.enemyAI2->kepala_tolah_toleh();
 }
+
+}  // namespace progress
 
 }  // namespace game

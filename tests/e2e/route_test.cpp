@@ -3,19 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <set>
 #include <string>
 
 #include "app/bot/route.h"
+#include "app/bot/verbs.h"
 
 namespace {
 
 using app::bot::route;
 using app::bot::Step;
 
-const std::set<std::string> kVerbs = {"scene", "dismiss", "button", "continue", "walk_to", "walk_straight", "look_at", "interact", "talk_to", "dialogue",
-                                      "hold", "search", "melt", "wait_tag", "wait_checkpoint", "wait_log", "listen", "if", "end_if", "keep_clear", "wait", "run",
-                                      "caution", "crouch", "book", "choose", "die", "resumed", "ending"};
 
 struct RouteCase {
   const char* name;
@@ -41,7 +38,7 @@ TEST_P(Routes, GoFromTheMenuToTheirEnding) {
   EXPECT_EQ(language_button(*steps), "tombol_inggris");
   EXPECT_EQ(steps->back().verb, "ending");
   EXPECT_EQ(steps->back().arg, c.ending);
-  for (const Step& s : *steps) EXPECT_TRUE(kVerbs.count(s.verb)) << s.verb;
+  for (const Step& s : *steps) EXPECT_TRUE(app::bot::verb_named(s.verb)) << s.verb;
   const auto has = [&](const char* verb) {
     return std::any_of(steps->begin(), steps->end(), [&](const Step& s) { return s.verb == verb; });
   };

@@ -14,13 +14,8 @@ class IklanTest : public FrontendTest {
  protected:
   void SetUp() override {
     FrontendTest::SetUp();
-    game::inter_iklan::_interstitialAd.reset();  // shared by the program; fresh per test
     e.settings().set("ad_unit_interstitial", "unit-inter");
     e.settings().set("ad_unit_banner", "unit-banner");
-  }
-  void TearDown() override {
-    game::inter_iklan::_interstitialAd.reset();
-    FrontendTest::TearDown();
   }
   // The game scene as the player controller starts it: creation asks for a load.
   game::inter_iklan& enter_game_scene() {
@@ -50,8 +45,8 @@ TEST_F(IklanTest, EachLifeShowsOneInterstitialAndCountsIt) {
   for (int life = 1; life <= 2; ++life) {
     auto& ads = enter_game_scene();
     run_for(1.5f);
-    ASSERT_TRUE(game::inter_iklan::_interstitialAd);
-    EXPECT_EQ(game::inter_iklan::_interstitialAd->ad_unit_id(), "unit-inter");
+    ASSERT_TRUE(game::inter_iklan::shared_interstitial(e));
+    EXPECT_EQ(game::inter_iklan::shared_interstitial(e)->ad_unit_id(), "unit-inter");
     ads.ShowInterstitialAd();
     EXPECT_EQ(store->get_int("jumlah_iklan_inter"), life);
     EXPECT_TRUE(e.service<engine::AdService>()->interstitial_open());
@@ -65,12 +60,12 @@ TEST_F(IklanTest, EachLifeShowsOneInterstitialAndCountsIt) {
 TEST_F(IklanTest, AReloadReplacesTheCurrentInterstitial) {
   enter_game_scene();
   run_for(1.5f);
-  auto first = game::inter_iklan::_interstitialAd;
+  auto first = game::inter_iklan::shared_interstitial(e);
   enter_game_scene();
   EXPECT_TRUE(first->destroyed());
-  EXPECT_FALSE(game::inter_iklan::_interstitialAd) << "empty until the new load is answered";
+  EXPECT_FALSE(game::inter_iklan::shared_interstitial(e)) << "empty until the new load is answered";
   run_for(1.5f);
-  EXPECT_NE(game::inter_iklan::_interstitialAd, first);
+  EXPECT_NE(game::inter_iklan::shared_interstitial(e), first);
 }
 
 TEST_F(IklanTest, AFailedLoadLogsTheError) {

@@ -18,10 +18,6 @@ using engine::Vec3;
 
 class TouchMovementTest : public uji_player::PlayerTest {
  public:
-  void TearDown() override {
-    game::CharacterControl::canMove = true;  // shared by every instance
-    game::sc_JoyStick::canMove = true;
-  }
   // A 300 x 300 pad with its knob, laid out by the UI system.
   void make_stick() {
     engine::register_ui_components(engine::component_registry());
@@ -140,13 +136,26 @@ TEST_F(TouchMovementTest, WithMovementOffTheBodyStillFallsButNeitherWalksNorTurn
   EXPECT_EQ(control.walkingSpeed, 0.f);
 }
 
+// Switching movement off reaches every controller of the run, and only of that
+// run: a new Engine starts with movement on, with nothing reset by hand.
+TEST_F(TouchMovementTest, MovementOffIsSharedWithinOneEngineOnly) {
+  auto& first = obj("first").add<game::CharacterControl>();
+  auto& second = obj("second").add<game::CharacterControl>();
+  first.bisa_gerak(false);
+  EXPECT_FALSE(second.canMove());
+  engine::Engine next;
+  auto& fresh = next.load_empty_scene().create_object("player").add<game::CharacterControl>();
+  EXPECT_TRUE(fresh.canMove());
+  EXPECT_FALSE(first.canMove());
+}
+
 TEST_F(TouchMovementTest, StickIsResetOnceAfterMovementIsSwitchedOff) {
   make_stick();
   stick->on_drag(at({0.5f, 0.5f}));
   stick->bisa_gerak(false);
   EXPECT_EQ(stick->InputDirection, Vec3(0.f));
   frame();
-  EXPECT_TRUE(game::sc_JoyStick::canMove) << "usable again from the next frame";
+  EXPECT_TRUE(stick->canMove()) << "usable again from the next frame";
 }
 
 TEST_F(TouchMovementTest, TouchFieldMeasuresTheDragOfItsFingerOrTheMouse) {

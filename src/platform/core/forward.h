@@ -11,6 +11,8 @@ class Component;
 class Transform;
 class Sequence;
 class Store;
+template <class T>
+class TypeBuilder;  // the table a component class describes its fields and methods in
 // assets
 class Sprite;      // ui: a picture drawn by an Image
 class AudioClip;   // audio: a loaded sound

@@ -6,6 +6,9 @@
 //     t.field("kecepatan", &sc_x::kecepatan);
 //     t.method("invoke_pintu_terbuka", &sc_x::invoke_pintu_terbuka);
 //   }
+// or declares `static void describe(engine::TypeBuilder<sc_x>& t);` and defines it
+// in its own .cpp, where the types its fields point to are complete (the game's
+// classes do, so a folder's registration needs only that folder's headers),
 // and is registered under its scene name (twins share a class):
 //   registry.add<sc_dialog>("sc_dialog");
 //   registry.add<sc_dialog>("sc_dialog_PC", [](sc_dialog& d) { d.desktop = true; });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene.h"
 #include "platform/physics/character_controller.h"
@@ -20,14 +21,19 @@ struct BulletParts {
 };
 
 namespace {
-PhysicsWorld* g_current = nullptr;
+PhysicsWorld*& made_last(Engine& engine) {
+  struct Shared {
+    PhysicsWorld* world = nullptr;
+  };
+  return class_wide<Shared>(engine).world;
 }
+}  // namespace
 
 PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), bullet_(std::make_unique<BulletParts>()) {
   bullet_->world.setGravity(to_bt(gravity_));
   // Level pieces rarely move; the ones that do are refreshed one by one.
   bullet_->world.setForceUpdateAllAabbs(false);
-  g_current = this;
+  made_last(scene.engine()) = this;
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -36,7 +42,7 @@ PhysicsWorld::~PhysicsWorld() {
       bullet_->world.removeRigidBody(b->object.get());
       b->added = false;
     }
-  if (g_current == this) g_current = nullptr;
+  if (PhysicsWorld*& last = made_last(scene_.engine()); last == this) last = nullptr;
 }
 
 PhysicsWorld& PhysicsWorld::of(Scene& scene) {
@@ -44,7 +50,7 @@ PhysicsWorld& PhysicsWorld::of(Scene& scene) {
   return scene.systems().add(std::make_unique<PhysicsWorld>(scene));
 }
 
-PhysicsWorld* PhysicsWorld::current() { return g_current; }
+PhysicsWorld* PhysicsWorld::current(Engine& engine) { return made_last(engine); }
 
 btDiscreteDynamicsWorld& PhysicsWorld::bullet() const { return bullet_->world; }
 

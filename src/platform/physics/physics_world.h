@@ -32,9 +32,9 @@ class PhysicsWorld : public Service {
 
   // The scene's world, added to its systems when it has none yet.
   static PhysicsWorld& of(Scene& scene);
-  // The world of the scene made last and still alive (for the game's static
-  // ray helpers, which are not told a scene).
-  static PhysicsWorld* current();
+  // The world of the scene this Engine made last and still alive (for the
+  // game's ray helpers, which are not told a scene).
+  static PhysicsWorld* current(Engine& engine);
 
   Scene& scene() const { return scene_; }
   Vec3 gravity() const { return gravity_; }

@@ -1,6 +1,7 @@
 #include "player/motor/CameraFollow.h"
 
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 
 namespace game::Tellomark {
 
@@ -10,6 +11,11 @@ void CameraFollow::awake() {
 
 void CameraFollow::late_update() {
   if (target) transform().set_position(target->transform().position() + offset);
+}
+
+void CameraFollow::describe(engine::TypeBuilder<CameraFollow>& t) {
+  t.field("offset", &CameraFollow::offset);
+  t.field("target", &CameraFollow::target);
 }
 
 }  // namespace game::Tellomark

@@ -17,11 +17,7 @@ class CameraFollow : public engine::Component {
   void awake() override;
   void late_update() override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("offset", &CameraFollow::offset);
-    t.field("target", &CameraFollow::target);
-  }
+  static void describe(engine::TypeBuilder<CameraFollow>& t);
 };
 
 }  // namespace game::Tellomark

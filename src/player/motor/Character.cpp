@@ -6,6 +6,8 @@
 
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
+#include "platform/physics/collider.h"
 
 namespace game::Tellomark {
 
@@ -107,4 +109,5 @@ void Character::LookAt(float angle, float t) {
   transform().set_rotation(engine::slerp_clamped(transform().rotation(), engine::euler_degrees({0.f, angle, 0.f}), t));
 }
 
+void Character::describe(engine::TypeBuilder<Character>& t) { describe_fields(t); }
 }  // namespace game::Tellomark

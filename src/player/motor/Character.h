@@ -60,9 +60,11 @@ class Character : public Shared::Character {
   void LookAt(float angle);
   void LookAt(float angle, float t);
 
-  // Value types are spelled out so PlayerController's table takes these too.
+  static void describe(engine::TypeBuilder<Character>& t);
+  // The same fields in the table of a class built on this one (PlayerController);
+  // value types are spelled out so that table takes them.
   template <class Table>
-  static void describe(Table& t) {
+  static void describe_fields(Table& t) {
     t.template field<engine::Animator*>("animator", &Character::animator);
     t.template field<engine::Collider*>("groundCollider", &Character::groundCollider);
     t.template field<int>("groundMask", &Character::groundMask);

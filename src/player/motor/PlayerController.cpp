@@ -1,6 +1,9 @@
 #include "player/motor/PlayerController.h"
 
+#include "platform/anim/animator.h"
+#include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
 
@@ -18,17 +21,28 @@ float axis(const engine::Input* input, const char* neg, const char* neg_alt, con
 
 }  // namespace
 
+PlayerController*& PlayerController::instance(engine::Engine& engine) {
+  struct Shared {
+    PlayerController* player = nullptr;
+  };
+  return engine::class_wide<Shared>(engine).player;
+}
+
+PlayerController* PlayerController::Instance(engine::Engine& engine) { return instance(engine); }
+
 void PlayerController::awake() {
   // One player per scene: a second one removes its own object.
-  if (instance_ && instance_ != this) {
+  PlayerController*& one = instance(engine());
+  if (one && one != this) {
     scene().destroy(object());
     return;
   }
-  instance_ = this;
+  one = this;
 }
 
 void PlayerController::on_destroy() {
-  if (instance_ == this) instance_ = nullptr;
+  PlayerController*& one = instance(engine());
+  if (one == this) one = nullptr;
 }
 
 void PlayerController::update() {
@@ -51,5 +65,11 @@ void PlayerController::Move(engine::Vec3 displacement) {
 }
 
 void PlayerController::OnGrounded() {}
+
+void PlayerController::describe(engine::TypeBuilder<PlayerController>& t) {
+  Character::describe_fields(t);
+  t.field("controller", &PlayerController::controller);
+  t.field("isRunning", &PlayerController::isRunning);
+}
 
 }  // namespace game::Tellomark

@@ -13,7 +13,8 @@ namespace game::Tellomark {
 
 class PlayerController : public Character {
  public:
-  static PlayerController* Instance() { return instance_; }
+  // The one player of this Engine's run, or nullptr.
+  static PlayerController* Instance(engine::Engine& engine);
   static constexpr float FALL_DISTANCE = -5.0f;  // no operation reads it
 
   float rotationY = 0.f;                  // not used
@@ -32,15 +33,10 @@ class PlayerController : public Character {
   void Move(engine::Vec3 displacement) override;
   void OnGrounded() override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    Character::describe(t);
-    t.field("controller", &PlayerController::controller);
-    t.field("isRunning", &PlayerController::isRunning);
-  }
+  static void describe(engine::TypeBuilder<PlayerController>& t);
 
  private:
-  static inline PlayerController* instance_ = nullptr;
+  static PlayerController*& instance(engine::Engine& engine);
 };
 
 }  // namespace game::Tellomark

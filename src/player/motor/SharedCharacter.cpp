@@ -44,7 +44,7 @@ bool Character::IsGroundedRaycast(engine::Collider& collider, float radius, floa
                                                c - engine::Vec3(0.f, 0.f, radius), c + engine::Vec3(0.f, 0.f, radius)};
   bool hit = false;
   for (const engine::Vec3& origin : origins)
-    if (Methods::PhysicsX::Raycast(origin, -engine::kUp, groundMask, length, debug)) hit = true;
+    if (Methods::PhysicsX::Raycast(engine(), origin, -engine::kUp, groundMask, length, debug)) hit = true;
   return hit;
 }
 

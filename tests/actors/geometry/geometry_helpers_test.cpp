@@ -65,15 +65,15 @@ TEST(PhysicsX, RaycastHitsTheSameWithOrWithoutDebugAndOnlyDebugDraws) {
   wall.add<engine::BoxCollider>();
   engine::set_debug_line_hook(&count_line);
   g_lines = 0;
-  const auto quiet = PhysicsX::Raycast(Vec3(0), Vec3(0, 0, 3), 1 << 6, 20.f, false);
+  const auto quiet = PhysicsX::Raycast(e, Vec3(0), Vec3(0, 0, 3), 1 << 6, 20.f, false);
   EXPECT_EQ(g_lines, 0);
-  const auto drawn = PhysicsX::Raycast(Vec3(0), Vec3(0, 0, 3), 1 << 6, 20.f, true);
+  const auto drawn = PhysicsX::Raycast(e, Vec3(0), Vec3(0, 0, 3), 1 << 6, 20.f, true);
   EXPECT_EQ(g_lines, 1);
   ASSERT_TRUE(quiet.collider);
   EXPECT_EQ(quiet.collider, drawn.collider);
   EXPECT_FLOAT_EQ(quiet.distance, drawn.distance);
   EXPECT_NEAR(quiet.distance, 4.5f, 1e-3f);
-  EXPECT_FALSE(PhysicsX::Raycast(Vec3(0), Vec3(0, 0, 1), 1 << 2, 20.f, false).collider);
+  EXPECT_FALSE(PhysicsX::Raycast(e, Vec3(0), Vec3(0, 0, 1), 1 << 2, 20.f, false).collider);
   engine::set_debug_line_hook(nullptr);
 }
 

@@ -65,7 +65,7 @@ TEST_F(MotorTest, SecondPlayerRemovesItsOwnObject) {
   auto& first = player("first");
   auto& second = player("second");
   frame();
-  EXPECT_EQ(game::Tellomark::PlayerController::Instance(), &first);
+  EXPECT_EQ(game::Tellomark::PlayerController::Instance(e), &first);
   EXPECT_TRUE(second.object().destroyed());
   EXPECT_FALSE(first.object().destroyed());
 }

@@ -1,0 +1,218 @@
+// The editor fields and named methods of the player controller, as the scenes set and call them.
+#include "progress/sc_aksi_player.h"
+
+#include "actors/EnemyAI.h"
+#include "actors/sc_gerakan_monster.h"
+#include "actors/sc_gerakan_temen.h"
+#include "dialogue/sc_dialog.h"
+#include "dialogue/sc_isi_buku.h"
+#include "frontend/inter_iklan.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/type_registry.h"
+#include "platform/physics/character_controller.h"
+#include "platform/render/impulse_source.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/virtual_camera.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/sprite.h"
+#include "player/CharacterControl.h"
+#include "player/FirstPersonController.h"
+#include "player/sc_rayacast.h"
+
+namespace game {
+
+void sc_aksi_player::describe(engine::TypeBuilder<sc_aksi_player>& t) {
+  t.field("gembok_sakelar", &sc_aksi_player::gembok_sakelar);
+  t.field("tangan", &sc_aksi_player::tangan);
+  t.field("linggis_tangan", &sc_aksi_player::linggis_tangan);
+  t.field("korek_tangan", &sc_aksi_player::korek_tangan);
+  t.field("skering_tangan_1", &sc_aksi_player::skering_tangan_1);
+  t.field("skering_tangan_2", &sc_aksi_player::skering_tangan_2);
+  t.field("skering_tangan_3", &sc_aksi_player::skering_tangan_3);
+  t.field("kunci_tangan", &sc_aksi_player::kunci_tangan);
+  t.field("skering_1", &sc_aksi_player::skering_1);
+  t.field("skering_2", &sc_aksi_player::skering_2);
+  t.field("skering_3", &sc_aksi_player::skering_3);
+  t.field("text_not_match", &sc_aksi_player::text_not_match);
+  t.field("Text_nothing_found", &sc_aksi_player::Text_nothing_found);
+  t.field("toolboxnya", &sc_aksi_player::toolboxnya);
+  t.field("bara_api", &sc_aksi_player::bara_api);
+  t.field("bekuan_es_1", &sc_aksi_player::bekuan_es_1);
+  t.field("bekuan_es_2", &sc_aksi_player::bekuan_es_2);
+  t.field("bekuan_es_3", &sc_aksi_player::bekuan_es_3);
+  t.field("pintu_ruangan_rahasia", &sc_aksi_player::pintu_ruangan_rahasia);
+  t.field("teralis_1", &sc_aksi_player::teralis_1);
+  t.field("teralis_2", &sc_aksi_player::teralis_2);
+  t.field("kunci_di_pintu", &sc_aksi_player::kunci_di_pintu);
+  t.field("main_camera", &sc_aksi_player::main_camera);
+  t.field("Cube_penangkap_radar_berdiri", &sc_aksi_player::Cube_penangkap_radar_berdiri);
+  t.field("Cube_penangkap_radar_jongkok", &sc_aksi_player::Cube_penangkap_radar_jongkok);
+  t.field("Cube_bagian_atas_player", &sc_aksi_player::Cube_bagian_atas_player);
+  t.field("Cube_penanda_jatuh", &sc_aksi_player::Cube_penanda_jatuh);
+  t.field("yg_diparentkan", &sc_aksi_player::yg_diparentkan);
+  t.field("temen", &sc_aksi_player::temen);
+  t.field("lokasi_lokasi_cek_point", &sc_aksi_player::lokasi_lokasi_cek_point);
+  t.field("lokasi_lokasi_monster", &sc_aksi_player::lokasi_lokasi_monster);
+  t.field("monster_baru", &sc_aksi_player::monster_baru);
+  t.field("batu_es_1", &sc_aksi_player::batu_es_1);
+  t.field("batu_es_2", &sc_aksi_player::batu_es_2);
+  t.field("batu_es_3", &sc_aksi_player::batu_es_3);
+  t.field("cube_pemuncul_monster", &sc_aksi_player::cube_pemuncul_monster);
+  t.field("tombol_next_dialog", &sc_aksi_player::tombol_next_dialog);
+  t.field("efek_kabut", &sc_aksi_player::efek_kabut);
+  t.field("box_sakelar", &sc_aksi_player::box_sakelar);
+  t.field("Cube_penutup_pintu_freezer_luar", &sc_aksi_player::Cube_penutup_pintu_freezer_luar);
+  t.field("Cube_penghalang_monster_keluar", &sc_aksi_player::Cube_penghalang_monster_keluar);
+  t.field("Panel_hitam_penutup_cerita", &sc_aksi_player::Panel_hitam_penutup_cerita);
+  t.field("Panel_hitam_pembuka", &sc_aksi_player::Panel_hitam_pembuka);
+  t.field("Cube_pembuka_pintu_rahasia_monster", &sc_aksi_player::Cube_pembuka_pintu_rahasia_monster);
+  t.field("Cube_penutup_pintu_rahasia", &sc_aksi_player::Cube_penutup_pintu_rahasia);
+  t.field("Cube_pemuncul_linggis_di_tanah", &sc_aksi_player::Cube_pemuncul_linggis_di_tanah);
+  t.field("skeringnya_di_tanah_1", &sc_aksi_player::skeringnya_di_tanah_1);
+  t.field("skeringnya_di_tanah_2", &sc_aksi_player::skeringnya_di_tanah_2);
+  t.field("skeringnya_di_tanah_3", &sc_aksi_player::skeringnya_di_tanah_3);
+  t.field("linggis_di_tanah", &sc_aksi_player::linggis_di_tanah);
+  t.field("body_mayat_1", &sc_aksi_player::body_mayat_1);
+  t.field("body_mayat_2", &sc_aksi_player::body_mayat_2);
+  t.field("body_mayat_3", &sc_aksi_player::body_mayat_3);
+  t.field("body_mayat_4", &sc_aksi_player::body_mayat_4);
+  t.field("body_mayat_5", &sc_aksi_player::body_mayat_5);
+  t.field("camera_player", &sc_aksi_player::camera_player);
+  t.field("camera_persembahan", &sc_aksi_player::camera_persembahan);
+  t.field("cube2x_pemancing_monster", &sc_aksi_player::cube2x_pemancing_monster);
+  t.field("Cube_pembatas_biar_monster_gak_keluar", &sc_aksi_player::Cube_pembatas_biar_monster_gak_keluar);
+  t.field("progressbar", &sc_aksi_player::progressbar);
+  t.field("progressbarnya", &sc_aksi_player::progressbarnya);
+  t.field("lokasi_temen_pingsan", &sc_aksi_player::lokasi_temen_pingsan);
+  t.field("lokasi_monster_pingsan_1", &sc_aksi_player::lokasi_monster_pingsan_1);
+  t.field("lokasi_monster_pingsan_2", &sc_aksi_player::lokasi_monster_pingsan_2);
+  t.field("text_nama_interaksi", &sc_aksi_player::text_nama_interaksi);
+  t.field("text_keterangan_progress", &sc_aksi_player::text_keterangan_progress);
+  t.field("ini_text_not_match", &sc_aksi_player::ini_text_not_match);
+  t.field("text_test", &sc_aksi_player::text_test);
+  t.field("anim_cc_pintu_sakelar", &sc_aksi_player::anim_cc_pintu_sakelar);
+  t.field("anim_cc_tangan", &sc_aksi_player::anim_cc_tangan);
+  t.field("anim_cc_pintu_rahasia", &sc_aksi_player::anim_cc_pintu_rahasia);
+  t.field("anim_cc_tuas", &sc_aksi_player::anim_cc_tuas);
+  t.field("anim_cc_pintu_freezer", &sc_aksi_player::anim_cc_pintu_freezer);
+  t.field("anim_cc_update_cekpoint", &sc_aksi_player::anim_cc_update_cekpoint);
+  t.field("anim_cc_hitam_pembuka", &sc_aksi_player::anim_cc_hitam_pembuka);
+  t.field("gambar_item_1", &sc_aksi_player::gambar_item_1);
+  t.field("gambar_item_2", &sc_aksi_player::gambar_item_2);
+  t.field("gambar_item_3", &sc_aksi_player::gambar_item_3);
+  t.field("image_border_1", &sc_aksi_player::image_border_1);
+  t.field("image_border_2", &sc_aksi_player::image_border_2);
+  t.field("image_border_3", &sc_aksi_player::image_border_3);
+  t.field("border_item_hitam", &sc_aksi_player::border_item_hitam);
+  t.field("border_item_kuning", &sc_aksi_player::border_item_kuning);
+  t.field("sp_item_kosong", &sc_aksi_player::sp_item_kosong);
+  t.field("sp_item_skering_1", &sc_aksi_player::sp_item_skering_1);
+  t.field("sp_item_skering_2", &sc_aksi_player::sp_item_skering_2);
+  t.field("sp_item_skering_3", &sc_aksi_player::sp_item_skering_3);
+  t.field("sp_item_korek", &sc_aksi_player::sp_item_korek);
+  t.field("sp_item_linggis", &sc_aksi_player::sp_item_linggis);
+  t.field("sp_item_kunci", &sc_aksi_player::sp_item_kunci);
+  t.field("sp_item_kadarvirma", &sc_aksi_player::sp_item_kadarvirma);
+  t.field("mesh_lampu_skering", &sc_aksi_player::mesh_lampu_skering);
+  t.field("material_lampu_skering_nyala_1", &sc_aksi_player::material_lampu_skering_nyala_1);
+  t.field("material_lampu_skering_nyala_2", &sc_aksi_player::material_lampu_skering_nyala_2);
+  t.field("material_lampu_skering_nyala_3", &sc_aksi_player::material_lampu_skering_nyala_3);
+  t.field("sc_Rayacast", &sc_aksi_player::sc_Rayacast);
+  t.field("sc_Dialog", &sc_aksi_player::sc_Dialog);
+  t.field("sc_Gerakan_Monster", &sc_aksi_player::sc_Gerakan_Monster);
+  t.field("sc_Gerakan_Temen", &sc_aksi_player::sc_Gerakan_Temen);
+  t.field("sc_Isi_Buku", &sc_aksi_player::sc_Isi_Buku);
+  t.field("inter_Iklan", &sc_aksi_player::inter_Iklan);
+  t.field("characterControl", &sc_aksi_player::characterControl);
+  t.field("enemyAI1", &sc_aksi_player::enemyAI1);
+  t.field("enemyAI2", &sc_aksi_player::enemyAI2);
+  t.field("mesh_filter_toolbox_kebuka", &sc_aksi_player::mesh_filter_toolbox_kebuka);
+  t.field("Point_Light_hijau", &sc_aksi_player::Point_Light_hijau);
+  t.field("Point_Light_merah", &sc_aksi_player::Point_Light_merah);
+  t.field("Point_Light_biru", &sc_aksi_player::Point_Light_biru);
+  t.field("bergetar", &sc_aksi_player::bergetar);
+  t.field("efek_getar", &sc_aksi_player::efek_getar);
+  t.field("audio_suara_langkah", &sc_aksi_player::audio_suara_langkah);
+  t.field("audio_suara_ruangan_freezer", &sc_aksi_player::audio_suara_ruangan_freezer);
+  t.field("audio_suara_efek", &sc_aksi_player::audio_suara_efek);
+  t.field("audio_suara_korek", &sc_aksi_player::audio_suara_korek);
+  t.field("audio_suara_pintu_freezer", &sc_aksi_player::audio_suara_pintu_freezer);
+  t.field("audio_suara_efek2", &sc_aksi_player::audio_suara_efek2);
+  t.field("suara_ambil_item", &sc_aksi_player::suara_ambil_item);
+  t.field("suara_buka_box", &sc_aksi_player::suara_buka_box);
+  t.field("suara_buka_pintu", &sc_aksi_player::suara_buka_pintu);
+  t.field("suara_buka_teralis", &sc_aksi_player::suara_buka_teralis);
+  t.field("suara_klik", &sc_aksi_player::suara_klik);
+  t.field("suara_pasang_sekring", &sc_aksi_player::suara_pasang_sekring);
+  t.field("suara_pilih_item", &sc_aksi_player::suara_pilih_item);
+  t.field("suara_cek_mayat", &sc_aksi_player::suara_cek_mayat);
+  t.field("suara_korek", &sc_aksi_player::suara_korek);
+  t.field("suara_gedor2", &sc_aksi_player::suara_gedor2);
+  t.field("suara_monster_awal", &sc_aksi_player::suara_monster_awal);
+  t.field("suara_tuas", &sc_aksi_player::suara_tuas);
+  t.field("suara_pintu_freezer", &sc_aksi_player::suara_pintu_freezer);
+  t.field("suara_pukul", &sc_aksi_player::suara_pukul);
+  t.field("CC_player", &sc_aksi_player::CC_player);
+  t.field("virtual_camera_player", &sc_aksi_player::virtual_camera_player);
+  t.field("firstPersonControl", &sc_aksi_player::firstPersonControl);
+  t.field("id_item", &sc_aksi_player::id_item);
+  t.field("id_item_yg_ditekan", &sc_aksi_player::id_item_yg_ditekan);
+  t.field("id_bekuan_es", &sc_aksi_player::id_bekuan_es);
+  t.field("id_item_yg_avaiable", &sc_aksi_player::id_item_yg_avaiable);
+  t.field("id_mayat_yg_ada_korek", &sc_aksi_player::id_mayat_yg_ada_korek);
+  t.field("id_mayat_yg_diperiksa", &sc_aksi_player::id_mayat_yg_diperiksa);
+  t.field("id_mayat_yg_ada_kunci", &sc_aksi_player::id_mayat_yg_ada_kunci);
+  t.field("id_interaksi_sakelar", &sc_aksi_player::id_interaksi_sakelar);
+  t.field("lagi_tekan_pilih_item", &sc_aksi_player::lagi_tekan_pilih_item);
+  t.field("nyalakan_korek", &sc_aksi_player::nyalakan_korek);
+  t.field("udah_punya_korek", &sc_aksi_player::udah_punya_korek);
+  t.field("udah_punya_kunci", &sc_aksi_player::udah_punya_kunci);
+  t.field("menemukan_kadavirma", &sc_aksi_player::menemukan_kadavirma);
+  t.field("sekali", &sc_aksi_player::sekali);
+  t.field("sekali2", &sc_aksi_player::sekali2);
+  t.field("lg_mencairkan", &sc_aksi_player::lg_mencairkan);
+  t.field("sudah_cek_mayat_awal", &sc_aksi_player::sudah_cek_mayat_awal);
+  t.field("proses_beku_batuan_es_1", &sc_aksi_player::proses_beku_batuan_es_1);
+  t.field("proses_beku_batuan_es_2", &sc_aksi_player::proses_beku_batuan_es_2);
+  t.field("proses_beku_batuan_es_3", &sc_aksi_player::proses_beku_batuan_es_3);
+  t.field("proses_cek_mayat", &sc_aksi_player::proses_cek_mayat);
+  t.field("speed_nengok", &sc_aksi_player::speed_nengok);
+  t.field("proses_cek_mayat_1", &sc_aksi_player::proses_cek_mayat_1);
+  t.field("proses_cek_mayat_2", &sc_aksi_player::proses_cek_mayat_2);
+  t.field("proses_cek_mayat_3", &sc_aksi_player::proses_cek_mayat_3);
+  t.field("proses_cek_mayat_4", &sc_aksi_player::proses_cek_mayat_4);
+  t.field("proses_cek_mayat_5", &sc_aksi_player::proses_cek_mayat_5);
+  t.field("pintu_bs_dibuka", &sc_aksi_player::pintu_bs_dibuka);
+  t.field("pintu_terkunci", &sc_aksi_player::pintu_terkunci);
+  t.field("sekring_sudah_komplit", &sc_aksi_player::sekring_sudah_komplit);
+  t.field("lg_jongkok", &sc_aksi_player::lg_jongkok);
+  t.field("ada_dilorong", &sc_aksi_player::ada_dilorong);
+  t.field("jatuh", &sc_aksi_player::jatuh);
+  t.field("mati", &sc_aksi_player::mati);
+  t.field("muter", &sc_aksi_player::muter);
+  t.field("memilih_ending", &sc_aksi_player::memilih_ending);
+  t.field("jml_item_yg_avaiable", &sc_aksi_player::jml_item_yg_avaiable);
+  t.field("jml_item_kadarvirma", &sc_aksi_player::jml_item_kadarvirma);
+  t.field("jml_sekring_terpasang", &sc_aksi_player::jml_sekring_terpasang);
+  t.method("mulai", &sc_aksi_player::mulai);
+  t.method("interact", &sc_aksi_player::interact);
+  t.method("fungsi_tombol_up_interak", &sc_aksi_player::fungsi_tombol_up_interak);
+  t.method("fungsi_tombol_next_dialog", &sc_aksi_player::fungsi_tombol_next_dialog);
+  t.method("fungsi_tombol_pilih_item", &sc_aksi_player::fungsi_tombol_pilih_item);
+  t.method("fungsi_tombol_jongkok", &sc_aksi_player::fungsi_tombol_jongkok);
+  t.method("fungsi_tombol_lari", &sc_aksi_player::fungsi_tombol_lari);
+  t.method("fungsi_tombol_restart", &sc_aksi_player::fungsi_tombol_restart);
+  t.method("fungsi_tombol_delete", &sc_aksi_player::fungsi_tombol_delete);
+  t.method("fungsi_tombol_mati", &sc_aksi_player::fungsi_tombol_mati);
+  t.method("fungsi_tombol_join_them", &sc_aksi_player::fungsi_tombol_join_them);
+  t.method("fungsi_tombol_hit_him", &sc_aksi_player::fungsi_tombol_hit_him);
+  t.method("invoke_penambahan_id_interaksi_sakelar", &sc_aksi_player::invoke_penambahan_id_interaksi_sakelar);
+  t.method("invoke_pintu_terbuka", &sc_aksi_player::invoke_pintu_terbuka);
+}
+
+}  // namespace game
