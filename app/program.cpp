@@ -262,7 +262,7 @@ ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
       // As a player would: the first run's keys exist before the language
       // button is pressed, so the splash scene's first-run step keeps it.
       game::progress::create_on_first_run(*r.store);
-      r.store->set_int("bahasa", *o.lang == "id" ? 1 : 0);
+      r.store->set_int(game::progress::key::bahasa, *o.lang == "id" ? 1 : 0);
     }
     if (o.record_audio && !can_write_recording(*o.record_audio)) {
       exit_code = kError;

@@ -15,6 +15,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_visibility.h"
+#include "progress/progress_keys.h"
 
 namespace app::bot {
 
@@ -562,7 +563,7 @@ bool PlaytestBot::recover() {
 bool PlaytestBot::resumed() {
   if (in_step() < 0.5) return false;  // the scene's start restores the player
   const engine::Store& store = engine_.store();
-  const std::string mark = "cek_point_" + std::to_string(store.get_int("cek_point"));
+  const std::string mark = "cek_point_" + std::to_string(store.get_int(game::progress::key::cek_point));
   engine::GameObject* at = find(mark);
   engine::GameObject* player = engine_.scene()->find_with_tag("Player");
   if (!at || !player) return fail("no '" + mark + "' or player to compare"), false;
@@ -572,7 +573,7 @@ bool PlaytestBot::resumed() {
     engine::GameObject* o = find("gambar_item_" + std::to_string(n));
     auto* image = o ? o->get<engine::Image>() : nullptr;
     const bool empty = !image || !image->sprite || image->sprite->name == "item_kosong";
-    if (empty != (store.get_int("id_item_player_" + std::to_string(n)) == 0))
+    if (empty != (store.get_int(game::progress::key::id_item_player[static_cast<size_t>(n - 1)]) == 0))
       return fail("slot " + std::to_string(n) + " does not show the stored item"), false;
   }
   return true;

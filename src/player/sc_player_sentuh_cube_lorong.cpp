@@ -5,6 +5,7 @@
 #include "player/FirstPersonController.h"
 #include "player/sc_player_sentuh_cube.h"
 #include "player/scene_calls.h"
+#include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
 
 namespace game {
@@ -78,16 +79,18 @@ void sc_player_sentuh_cube::keluar_sebelum_sesudah_lorong(const std::string& nam
   }
   if (nama == "Cube_sebelum_sesudah_lorong_1") {
     player::set_tag(pintu_ruangan_rahasia, "terkam");
-    if (player::stored_int(engine(), "sakelar_yg_terpasang_3") == 1) player::set_tag(pintu_ruangan_rahasia, "pintu");
+    if (player::stored_int(engine(), progress::key::sakelar_yg_terpasang_3) == 1)
+      player::set_tag(pintu_ruangan_rahasia, "pintu");
   }
-  if (nama == "Cube_sebelum_sesudah_lorong_2" && player::stored_int(engine(), "buka_teralis_2") >= 1)
+  if (nama == "Cube_sebelum_sesudah_lorong_2" && player::stored_int(engine(), progress::key::buka_teralis_2) >= 1)
     player::set_tag(pintu_ruangan_rahasia, "pintu");
 }
 
 void sc_player_sentuh_cube::keluar_ujung_lorong_PC(const std::string& nama) {
   if (nama == "Cube_ujung_lorong_1") {
     player::set_tag(pintu_ruangan_rahasia, "terkam");
-    if (player::stored_int(engine(), "sakelar_yg_terpasang_3") == 1) player::set_tag(pintu_ruangan_rahasia, "pintu");
+    if (player::stored_int(engine(), progress::key::sakelar_yg_terpasang_3) == 1)
+      player::set_tag(pintu_ruangan_rahasia, "pintu");
     player::set_active(Cube_ujung_lorong_1, false);
     player::set_active(Cube_ujung_lorong_2, false);
     set_menemukan_player(false);

@@ -13,6 +13,7 @@
 #include "player/CharacterControl.h"
 #include "player/FirstPersonController.h"
 #include "progress/engine_calls.h"
+#include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
 
 namespace game {
@@ -48,12 +49,12 @@ void sc_aksi_player::awake() {
 
 void sc_aksi_player::start() {
   auto& store = engine().store();
-  if (store.get_int("id_mayat_yg_ada_korek") == 0) {
+  if (store.get_int(progress::key::id_mayat_yg_ada_korek) == 0) {
     for (const char* n : {"1", "2", "3", "4", "5"}) angka_acak.emplace_back(n);
     Shuffle(angka_acak);
   }
-  id_mayat_yg_ada_korek = store.get_int("id_mayat_yg_ada_korek");
-  id_mayat_yg_ada_kunci = store.get_int("id_mayat_yg_ada_kunci");
+  id_mayat_yg_ada_korek = store.get_int(progress::key::id_mayat_yg_ada_korek);
+  id_mayat_yg_ada_kunci = store.get_int(progress::key::id_mayat_yg_ada_kunci);
   if (desktop)
     engine().log("id:" + std::to_string(id_mayat_yg_ada_korek) + ",id:" + std::to_string(id_mayat_yg_ada_kunci));
   pintu_terkunci = true;
@@ -78,7 +79,7 @@ void sc_aksi_player::start() {
   load_database(1);
   load_database(2);
 
-  const int cek_point = store.get_int("cek_point");
+  const int cek_point = store.get_int(progress::key::cek_point);
   if (text_test && lokasi_lokasi_cek_point && cek_point >= 0) {
     if (auto* marker = lokasi_lokasi_cek_point->child(static_cast<size_t>(cek_point)))
       text_test->text = "CEK:" + marker->name();
@@ -114,8 +115,8 @@ void sc_aksi_player::Shuffle(std::vector<std::string>& a) {
   if (a.size() < 2) return;
   id_mayat_yg_ada_korek = std::stoi(a[0]);
   id_mayat_yg_ada_kunci = std::stoi(a[1]);
-  engine().store().set_int("id_mayat_yg_ada_korek", id_mayat_yg_ada_korek);
-  engine().store().set_int("id_mayat_yg_ada_kunci", id_mayat_yg_ada_kunci);
+  engine().store().set_int(progress::key::id_mayat_yg_ada_korek, id_mayat_yg_ada_korek);
+  engine().store().set_int(progress::key::id_mayat_yg_ada_kunci, id_mayat_yg_ada_kunci);
 }
 
 void sc_aksi_player::mulai() { start_sequence(proses_mulai()); }
@@ -127,7 +128,7 @@ engine::Sequence sc_aksi_player::proses_mulai() {
 
 // Only shows the notice; the caller has already stored "cek_point".
 void sc_aksi_player::munculkan_anime_cekpoint_update() {
-  engine().transcript().emit("checkpoint", std::to_string(engine().store().get_int("cek_point")));
+  engine().transcript().emit("checkpoint", std::to_string(engine().store().get_int(progress::key::cek_point)));
   start_sequence(proses_munculkan_anime_cekpoint_update());
 }
 
