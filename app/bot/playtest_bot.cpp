@@ -334,7 +334,7 @@ bool PlaytestBot::hiding() {
   if (hide_phase_ == 1) {
     const auto going_to = steering_.goal();
     if (!steering_.step()) return true;
-    // A way the nav mesh has but the body cannot walk (a shut door): not again.
+    // A way the nav mesh has but the body cannot walk (too narrow for it): not again.
     if (steering_.failed() && going_to) unreachable_.push_back(*going_to);
     controls_.run(false);
     hide_phase_ = 0;
