@@ -16,6 +16,7 @@
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_visibility.h"
 #include "progress/progress_keys.h"
+#include "shared/edition.h"
 
 namespace app::bot {
 
@@ -36,9 +37,9 @@ constexpr float kHuntingSpeed = 2.5f;
 constexpr int kDeathsAllowed = 3;
 
 std::string scene_for(const engine::Engine& e, const std::string& logical) {
-  const bool desktop = e.edition != "touch";
-  if (logical == "menu") return desktop ? "main_menu_PC" : "main_menu";
-  if (logical == "game") return desktop ? "scene_gamePC" : "Scene_fps_fix";
+  const game::EditionScenes& scenes = game::scenes_of(e.edition);
+  if (logical == "menu") return scenes.main_menu;
+  if (logical == "game") return scenes.game;
   return logical;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "progress/engine_calls.h"
 #include "progress/progress_keys.h"
+#include "shared/edition.h"
 #include "shared/scene_calls.h"
 
 namespace game {
@@ -35,6 +36,12 @@ const char* link_setting(int id) {
     case 3: return "link_donate_2";
     default: return nullptr;
   }
+}
+
+// A stored language other than the two leaves the menu's texts as they are.
+bool bahasa_dikenal(const engine::Store& store) {
+  const int bahasa = store.get_int(progress::key::bahasa);
+  return bahasa == 0 || bahasa == 1;
 }
 
 // The store page of this application, addressed by its identifier.
@@ -151,7 +158,7 @@ void sc_main_menu::fungsi_tombol_rate_us() {
 // Nothing is stored: the invitation comes back on the next visit to the menu.
 void sc_main_menu::fungsi_tombol_later_rate_us() { set_active(panel_rating, false); }
 
-const char* sc_main_menu::game_scene() const { return desktop ? "scene_gamePC" : "Scene_fps_fix"; }
+const char* sc_main_menu::game_scene() const { return scenes_of(edition_of(desktop)).game; }
 
 // Bound to the touch prologue panel; a desktop scene may bind it too.
 void sc_main_menu::fungsi_tombol_lanjut() {
@@ -162,18 +169,17 @@ void sc_main_menu::fungsi_tombol_lanjut() {
 
 void sc_main_menu::isi_prolog() {
   engine::Store& store = engine().store();
-  const int bahasa = store.get_int(progress::key::bahasa);
-  if (bahasa == 0 || bahasa == 1) {
-    show(text_judul_prolog, menu_texts::prologue_title(bahasa == 1));
-    show(text_isi_prolog, menu_texts::prologue_text(bahasa == 1));
+  if (bahasa_dikenal(store)) {
+    show(text_judul_prolog, menu_texts::prologue_title(progress::indonesian(store)));
+    show(text_isi_prolog, menu_texts::prologue_text(progress::indonesian(store)));
   }
   durasi = store.get_int(progress::key::cek_point) != 0 ? 2.5f : 5.f;
 }
 
 void sc_main_menu::ganti_bahasa() {
-  const int bahasa = engine().store().get_int(progress::key::bahasa);
-  if (bahasa != 0 && bahasa != 1) return;
-  const auto& c = menu_texts::captions(bahasa == 1, desktop);
+  const engine::Store& store = engine().store();
+  if (!bahasa_dikenal(store)) return;
+  const auto& c = menu_texts::captions(progress::indonesian(store), desktop);
   show(text_new_game, c.new_game);
   show(text_load_game, c.load_game);
   show(text_pilih_bahasa, c.pilih_bahasa);

@@ -10,8 +10,7 @@
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
-#include "player/CharacterControl.h"
-#include "player/FirstPersonController.h"
+#include "player/player_control.h"
 #include "player/scene_calls.h"
 #include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
@@ -67,11 +66,7 @@ void sc_player_sentuh_cube::on_trigger_enter(engine::Collider& other) {
   if (nama == "Cube_penutup_pintu_freezer_luar") tutup_freezer_dari_luar(volume);
   if (nama == "cekpoint_merah_ending") {
     player::set_active(cekpoint_merah_ending, false);
-    if (desktop) {
-      if (firstPersonControl) firstPersonControl->MoveSpeed = 0.f;
-    } else if (characterControl) {
-      characterControl->walkingSpeed = 0.f;
-    }
+    player::player_control_of(*this).set_walking_speed(0.f);
     player::set_tag(temen, "temen");
   }
   if (auto* monster = sc_Gerakan_Monster; monster && !monster->menemukan_player) {
@@ -135,8 +130,7 @@ void sc_player_sentuh_cube::tutup_freezer_dari_luar(engine::GameObject& volume) 
     player::set_tag(temen, "temen");
   }
   if (sc_Dialog) {
-    const bool indonesia = player::stored_int(engine(), progress::key::bahasa) != 0;
-    sc_Dialog->munculkan_task(true, indonesia ? "Berbicara ke senior" : "Talk to senior", 2);
+    sc_Dialog->munculkan_task(true, progress::indonesian(engine()) ? "Berbicara ke senior" : "Talk to senior", 2);
   }
 }
 

@@ -1,8 +1,7 @@
 // The crouch corridor: a gate of solid boxes that opens for a crouching player,
 // holds him low inside, and lets the monster know where he came out.
 #include "platform/core/engine.h"
-#include "player/CharacterControl.h"
-#include "player/FirstPersonController.h"
+#include "player/player_control.h"
 #include "player/sc_player_sentuh_cube.h"
 #include "player/scene_calls.h"
 #include "progress/progress_keys.h"
@@ -38,7 +37,7 @@ void sc_player_sentuh_cube::di_dalam_lorong(const std::string& nama) {
   }
   set_tinggi_kamera(main_camera, kTinggiKameraJongkok);
   if (aksi) aksi->lg_jongkok = aksi->ada_dilorong = true;
-  if (characterControl) characterControl->walkingSpeed = 2.f;
+  player::player_control_of(*this).set_walking_speed(2.f);
   player::set_active(Cube_penangkap_radar_jongkok, true);
   player::set_active(Cube_penangkap_radar_berdiri, false);
   tandai_teralis();
@@ -58,7 +57,7 @@ void sc_player_sentuh_cube::keluar_lorong(const std::string& nama) {
   }
   set_tinggi_kamera(main_camera, kTinggiKameraBerdiri);
   if (aksi) aksi->lg_jongkok = aksi->ada_dilorong = false;
-  if (characterControl) characterControl->walkingSpeed = 4.f;
+  player::player_control_of(*this).set_walking_speed(4.f);
   player::set_active(Cube_penangkap_radar_jongkok, false);
   player::set_active(Cube_penangkap_radar_berdiri, true);
   // Coming out at the far end brings the monster.

@@ -10,8 +10,7 @@
 #include "platform/render/virtual_camera.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
-#include "player/CharacterControl.h"
-#include "player/FirstPersonController.h"
+#include "player/player_control.h"
 #include "progress/engine_calls.h"
 #include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
@@ -40,11 +39,7 @@ void sc_aksi_player::awake() {
   if (desktop) progress::hold_cursor(engine());
   // The player neither collides nor moves while the scene is being set up.
   progress::set_controller_enabled(CC_player, false);
-  if (desktop) {
-    if (firstPersonControl) firstPersonControl->set_enabled(false);
-  } else if (characterControl) {
-    characterControl->set_enabled(false);
-  }
+  player::player_control_of(*this).set_enabled(false);
 }
 
 void sc_aksi_player::start() {
@@ -95,13 +90,11 @@ void sc_aksi_player::start() {
 
   start_sequence(proses_mulai());
   progress::set_controller_enabled(CC_player, true);
+  player::player_control_of(*this).set_enabled(true);
   if (desktop) {
-    if (firstPersonControl) firstPersonControl->set_enabled(true);
     // Crouching moves this body's shoulder offset; (0, 0.3, 0) is standing.
     _3rdPersonFollow = virtual_camera_player;
     if (_3rdPersonFollow) _3rdPersonFollow->shoulder_offset = {0.f, 0.3f, 0.f};
-  } else if (characterControl) {
-    characterControl->set_enabled(true);
   }
 }
 
@@ -147,11 +140,7 @@ void sc_aksi_player::denger_suara_monster_pertama() { start_sequence(proses_deng
 
 engine::Sequence sc_aksi_player::proses_denger_suara_monster_pertama() {
   atur_kecepatan_jalan(0.f);
-  if (desktop) {
-    if (firstPersonControl) firstPersonControl->bisa_gerak = false;
-  } else if (characterControl) {
-    characterControl->bisa_gerak(false);
-  }
+  player::player_control_of(*this).set_can_walk(false);
   progress::shake(efek_getar);
   progress::play_once(audio_suara_efek, suara_monster_awal);
   set_active(cube_pemuncul_monster, false);
