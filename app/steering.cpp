@@ -24,6 +24,16 @@ constexpr int kMoveFinger = 1;
 
 float horizontal_distance(engine::Vec3 a, engine::Vec3 b) { return glm::length(engine::Vec2(a.x - b.x, a.z - b.z)); }
 
+// Doors are the level's "pintu_" objects whose solid box slides or swings.
+bool is_door(const engine::GameObject& o) {
+  if (o.name().rfind("pintu_", 0) != 0 || !o.active_in_hierarchy()) return false;
+  const auto* c = o.get<engine::Collider>();
+  return c && c->enabled() && !c->trigger();
+}
+
+// Half the player's width, so a way that grazes a leaf counts as crossing it.
+constexpr float kBodyRadius = 0.35f;
+
 float wrap180(float a) {
   a = std::fmod(a + 180.f, 360.f);
   if (a < 0) a += 360.f;
@@ -169,6 +179,12 @@ std::optional<std::string> Steering::walk_to(engine::Vec3 target, float arrive_r
     corners_.insert(corners_.end(), on.begin() + (on.empty() ? 0 : 1), on.end());
   } else {
     corners_ = nav.find_path(from, target);
+    // No one point on a ring clears every region (the way passes two): the
+    // shortest way over the rings of all of them.
+    const bool enters = std::any_of(keep_clear_.begin(), keep_clear_.end(),
+                                    [&](const KeepClear& r) { return closest_approach(corners_, r.centre) < r.radius; });
+    if (const auto way = enters ? way_round(from, target, keep_clear_, {}) : std::vector<engine::Vec3>{}; !way.empty())
+      return walk_through(way, arrive_radius);
   }
   if (corners_.empty()) return "no path on the nav mesh to the target";
   corners_.back() = target;
@@ -182,6 +198,49 @@ std::optional<std::string> Steering::walk_straight_to(engine::Vec3 target, float
   corners_ = {p->transform().position(), target};
   begin_walk(target, arrive_radius);
   return std::nullopt;
+}
+
+bool KeepOut::crossed_by(engine::Vec3 a, engine::Vec3 b) const {
+  // Slab test of the segment against the box, over the ground.
+  const engine::Vec2 from(a.x, a.z), d(b.x - a.x, b.z - a.z);
+  float enter = 0.f, leave = 1.f;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::abs(d[axis]) < 1e-6f) {
+      if (from[axis] < min[axis] || from[axis] > max[axis]) return false;
+      continue;
+    }
+    float t0 = (min[axis] - from[axis]) / d[axis], t1 = (max[axis] - from[axis]) / d[axis];
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    if (enter > leave) return false;
+  }
+  return true;
+}
+
+std::vector<KeepOut> Steering::door_leaves() const {
+  std::vector<KeepOut> leaves;
+  if (!engine_.scene()) return leaves;
+  for (const auto& o : engine_.scene()->objects()) {
+    if (!is_door(*o)) continue;
+    const engine::Aabb box = o->get<engine::Collider>()->bounds();
+    leaves.push_back({engine::Vec2(box.min.x, box.min.z) - kBodyRadius, engine::Vec2(box.max.x, box.max.z) + kBodyRadius});
+  }
+  return leaves;
+}
+
+std::vector<engine::Vec3> Steering::open_path(engine::Vec3 from, engine::Vec3 to) const {
+  return open_path(from, to, door_leaves());
+}
+
+std::vector<engine::Vec3> Steering::open_path(engine::Vec3 from, engine::Vec3 to,
+                                              const std::vector<KeepOut>& leaves) const {
+  if (!engine_.scene()) return {};
+  auto path = engine::NavSystem::of(*engine_.scene()).mesh().find_path(from, to);
+  for (size_t i = 0; i + 1 < path.size(); ++i)
+    for (const KeepOut& leaf : leaves)
+      if (leaf.crossed_by(path[i], path[i + 1])) return {};
+  return path;
 }
 
 float Steering::closest_approach(const std::vector<engine::Vec3>& path, engine::Vec3 point) {
@@ -200,7 +259,7 @@ float Steering::closest_approach(const std::vector<engine::Vec3>& path, engine::
 std::vector<engine::Vec3> Steering::way_round(engine::Vec3 from, engine::Vec3 to, const std::vector<KeepClear>& regions,
                                                const std::vector<engine::Vec3>& spots) const {
   if (!engine_.scene()) return {};
-  const auto& nav = engine::NavSystem::of(*engine_.scene()).mesh();
+  const auto leaves = door_leaves();
   // Nodes: the start, the known spots and a ring about each region, the goal.
   std::vector<engine::Vec3> nodes{from};
   for (const engine::Vec3& s : spots) nodes.push_back(s);
@@ -229,7 +288,7 @@ std::vector<engine::Vec3> Steering::way_round(engine::Vec3 from, engine::Vec3 to
     done[at] = true;
     for (size_t next = 1; next < n; ++next) {
       if (done[next] || (next != goal && !outside(nodes[next]))) continue;
-      const auto leg = nav.find_path(nodes[at], nodes[next]);
+      const auto leg = open_path(nodes[at], nodes[next], leaves);
       if (leg.empty() || horizontal_distance(leg.back(), nodes[next]) > 0.5f) continue;
       bool clear = true;
       for (const KeepClear& r : regions) clear = clear && closest_approach(leg, r.centre) >= r.radius;
@@ -283,14 +342,15 @@ std::optional<engine::Vec3> Steering::detour_via(engine::Vec3 from, engine::Vec3
     for (size_t k = 1; k < path.size(); ++k) sum += glm::length(path[k] - path[k - 1]);
     return sum;
   };
+  const auto leaves = door_leaves();
   std::optional<engine::Vec3> best;
   float best_length = 1e9f;
   for (int i = 0; i < 16; ++i) {
     const float a = glm::radians(22.5f * static_cast<float>(i));
     const engine::Vec3 via = entered->centre + engine::Vec3(std::cos(a), 0.f, std::sin(a)) * (entered->radius + 2.5f);
-    const auto there = nav.find_path(from, via);
+    const auto there = open_path(from, via, leaves);
     if (there.empty() || glm::length(engine::Vec2(there.back().x - via.x, there.back().z - via.z)) > 0.5f) continue;
-    const auto on = nav.find_path(via, to);
+    const auto on = open_path(via, to, leaves);
     if (on.empty() || !clear(there) || !clear(on)) continue;
     if (const float l = length(there) + length(on); l < best_length) {
       best = via;

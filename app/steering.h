@@ -23,6 +23,13 @@ struct KeepClear {
   float radius = 0.f;
 };
 
+// A box of the floor no way may cross (over the ground: y is ignored).
+struct KeepOut {
+  engine::Vec2 min{0.f}, max{0.f};
+  // Whether the segment from a to b crosses the box.
+  bool crossed_by(engine::Vec3 a, engine::Vec3 b) const;
+};
+
 class Steering {
  public:
   explicit Steering(engine::Engine& engine) : engine_(engine) {}
@@ -45,6 +52,12 @@ class Steering {
   // the regions; empty when there is none.
   std::vector<engine::Vec3> way_round(engine::Vec3 from, engine::Vec3 to, const std::vector<KeepClear>& regions,
                                       const std::vector<engine::Vec3>& spots) const;
+  // The nav path from `from` to `to` (as NavMesh::find_path), or empty when it
+  // passes a door leaf where it stands now: the mesh is built without the
+  // things that move, so it leads through a shut door as if it were open.
+  std::vector<engine::Vec3> open_path(engine::Vec3 from, engine::Vec3 to) const;
+  // The floor each door leaf covers now, widened by the player's body.
+  std::vector<KeepOut> door_leaves() const;
   // Walks the nav mesh through each point in turn.
   std::optional<std::string> walk_through(const std::vector<engine::Vec3>& points, float arrive_radius = 1.2f);
   // The nearest a path comes to a point, over the ground.
@@ -78,6 +91,7 @@ class Steering {
   std::optional<engine::Vec2> view_error(engine::Vec3 target) const;
   void turn(engine::Vec2 error_degrees);
   void begin_walk(engine::Vec3 target, float arrive_radius);
+  std::vector<engine::Vec3> open_path(engine::Vec3 from, engine::Vec3 to, const std::vector<KeepOut>& leaves) const;
   void walk(bool forward);
   void release();
   bool touch() const;

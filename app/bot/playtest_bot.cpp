@@ -11,7 +11,6 @@
 #include "app/bot/verbs.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
-#include "platform/nav/nav_system.h"
 #include "platform/physics/collider.h"
 #include "platform/store/store.h"
 #include "platform/ui/image.h"
@@ -105,17 +104,21 @@ std::string PlaytestBot::failure_or_position() const {
          describe(steps_[current_]) + ")";
 }
 
-// Later walks go round the volume (with room for the player's body); an
-// empty name lets them go anywhere again.
-bool PlaytestBot::keep_clear(const std::string& volume) {
-  if (volume.empty()) return steering_.keep_clear_of({}), true;
-  engine::GameObject* o = engine_.scene()->find_any(volume);
-  auto* collider = o ? o->get<engine::Collider>() : nullptr;
-  if (!collider) return fail("no volume named '" + volume + "' to keep clear of"), false;
-  const engine::Aabb box = collider->bounds();
-  const engine::Vec3 centre = (box.min + box.max) * 0.5f;
-  const float radius = glm::length(engine::Vec2(box.max.x - box.min.x, box.max.z - box.min.z)) * 0.5f + 0.5f;
-  steering_.keep_clear_of({{centre, radius}});
+// Later walks go round the volumes, named with a space between (with room for
+// the player's body); an empty list lets them go anywhere again.
+bool PlaytestBot::keep_clear(const std::string& volumes) {
+  std::vector<KeepClear> regions;
+  std::istringstream names(volumes);
+  for (std::string volume; names >> volume;) {
+    engine::GameObject* o = engine_.scene()->find_any(volume);
+    auto* collider = o ? o->get<engine::Collider>() : nullptr;
+    if (!collider) return fail("no volume named '" + volume + "' to keep clear of"), false;
+    const engine::Aabb box = collider->bounds();
+    const engine::Vec3 centre = (box.min + box.max) * 0.5f;
+    const float radius = glm::length(engine::Vec2(box.max.x - box.min.x, box.max.z - box.min.z)) * 0.5f + 0.5f;
+    regions.push_back({centre, radius});
+  }
+  steering_.keep_clear_of(std::move(regions));
   return true;
 }
 
@@ -343,7 +346,7 @@ bool PlaytestBot::hiding() {
   if (hide_phase_ == 1) {
     const auto going_to = steering_.goal();
     if (!steering_.step()) return true;
-    // A way the nav mesh has but the body cannot walk (a shut door): not again.
+    // A way the nav mesh has but the body cannot walk (too narrow for it): not again.
     if (steering_.failed() && going_to) unreachable_.push_back(*going_to);
     controls_.run(false);
     hide_phase_ = 0;
@@ -384,10 +387,13 @@ bool PlaytestBot::hiding() {
     monster_sampled_ = m;
     monster_sampled_at_ = now();
   }
-  // Waiting for it to give up, the player does not let it reach him.
+  // Hunted, the player does not let it reach him: not while he waits for it
+  // to give up, nor on his way (walking on toward it or beside it, crouched
+  // and slow, lets it catch up).
   const bool waiting = verb == "wait" || verb == "wait_log";
-  const bool cornered = apart < 2.5f && now() - monster_still_since_ > 2.0;
-  if (waiting && apart < kFleeWithin && (monster_closing_ > kHuntingSpeed || cornered)) return flee(p, m);
+  const bool cornered = waiting && apart < 2.5f && now() - monster_still_since_ > 2.0;
+  if ((waiting || walking) && apart < kFleeWithin && (monster_closing_ > kHuntingSpeed || cornered) && flee(p, m))
+    return true;
   if (walking && goal && apart < 14.f && now() - monster_still_since_ > 1.0) {
     if (within_reach(*goal)) return blocked_goal();
     if (Steering::closest_approach(steering_.path_ahead(), m) > kKeepAway) return false;
@@ -399,7 +405,6 @@ bool PlaytestBot::hiding() {
   if (!in_the_way) return false;
   // Of eight ways out, the one that leads most directly away from it and
   // that the nav mesh really allows (its path ends where it was aimed).
-  auto& nav = engine::NavSystem::of(*engine_.scene());
   const engine::Vec2 away = -glm::normalize(to_monster);
   std::optional<engine::Vec3> best;
   float best_score = 0.f;
@@ -409,7 +414,7 @@ bool PlaytestBot::hiding() {
     const float score = glm::dot(dir, away);
     if (score < -0.1f || (best && score <= best_score)) continue;
     const engine::Vec3 out = p + engine::Vec3(dir.x, 0.f, dir.y) * 6.f;
-    const auto path = nav.mesh().find_path(p, out);
+    const auto path = steering_.open_path(p, out);
     if (path.empty() || glm::length(engine::Vec2(path.back().x - out.x, path.back().z - out.z)) > 0.5f) continue;
     float length = 0.f;  // a way round an obstacle may lead past the monster
     for (size_t k = 1; k < path.size(); ++k) length += glm::length(path[k] - path[k - 1]);
@@ -435,7 +440,6 @@ std::vector<engine::Vec3> PlaytestBot::known_spots() const {
 // from it by a way that never passes near it, till it is out of sight and
 // gives up; the interrupted step then starts again.
 bool PlaytestBot::flee(engine::Vec3 player, engine::Vec3 monster) {
-  auto& nav = engine::NavSystem::of(*engine_.scene()).mesh();
   std::vector<engine::Vec3> spots = known_spots();
   for (int i = 0; i < 12; ++i) {
     const float a = glm::radians(30.f * static_cast<float>(i));
@@ -452,7 +456,7 @@ bool PlaytestBot::flee(engine::Vec3 player, engine::Vec3 monster) {
     if (from_monster < apart + 6.f) continue;
     if (std::any_of(unreachable_.begin(), unreachable_.end(), [&](engine::Vec3 u) { return flat(u, spot) < 4.f; }))
       continue;
-    auto path = nav.find_path(player, spot);
+    auto path = steering_.open_path(player, spot);
     if (path.empty() || flat(path.back(), spot) > 0.5f) continue;
     float length = 0.f;
     for (size_t k = 1; k < path.size(); ++k) length += flat(path[k], path[k - 1]);

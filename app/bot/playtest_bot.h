@@ -69,7 +69,7 @@ class PlaytestBot : public engine::Service {
   // An "if" step's condition (see route.h).
   bool holds(const std::string& condition) const;
   void skip_block();
-  bool keep_clear(const std::string& volume);
+  bool keep_clear(const std::string& volumes);
   bool transcript_has(const std::string& kind, const std::string& text) const;
   engine::GameObject* find(const std::string& name) const;
   bool shown(const std::string& name) const { return find(name) != nullptr; }

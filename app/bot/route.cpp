@@ -80,8 +80,10 @@ Steps spend_an_early_key() {
 // Three slots only: each fuse is fitted before the next item is taken.
 Steps first_fuse(bool die) {
   // From here on the baits are out: the one by the side bay would put the
-  // monster right beside ice 2 and ice 3, so every walk goes round it.
-  Steps s = {{"keep_clear", "cube2x_pemancing_2"}, {"search", "korek"}};
+  // monster right beside ice 2 and ice 3, the one across the far end (a way
+  // back from the ice 1 checkpoint leads through it) a few metres off the
+  // player, so every walk goes round both.
+  Steps s = {{"keep_clear", "cube2x_pemancing_1 cube2x_pemancing_2"}, {"search", "korek"}};
   append(s, spend_an_early_key());
   s.push_back({"walk_to", "batu_es_1"});
   append(s, first_look_at_ice("batu_es_1"));

@@ -1,5 +1,8 @@
-// The bot's way round a monster: over known spots, keeping out of every region.
+// The bot's way round a monster: over known spots, keeping out of every
+// region, and never through a shut door (the nav mesh leaves doors out).
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "app/steering.h"
 #include "platform/core/engine.h"
@@ -8,6 +11,7 @@
 #include "platform/nav/register.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/register.h"
+#include "platform/physics/rigidbody.h"
 
 namespace {
 
@@ -25,10 +29,16 @@ class WayRound : public ::testing::Test {
     box("floor", Vec3(0, -0.5f, 0), Vec3(20, 1, 20));
     box("wall", Vec3(0, 1.5f, 0), Vec3(0.5f, 3, 12));
   }
-  void box(const char* name, Vec3 pos, Vec3 size) {
+  engine::GameObject& box(const char* name, Vec3 pos, Vec3 size) {
     auto& o = scene->create_object(name);
     o.transform().set_position(pos);
     o.add<engine::BoxCollider>().size = size;
+    return o;
+  }
+  // A sliding door leaf: it moves, so the nav mesh is built without it.
+  void door(Vec3 pos) { box("pintu_geser", pos, Vec3(0.3f, 3, 4)).add<engine::Rigidbody>().is_kinematic = true; }
+  static bool through_far_gap(const std::vector<Vec3>& path) {
+    return std::any_of(path.begin(), path.end(), [](const Vec3& p) { return p.z < -6.f; });
   }
   // The whole way as the nav mesh walks it, from `from` through the points.
   std::vector<Vec3> walked(Vec3 from, const std::vector<Vec3>& points) {
@@ -55,9 +65,46 @@ TEST_F(WayRound, AMonsterInTheNearGapSendsTheWayThroughTheFarOne) {
   EXPECT_NEAR(way.back().z, to.z, 1e-3f);
   const auto path = walked(from, way);
   EXPECT_GE(app::Steering::closest_approach(path, monster.centre), monster.radius);
-  bool far_gap = false;
-  for (const Vec3& p : path) far_gap |= p.z < -6.f;
-  EXPECT_TRUE(far_gap);
+  EXPECT_TRUE(through_far_gap(path));
+}
+
+// Where the door leaf stands decides whether the near gap is a way.
+struct DoorCase {
+  const char* what;
+  Vec3 leaf;
+  bool near_gap_open;
+};
+
+class DoorInTheNearGap : public WayRound, public ::testing::WithParamInterface<DoorCase> {};
+
+TEST_P(DoorInTheNearGap, WaysGoThroughItOnlyWhenItIsOpen) {
+  door(GetParam().leaf);
+  const app::Steering steering(e);
+  EXPECT_EQ(!steering.open_path(from, to).empty(), GetParam().near_gap_open);
+  const auto way = steering.way_round(from, to, {}, spots);
+  ASSERT_FALSE(way.empty());
+  EXPECT_EQ(through_far_gap(walked(from, way)), !GetParam().near_gap_open);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, DoorInTheNearGap,
+                         ::testing::Values(DoorCase{"shut across the gap", Vec3(0, 1.5f, 8), false},
+                                           DoorCase{"slid into the wall", Vec3(0, 1.5f, 3), true}),
+                         [](const ::testing::TestParamInfo<DoorCase>& leaf) {
+                           return leaf.param.near_gap_open ? std::string("SlidOpen") : std::string("Shut");
+                         });
+
+TEST_F(WayRound, AWalkGoesRoundEveryRegionItsPathEnters) {
+  auto& player = scene->create_object("player");
+  player.set_tag("Player");
+  player.transform().set_position(from);
+  app::Steering steering(e);
+  const std::vector<app::KeepClear> regions{{Vec3(-3, 0, 7), 1.5f}, {Vec3(3, 0, 7), 1.5f}};
+  steering.keep_clear_of(regions);
+  ASSERT_FALSE(steering.walk_to(to));
+  const auto path = steering.path_ahead();
+  ASSERT_GE(path.size(), 2u);
+  EXPECT_NEAR(path.back().x, to.x, 1e-3f);
+  for (const auto& r : regions) EXPECT_GE(app::Steering::closest_approach(path, r.centre), r.radius);
 }
 
 TEST_F(WayRound, NoWayWhenEveryGapIsHeld) {
