@@ -52,6 +52,7 @@ void sc_dialog::awake() {
 
 void sc_dialog::update() {
   ketik_huruf();
+  jeda_saat_jendela_ditinggal();
   if (desktop) {
     baca_tombol_keyboard();
     atur_kursor();

@@ -3,6 +3,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/settings/player_settings.h"
+#include "player/pad_sticks.h"
 
 namespace game {
 
@@ -28,6 +29,9 @@ void FirstPersonInput::update() {
   // W A S D or the arrows; diagonals are as fast as straight lines.
   engine::Vec2 m{axis(*in, "a", "d", "left", "right"), axis(*in, "s", "w", "down", "up")};
   if (glm::length(m) > 1.f) m = glm::normalize(m);
+  // A controller's left stick walks as far as it is pushed.
+  const PadSticks pad = read_pad_sticks(engine());
+  if (pad.walk != engine::Vec2(0.f)) m = pad.walk;
   move = m;
   // Mouse pixels to degrees; moving the mouse up looks up (a smaller pitch),
   // unless the player inverted it. The player's own scale multiplies the tuned one.
@@ -40,6 +44,8 @@ void FirstPersonInput::update() {
   // A free pointer is on its way to a panel's button, not turning the view.
   const engine::Vec2 d = in->cursor_locked() ? in->mouse_delta() : engine::Vec2(0.f);
   look = {d.x * sensitivity, vertical * d.y * sensitivity};
+  // The right stick's degrees; a smaller pitch looks up.
+  look += engine::Vec2(pad.turn.x, -pad.turn.y);
   jump = in->key("space");
   sprint = in->key("left shift");
 }

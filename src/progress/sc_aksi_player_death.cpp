@@ -47,7 +47,10 @@ void sc_aksi_player::update() {
   }
   // Tips over until the fall trigger clears `jatuh`.
   if (jatuh) transform().rotate({-7.5f, 0.f, 0.f});
-  if (desktop) baca_tombol_keyboard();
+  // The touch edition reads its controls on screen, and a controller's buttons
+  // through the keys they stand for.
+  auto* input = engine().service<engine::Input>();
+  if (desktop || (input && input->gamepad().connected())) baca_tombol_keyboard();
 }
 
 void sc_aksi_player::baca_tombol_keyboard() {
