@@ -15,9 +15,9 @@ engine::PadKey stick(const char* axis, int direction, const char* key) { return 
 
 std::vector<engine::PadKey> pad_layout() {
   return {
-      button("a", "e"),           button("a", "space"),  button("a", "return"),
+      button("a", "e"),           button("a", "return"), button("x", "space"),
       button("b", "left ctrl"),   button("b", "escape", When::menu),
-      button("x", "n"),           button("y", "y"),
+      button("y", "y"),           button("rightshoulder", "n"),
       button("leftstick", "left shift"),
       button("start", "escape", When::always),
       button("dpleft", "1"),      button("dpup", "2"),   button("dpright", "3"),
@@ -32,7 +32,7 @@ std::string pad_glyph_for_key(const std::string& key) {
     const char* name;
   };
   static const Glyph glyphs[] = {{"a", "A"},        {"b", "B"},       {"x", "X"},          {"y", "Y"},
-                                 {"start", "Start"}, {"leftstick", "L3"}, {"dpleft", "D-pad"}, {"dpup", "D-pad"},
+                                 {"start", "Start"}, {"leftstick", "L3"}, {"rightshoulder", "RB"}, {"dpleft", "D-pad"}, {"dpup", "D-pad"},
                                  {"dpright", "D-pad"}, {"lefty", "Left stick"}, {"leftx", "Left stick"}};
   const std::string k = engine::Input::normalise(key);
   for (const engine::PadKey& entry : pad_layout()) {

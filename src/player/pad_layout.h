@@ -1,9 +1,12 @@
 // The game's controller layout: which pad control stands for which of the
 // desktop keys, so every place that reads a key answers to the pad too.
-//   left stick  walk (W A S D)        right stick  look (read by FirstPersonInput)
-//   A           interact, next, Enter  B           crouch; back in a menu
-//   X / Y       the choice keys N / Y  left stick click  run
-//   D-pad       items 1 2 3            Start       pause
+//   left stick  walk (W A S D)        right stick  look (read by pad_sticks)
+//   A           interact, Enter        X           next line, next page (Space)
+//   B           crouch; back in a menu  left stick click  run
+//   Y / RB      the choice keys Y / N  D-pad       items 1 2 3
+//   Start       pause
+// Interact and next have buttons of their own: the talk a press closes must
+// not open again at the next press.
 // In a menu (the UI has the pad's focus) the D-pad and left stick move the
 // focus and A presses the focused button instead.
 #pragma once

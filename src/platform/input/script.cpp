@@ -266,8 +266,21 @@ void ScriptRunner::begin_frame() {
     waiting_ = nullptr;
     last_finished_ = engine_.time().unscaled_time;
   }
+  if (pad_waiting_) {
+    const ScriptCommand& c = *pad_waiting_;
+    if (!pad_ready(c)) return;
+    pad_waiting_ = nullptr;
+    run(c);
+    if (busy_ || waiting_) return;
+  }
   while (next_ < commands_.size() && due(commands_[next_])) {
-    run(commands_[next_++]);
+    const ScriptCommand& c = commands_[next_++];
+    const bool for_pad = c.verb == "pad" || (c.verb == "key" && keys_on_pad_);
+    if (for_pad && !pad_ready(c)) {
+      pad_waiting_ = &c;
+      return;
+    }
+    run(c);
     if (busy_ || waiting_) return;
   }
 }
@@ -313,6 +326,16 @@ bool ScriptRunner::wait_step(const ScriptCommand& c) {
 
 // Through the window's virtual joystick when there is one, else straight into
 // the controller state, plugged in on first use as a real pad would be.
+bool ScriptRunner::pad_ready(const ScriptCommand& c) {
+  auto* feed = engine_.service<PadFeed>();
+  if (!feed) return true;
+  std::string error;
+  if (feed->ready(error)) return true;
+  if (error.empty()) return false;
+  fail(c, error);
+  return true;  // it runs and does nothing; the script has failed
+}
+
 void ScriptRunner::set_pad_button(const std::string& name, bool down) {
   if (auto* feed = engine_.service<PadFeed>()) return feed->set_button(name, down);
   Input* input = engine_.service<Input>();

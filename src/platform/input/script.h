@@ -95,7 +95,7 @@ class ScriptRunner : public Service {
 
   bool failed() const { return !failure_.empty(); }
   const std::string& failure() const { return failure_; }
-  bool finished() const { return next_ >= commands_.size() && !busy_ && !waiting_; }
+  bool finished() const { return next_ >= commands_.size() && !busy_ && !waiting_ && !pad_waiting_; }
   ScriptDriver* driver() const { return driver_.get(); }
 
  private:
@@ -108,6 +108,9 @@ class ScriptRunner : public Service {
   // A key command's press or release: the keyboard, or the controller in pad keys mode.
   std::optional<std::string> set_key(const std::string& key, bool down);
   void run_pad(const ScriptCommand& c);
+  // A command for the controller waits until the window's virtual pad is
+  // plugged in; true when it may run now.
+  bool pad_ready(const ScriptCommand& c);
   void set_pad_button(const std::string& name, bool down);
   void set_pad_axis(const std::string& name, float value);
   // The command's tap: down now, up in the next frame.
@@ -130,6 +133,7 @@ class ScriptRunner : public Service {
   };
   std::vector<Release> release_next_frame_;
   bool keys_on_pad_ = false;
+  const ScriptCommand* pad_waiting_ = nullptr;  // the command waiting for the pad
   std::string failure_;
 };
 

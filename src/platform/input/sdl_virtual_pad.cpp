@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/engine.h"
+#include "platform/input/input.h"
 
 namespace engine {
 
@@ -26,13 +27,24 @@ bool SdlVirtualPad::attach() {
   if (device_index_ >= 0) joystick_ = SDL_JoystickOpen(device_index_);
   if (!joystick_) {
     failed_ = true;
-    engine_.log(std::string("input: no virtual controller: ") + SDL_GetError());
+    failure_ = std::string("no virtual controller: ") + SDL_GetError();
+    engine_.log("input: " + failure_);
     return false;
   }
   // Triggers at rest: the bottom of the raw range (raw 0 would read half pulled).
   set_axis("lefttrigger", 0.f);
   set_axis("righttrigger", 0.f);
   return true;
+}
+
+bool SdlVirtualPad::ready(std::string& error) {
+  if (!attach()) {
+    error = failure_;
+    return false;
+  }
+  // SdlInput opens it from the device-added event it pumps at the end of a frame.
+  const Input* input = engine_.service<Input>();
+  return input && input->gamepad().connected();
 }
 
 void SdlVirtualPad::set_button(std::string_view name, bool down) {

@@ -3,6 +3,7 @@
 // SdlInput sees it plugged in and reads it like any real pad.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/input/pad_feed.h"
@@ -20,6 +21,7 @@ class SdlVirtualPad : public PadFeed {
   SdlVirtualPad(const SdlVirtualPad&) = delete;
   SdlVirtualPad& operator=(const SdlVirtualPad&) = delete;
 
+  bool ready(std::string& error) override;
   void set_button(std::string_view name, bool down) override;
   void set_axis(std::string_view name, float value) override;
 
@@ -29,6 +31,7 @@ class SdlVirtualPad : public PadFeed {
   _SDL_Joystick* joystick_ = nullptr;
   int device_index_ = -1;
   bool failed_ = false;
+  std::string failure_;
 };
 
 }  // namespace engine
