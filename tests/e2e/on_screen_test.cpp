@@ -137,6 +137,34 @@ TEST_P(OnScreen, DesktopPointerIsFreeWhileAPanelTakesClicks) {
   EXPECT_FALSE(input->cursor_locked()) << "game over";
 }
 
+// Switching away mid-play pauses (the panel, a stopped clock, a free pointer
+// on the desktop); coming back, a controller picks CONTINUE from the panel.
+TEST_P(OnScreen, LosingTheWindowMidPlayPausesAndTheControllerContinues) {
+  auto* input = game.engine.service<engine::Input>();
+  game.run(3.0);
+  ASSERT_FALSE(obj("Panel_pause").active_self());
+  input->lose_focus();
+  game.run(0.1);
+  EXPECT_TRUE(obj("Panel_pause").active_in_hierarchy());
+  EXPECT_EQ(game.engine.time().scale, 0.f);
+  input->lose_focus();  // again while paused: still paused, not toggled back
+  game.run(0.1);
+  EXPECT_TRUE(obj("Panel_pause").active_in_hierarchy());
+  if (std::string(GetParam().name) != "desktop") return;  // touch menus are for fingers
+  EXPECT_FALSE(input->cursor_locked());
+  input->gamepad().connect("test pad");
+  for (int press = 1; press <= 2; ++press) {
+    input->gamepad().press("a");
+    game.run(0.05);
+    input->gamepad().release("a");
+    game.run(0.1);
+    // The first press only shows the focus, on CONTINUE; the second presses it.
+    EXPECT_EQ(obj("Panel_pause").active_self(), press == 1) << "press " << press;
+  }
+  EXPECT_EQ(game.engine.time().scale, 1.f);
+  EXPECT_TRUE(input->cursor_locked()) << "back in play";
+}
+
 // The step after a conversation's last line (a choice, a closing that keeps
 // the panel, the flash) must not leave the line under another speaker's name.
 TEST_P(OnScreen, SpeakerLabelBelongsToTheLineOnScreen) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
@@ -91,14 +92,9 @@ bool FocusNavigator::repeat_due(Direction d, float dt) {
 
 void FocusNavigator::move(Direction d) {
   auto at = std::find(widgets_.begin(), widgets_.end(), focused_);
-  if (!shown_ || at == widgets_.end()) {
-    focused_ = widgets_.front();  // the first move shows the focus where a menu starts
-  } else {
-    const auto n = static_cast<long>(widgets_.size());
-    const long i = (at - widgets_.begin()) + (d == Direction::next ? 1 : -1);
-    focused_ = widgets_[static_cast<size_t>((i + n) % n)];
-  }
-  shown_ = true;
+  const auto n = static_cast<long>(widgets_.size());
+  const long i = (at == widgets_.end() ? 0 : at - widgets_.begin()) + (d == Direction::next ? 1 : -1);
+  focused_ = widgets_[static_cast<size_t>((i + n) % n)];
 }
 
 bool FocusNavigator::focus(GameObject& widget) {
@@ -121,24 +117,29 @@ void FocusNavigator::begin_frame() {
   gather(*input, *ui);
   input->set_pad_in_menu(!widgets_.empty());
   if (widgets_.empty()) {
+    last_widgets_.clear();
     focused_ = nullptr;
     shown_ = false;
     held_ = Direction::none;
     return;
   }
-  if (std::find(widgets_.begin(), widgets_.end(), focused_) == widgets_.end()) {
+  // Another panel (another set of widgets) starts at its first widget.
+  if (widgets_ != std::exchange(last_widgets_, widgets_) ||
+      std::find(widgets_.begin(), widgets_.end(), focused_) == widgets_.end())
     focused_ = widgets_.front();
-    shown_ = false;
-  }
   if (input->mouse_button_down(0) || input->last_device() == InputDevice::touch) shown_ = false;
+  // The press that shows the focus only shows it: a player who cannot see
+  // where it is must not start a new game by accident.
+  const bool was_shown = shown_;
   if (input->gamepad_in_use()) shown_ = true;  // a pad has no pointer: show where it is
 
   // Menus run while the game is paused: real time, not game time.
   const Direction d = direction(*input);
-  if (repeat_due(d, scene_.engine().time().unscaled_delta)) move(d);
+  if (repeat_due(d, scene_.engine().time().unscaled_delta) && was_shown) move(d);
+  else if (d != Direction::none) shown_ = true;
 
   const bool activate = input->key_down("return") || input->gamepad().button_down("a");
-  if (activate && shown_ && focused_) press(*input, *ui, *focused_, "return", "a");
+  if (activate && was_shown && focused_) press(*input, *ui, *focused_, "return", "a");
   const bool back = input->key_down("escape") || input->gamepad().button_down("b");
   if (back && back_) press(*input, *ui, *back_, "escape", "b");
 }

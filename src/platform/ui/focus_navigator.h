@@ -45,7 +45,7 @@ class FocusNavigator : public Service, public OverlaySource {
   void press(Input& input, UiSystem& ui, GameObject& widget, const char* key, const char* pad_button);
 
   Scene& scene_;
-  std::vector<GameObject*> widgets_;
+  std::vector<GameObject*> widgets_, last_widgets_;
   GameObject* back_ = nullptr;
   GameObject* focused_ = nullptr;
   bool shown_ = false;
