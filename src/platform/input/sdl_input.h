@@ -32,6 +32,7 @@ class SdlInput : public Service {
   void end_frame() override;
   // One event (the pump, and tests that make events by hand).
   void handle(const SDL_Event& event);
+  Input& input() { return input_; }
 
  private:
   void refresh_screen_size();
