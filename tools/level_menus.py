@@ -2,7 +2,7 @@
 screen. Every caption the menu controller rewrites starts empty; the ones it
 never touches carry their text here."""
 from level_build import audio, comp, obj
-from level_ui import BLACK, WHITE, YELLOW, bind, button, debug_hud, full, image, label, panel_fade, ui, words
+from level_ui import BLACK, WHITE, YELLOW, bind, button, control_hint, debug_hud, full, image, label, panel_fade, ui, words
 
 
 def canvas(kids, name="Canvas"):
@@ -56,7 +56,8 @@ def main_menu(desktop):
         ui("Text_enter_continue", (0, 0), (1, 1), size=(0, 0),
            comps=[image(None, [0, 0, 0, 0], raycast=not desktop)]
            + ([] if desktop else [button([bind(m, "fungsi_tombol_lanjut")])]),
-           kids=[ui("teks_enter_continue", (0.5, 0), None, (0, 90), (900, 50), comps=words(*hint, 32, [0.8, 0.8, 0.8, 1]))]),
+           kids=[ui("teks_enter_continue", (0.5, 0), None, (0, 90), (900, 50), comps=words(*hint, 32, [0.8, 0.8, 0.8, 1])
+                    + ([control_hint("return", "Enter")] if desktop else []))]),
     ]
     prolog = full("Panel_prolog", comps=[image("putih", BLACK), comp("Animator", controller="level_panel_muncul"),
                                          comp("CanvasGroup", alpha=0)], kids=prolog_kids)

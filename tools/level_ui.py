@@ -40,6 +40,11 @@ def words(en, id, size=34, color=WHITE, **kw):
     return [label(en, size, color, **kw), comp("sc_teks_bahasa", teks_inggris=en, teks_indonesia=id)]
 
 
+def control_hint(key, shown_as, in_menu=False):
+    """Names the controller's button for `key` instead of `shown_as` while a controller is in use."""
+    return comp("ControlHint", key=key, shown_as=shown_as, in_menu=in_menu)
+
+
 def bind(target, method, arg=None, component=None):
     b = {"target": target, "method": method}
     if arg is not None:
@@ -127,7 +132,7 @@ def dialog_panel(desktop):
                      comps=[image("tombol", [1, 1, 1, 0.5], raycast=not desktop)]
                      + ([] if desktop else [button([bind("Player", "fungsi_tombol_next_dialog")])]),
                      kids=[ui("ikon_next_dialog", size=(60, 60), comps=[image("ikon_next")])]
-                     + ([ui("hint_next", pos=(0, -64), size=(100, 28), comps=[label("SPACE", 22, YELLOW)])] if desktop else []))
+                     + ([ui("hint_next", pos=(0, -64), size=(100, 28), comps=[label("SPACE", 22, YELLOW), control_hint("space", "SPACE")])] if desktop else []))
     # The choice takes the box's place (its text background is hidden then).
     choice = full("bg_dialog_pilihan", active=False, comps=[image("tombol", [0, 0, 0, 0.8])], kids=[
         ui("Text_judul_what_you_choose", (0, 1), (1, 1), (0, -45), (-40, 50), comps=[label("", 34, YELLOW, bold=True)]),
@@ -159,12 +164,12 @@ def book_panel(desktop):
             ui("tombol_next_buku", (1, 0), None, (-90, 80), (110, 110),
                comps=[image("tombol", [0.2, 0.1, 0.05, 0.7], raycast=True), button([bind("sc_isi_buku", "fungsi_tombol_next_buku")])],
                kids=[ui("ikon_next_buku", size=(70, 70), comps=[image("ikon_next")])]
-               + ([ui("hint_next_buku", pos=(0, -75), size=(160, 30), comps=[label("SPACE", 22, [0.25, 0.05, 0.05, 1])])] if desktop else []))])])
+               + ([ui("hint_next_buku", pos=(0, -75), size=(160, 30), comps=[label("SPACE", 22, [0.25, 0.05, 0.05, 1]), control_hint("space", "SPACE")])] if desktop else []))])])
 
 
-def key_hint(name, key, pos):
-    # Desktop: the key that does what the button beside it does.
-    return ui(name, pos=pos, size=(240, 34), comps=[label(key, 24, YELLOW, bold=True)])
+def key_hint(name, key, pos, key_name):
+    # Desktop: the key that does what the button beside it does (on a panel: a menu's controls).
+    return ui(name, pos=pos, size=(240, 34), comps=[label(key, 24, YELLOW, bold=True), control_hint(key_name, key, True)])
 
 
 def text_button(name, pos, size, color, caption, clicks):
@@ -189,7 +194,7 @@ def pause_and_game_over(desktop):
     """Laid out to fit the canvas's shortest height (935 units at 21:9) above
     the item slots, so nothing on the panel meets the play screen's controls."""
     y = 150  # the row of round buttons
-    hints = [key_hint("hint_lanjut_pause", "[ESC]", (-280, y - 150)), key_hint("hint_home", "[ENTER]", (0, y - 150))] if desktop else []
+    hints = [key_hint("hint_lanjut_pause", "[ESC]", (-280, y - 150), "escape"), key_hint("hint_home", "[ENTER]", (0, y - 150), "return")] if desktop else []
     # Dark enough that the play screen's controls do not show through it.
     pause = full("Panel_pause", active=False, comps=[image("putih", [0, 0, 0, 0.9], raycast=True)], kids=[
         ui("judul_pause", pos=(0, 340), size=(800, 90), comps=words("PAUSE", "JEDA", 72, bold=True)),
@@ -212,7 +217,7 @@ def pause_and_game_over(desktop):
         ui("tombol_game_over", pos=(0, -150), size=(200, 200),
            comps=[image("tombol", [1, 1, 1, 0.5], raycast=True), button([bind("sc_dialog", "fungsi_tombol_home")])],
            kids=[ui("ikon_game_over", size=(120, 120), comps=[image("ikon_home")])])]
-        + ([key_hint("hint_game_over", "[ENTER]", (0, -275))] if desktop else []))
+        + ([key_hint("hint_game_over", "[ENTER]", (0, -275), "return")] if desktop else []))
     return [pause, over]
 
 
@@ -261,13 +266,16 @@ def touch_controls():
 
 
 def desktop_hints():
-    hints = [("E", "INTERACT", "INTERAKSI"), ("SHIFT", "RUN", "LARI"), ("CTRL", "CROUCH", "JONGKOK"),
-             ("1 2 3", "ITEMS", "BARANG"), ("ESC", "PAUSE", "JEDA")]
+    hints = [("E", "e", "INTERACT", "INTERAKSI"), ("SHIFT", "left shift", "RUN", "LARI"),
+             ("CTRL", "left ctrl", "CROUCH", "JONGKOK"), ("1 2 3", "1", "ITEMS", "BARANG"),
+             ("ESC", "escape", "PAUSE", "JEDA")]
     kids = []
-    for i, (key, en, id) in enumerate(hints):
+    for i, (shown, key, en, id) in enumerate(hints):
         kids.append(ui(f"hint_{i}", (1, 0), None, (-200, 60 + i * 46), (360, 42),
-                       comps=words(f"{key}  {en}", f"{key}  {id}", 26, [1, 1, 1, 0.75], h="right")))
-    kids.append(ui("text_interact", (0.5, 0.5), None, (0, 70), (400, 44), comps=[label("", 30)]))
+                       comps=words(f"{shown}  {en}", f"{shown}  {id}", 26, [1, 1, 1, 0.75], h="right")
+                       + [control_hint(key, shown)]))
+    kids.append(ui("text_interact", (0.5, 0.5), None, (0, 70), (400, 44),
+                   comps=[label("", 30), control_hint("e", "[E]")]))
     return [ui("petunjuk_tombol", (0, 0), (1, 1), size=(0, 0), kids=kids)]
 
 

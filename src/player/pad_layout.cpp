@@ -26,7 +26,7 @@ std::vector<engine::PadKey> pad_layout() {
   };
 }
 
-std::string pad_glyph_for_key(const std::string& key) {
+std::string pad_glyph_for_key(const std::string& key, bool in_menu) {
   struct Glyph {
     const char* control;
     const char* name;
@@ -36,7 +36,8 @@ std::string pad_glyph_for_key(const std::string& key) {
                                  {"dpright", "D-pad"}, {"lefty", "Left stick"}, {"leftx", "Left stick"}};
   const std::string k = engine::Input::normalise(key);
   for (const engine::PadKey& entry : pad_layout()) {
-    if (entry.key != k || entry.when == When::menu) continue;
+    const bool acts = entry.when == When::always || (entry.when == When::menu) == in_menu;
+    if (entry.key != k || !acts) continue;
     for (const Glyph& g : glyphs)
       if (entry.control == g.control) return g.name;
   }

@@ -11,6 +11,7 @@
 // focus and A presses the focused button instead.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/input/input.h"
@@ -18,8 +19,8 @@
 namespace game {
 
 std::vector<engine::PadKey> pad_layout();
-// The glyph name of the pad control standing for a key ("A", "Start"), or
-// empty when none does.
-std::string pad_glyph_for_key(const std::string& key);
+// The glyph name of the pad control standing for a key ("A", "Start") in play
+// or in a menu, or empty when none does.
+std::string pad_glyph_for_key(const std::string& key, bool in_menu = false);
 
 }  // namespace game

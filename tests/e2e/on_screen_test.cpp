@@ -165,6 +165,26 @@ TEST_P(OnScreen, LosingTheWindowMidPlayPausesAndTheControllerContinues) {
   EXPECT_TRUE(input->cursor_locked()) << "back in play";
 }
 
+// The desktop's key hints name the controller's buttons while it is the
+// device in use, and the keys again once a key is pressed.
+TEST_P(OnScreen, KeyHintsFollowTheDeviceInUse) {
+  if (std::string(GetParam().name) != "desktop") GTEST_SKIP() << "the touch edition's controls are on screen";
+  auto* input = game.engine.service<engine::Input>();
+  game.run(3.0);
+  EXPECT_EQ(text_of("hint_0"), "E  INTERACT");
+  input->gamepad().connect("test pad");
+  input->gamepad().set_axis("rightx", 0.9f);  // turning the view
+  game.run(0.1);
+  EXPECT_EQ(text_of("hint_0"), "A  INTERACT");
+  EXPECT_EQ(text_of("hint_4"), "Start  PAUSE");
+  input->gamepad().set_axis("rightx", 0.f);
+  input->press_key("w");
+  game.run(0.1);
+  input->release_key("w");
+  EXPECT_EQ(text_of("hint_0"), "E  INTERACT");
+  EXPECT_EQ(text_of("hint_4"), "ESC  PAUSE");
+}
+
 // The step after a conversation's last line (a choice, a closing that keeps
 // the panel, the flash) must not leave the line under another speaker's name.
 TEST_P(OnScreen, SpeakerLabelBelongsToTheLineOnScreen) {
