@@ -9,6 +9,7 @@
 #include "dialogue/panel_calls.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/input/input.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/ui/label.h"
 #include "player/FirstPersonController.h"
@@ -53,10 +54,10 @@ void sc_dialog::awake() {
 void sc_dialog::update() {
   ketik_huruf();
   jeda_saat_jendela_ditinggal();
-  if (desktop) {
-    baca_tombol_keyboard();
-    atur_kursor();
-  }
+  // A controller's buttons come as the keys they stand for, in either edition.
+  auto* input = engine().service<engine::Input>();
+  if (desktop || (input && input->gamepad().connected())) baca_tombol_keyboard();
+  if (desktop) atur_kursor();
 }
 
 bool sc_dialog::bahasa_indonesia() const { return dialogue::indonesian(engine()); }
@@ -99,7 +100,7 @@ void sc_dialog::ketik_huruf() {
 
 void sc_dialog::invoke_jeda_dialog() {
   dialogue::set_active(tombol_next_dialog, true);
-  if (desktop) bs_lanjut = true;
+  bs_lanjut = true;  // read by the keys: the desktop's, and a controller's in either edition
 }
 
 void sc_dialog::invoke_munculkan_flash_mib() {

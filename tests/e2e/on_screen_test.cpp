@@ -138,7 +138,8 @@ TEST_P(OnScreen, DesktopPointerIsFreeWhileAPanelTakesClicks) {
 }
 
 // Switching away mid-play pauses (the panel, a stopped clock, a free pointer
-// on the desktop); coming back, a controller picks CONTINUE from the panel.
+// on the desktop); coming back, a controller picks CONTINUE from the panel,
+// in the touch edition too.
 TEST_P(OnScreen, LosingTheWindowMidPlayPausesAndTheControllerContinues) {
   auto* input = game.engine.service<engine::Input>();
   game.run(3.0);
@@ -150,8 +151,10 @@ TEST_P(OnScreen, LosingTheWindowMidPlayPausesAndTheControllerContinues) {
   input->lose_focus();  // again while paused: still paused, not toggled back
   game.run(0.1);
   EXPECT_TRUE(obj("Panel_pause").active_in_hierarchy());
-  if (std::string(GetParam().name) != "desktop") return;  // touch menus are for fingers
-  EXPECT_FALSE(input->cursor_locked());
+  const bool desktop = std::string(GetParam().name) == "desktop";
+  if (desktop) {
+    EXPECT_FALSE(input->cursor_locked());
+  }
   input->gamepad().connect("test pad");
   for (int press = 1; press <= 2; ++press) {
     input->gamepad().press("a");
@@ -162,7 +165,9 @@ TEST_P(OnScreen, LosingTheWindowMidPlayPausesAndTheControllerContinues) {
     EXPECT_EQ(obj("Panel_pause").active_self(), press == 1) << "press " << press;
   }
   EXPECT_EQ(game.engine.time().scale, 1.f);
-  EXPECT_TRUE(input->cursor_locked()) << "back in play";
+  if (desktop) {
+    EXPECT_TRUE(input->cursor_locked()) << "back in play";
+  }
 }
 
 // The desktop's key hints name the controller's buttons while it is the
