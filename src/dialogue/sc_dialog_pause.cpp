@@ -8,14 +8,14 @@
 namespace game {
 
 void sc_dialog::fungsi_tombol_pause() {
-  dlm_mode_pause = true;
+  if (desktop) dlm_mode_pause = true;
   dialogue::play_once(audio_cc_suara_efek, suara_klik);
   engine().set_time_scale(0.f);
   dialogue::set_active(Panel_pause, true);
 }
 
 void sc_dialog::fungsi_tombol_pause_continue() {
-  dlm_mode_pause = false;
+  if (desktop) dlm_mode_pause = false;
   dialogue::play_once(audio_cc_suara_efek, suara_klik);
   engine().set_time_scale(1.f);
   dialogue::set_active(panel_konfirmasi_hapus, false);
