@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/ui/label.h"
+#include "player/pad_layout.h"
 #include "player/player_control.h"
 
 namespace game {
@@ -54,9 +55,7 @@ void sc_dialog::awake() {
 void sc_dialog::update() {
   ketik_huruf();
   jeda_saat_jendela_ditinggal();
-  // A controller's buttons come as the keys they stand for, in either edition.
-  auto* input = engine().service<engine::Input>();
-  if (desktop || (input && input->gamepad().connected())) baca_tombol_keyboard();
+  if (reads_keys(engine().service<engine::Input>(), desktop)) baca_tombol_keyboard();
   if (desktop) atur_kursor();
 }
 

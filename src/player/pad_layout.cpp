@@ -26,6 +26,10 @@ std::vector<engine::PadKey> pad_layout() {
   };
 }
 
+bool reads_keys(const engine::Input* input, bool desktop) {
+  return desktop || (input && input->gamepad().connected());
+}
+
 std::string pad_glyph_for_key(const std::string& key, bool in_menu) {
   struct Glyph {
     const char* control;

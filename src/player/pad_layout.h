@@ -19,6 +19,9 @@
 namespace game {
 
 std::vector<engine::PadKey> pad_layout();
+// Whether a game class reads the keys this frame: the desktop edition always,
+// the touch edition while a controller is plugged in (its buttons come as keys).
+bool reads_keys(const engine::Input* input, bool desktop);
 // The glyph name of the pad control standing for a key ("A", "Start") in play
 // or in a menu, or empty when none does.
 std::string pad_glyph_for_key(const std::string& key, bool in_menu = false);

@@ -7,6 +7,7 @@
 #include "platform/render/impulse_source.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/store/store.h"
+#include "player/pad_layout.h"
 #include "player/player_control.h"
 #include "player/sc_rayacast.h"
 #include "progress/engine_calls.h"
@@ -47,10 +48,7 @@ void sc_aksi_player::update() {
   }
   // Tips over until the fall trigger clears `jatuh`.
   if (jatuh) transform().rotate({-7.5f, 0.f, 0.f});
-  // The touch edition reads its controls on screen, and a controller's buttons
-  // through the keys they stand for.
-  auto* input = engine().service<engine::Input>();
-  if (desktop || (input && input->gamepad().connected())) baca_tombol_keyboard();
+  if (reads_keys(engine().service<engine::Input>(), desktop)) baca_tombol_keyboard();
 }
 
 void sc_aksi_player::baca_tombol_keyboard() {
