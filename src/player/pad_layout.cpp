@@ -17,7 +17,7 @@ std::vector<engine::PadKey> pad_layout() {
   return {
       button("a", "e"),           button("a", "return"), button("x", "space"),
       button("b", "left ctrl"),   button("b", "escape", When::menu),
-      button("y", "y"),           button("rightshoulder", "n"),
+      button("y", "y"),           button("back", "n"),
       button("leftstick", "left shift"),
       button("start", "escape", When::always),
       button("dpleft", "1"),      button("dpup", "2"),   button("dpright", "3"),
@@ -36,7 +36,7 @@ std::string pad_glyph_for_key(const std::string& key, bool in_menu) {
     const char* name;
   };
   static const Glyph glyphs[] = {{"a", "A"},        {"b", "B"},       {"x", "X"},          {"y", "Y"},
-                                 {"start", "Start"}, {"leftstick", "L3"}, {"rightshoulder", "RB"}, {"dpleft", "D-pad"}, {"dpup", "D-pad"},
+                                 {"start", "Start"}, {"leftstick", "L3"}, {"back", "Back"}, {"dpleft", "D-pad"}, {"dpup", "D-pad"},
                                  {"dpright", "D-pad"}, {"lefty", "Left stick"}, {"leftx", "Left stick"}};
   const std::string k = engine::Input::normalise(key);
   for (const engine::PadKey& entry : pad_layout()) {

@@ -3,7 +3,8 @@
 //   left stick  walk (W A S D)        right stick  look (read by pad_sticks)
 //   A           interact, Enter        X           next line, next page (Space)
 //   B           crouch; back in a menu  left stick click  run
-//   Y / RB      the choice keys Y / N  D-pad       items 1 2 3
+//   Y / Back    the choice keys Y / N  D-pad       items 1 2 3
+//   LB / RB     the item before / after (read by the player, not a key)
 //   Start       pause
 // Interact and next have buttons of their own: the talk a press closes must
 // not open again at the next press.

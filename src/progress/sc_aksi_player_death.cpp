@@ -70,6 +70,8 @@ void sc_aksi_player::baca_tombol_keyboard() {
   if (input->key_up("left ctrl")) fungsi_tombol_jongkok(0);
   for (int id = 1; id <= 3; ++id)
     if (input->key(std::to_string(id))) fungsi_tombol_pilih_item(id);
+  if (input->gamepad().button_down("rightshoulder")) pilih_item_bergilir(1);
+  if (input->gamepad().button_down("leftshoulder")) pilih_item_bergilir(-1);
   if (memilih_ending && input->key("y")) {
     fungsi_tombol_join_them();
     memilih_ending = false;
