@@ -251,7 +251,6 @@ void ScriptRunner::begin_frame() {
   // shows as this frame's input.
   for (const auto& r : std::exchange(release_next_frame_, {})) {
     if (r.kind == Release::Kind::pad_button) set_pad_button(r.name, false);
-    else if (r.kind == Release::Kind::pad_axis) set_pad_axis(r.name, 0.f);
     else if (keys_on_pad_) set_key(r.name, false);
     else if (Input* input = engine_.service<Input>()) input->release_key(r.name);
   }

@@ -128,7 +128,7 @@ class ScriptRunner : public Service {
   double last_finished_ = 0;                // when the previous command finished
   size_t transcript_seen_ = 0;              // lines before this are used up by earlier waits
   struct Release {
-    enum class Kind { key, pad_button, pad_axis } kind;
+    enum class Kind { key, pad_button } kind;  // a key: the keyboard's, or the pad's in pad keys mode
     std::string name;
   };
   std::vector<Release> release_next_frame_;

@@ -51,15 +51,18 @@ void FocusNavigator::gather(const Input& input, UiSystem& ui) {
   if (input.cursor_locked() || input.mouse_as_touch) return;
   struct Placed {
     GameObject* widget;
-    Vec2 centre;
+    long row;  // centres within the same 8 pixels high band share a row
+    float x;
   };
   std::vector<Placed> placed;
   for (Button* b : scene_.find_components<Button>())
-    if (reachable(ui, &b->object())) placed.push_back({&b->object(), *ui.screen_center(b->object())});
-  // Reading order: rows from the top (within a few pixels is one row), then left to right.
+    if (reachable(ui, &b->object())) {
+      const Vec2 c = *ui.screen_center(b->object());
+      placed.push_back({&b->object(), std::lround(c.y / 8.f), c.x});
+    }
+  // Reading order: rows from the top, then left to right.
   std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
-    if (std::fabs(a.centre.y - b.centre.y) > 4.f) return a.centre.y > b.centre.y;
-    return a.centre.x < b.centre.x;
+    return a.row != b.row ? a.row > b.row : a.x < b.x;
   });
   for (const Placed& p : placed) widgets_.push_back(p.widget);
 }
