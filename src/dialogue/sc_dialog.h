@@ -128,7 +128,6 @@ class sc_dialog : public engine::Component {
   void baca_tombol_keyboard();   // Escape and Return (desktop; touch with a controller)
   void atur_kursor();            // desktop: a free pointer while a panel takes clicks
   void jeda_saat_jendela_ditinggal();  // both: pauses when the window loses the focus in play
-  bool bahasa_indonesia() const;
 
   template <class Table>
   static void describe(Table& t) {
