@@ -304,6 +304,9 @@ def game_canvas(desktop):
         hud = look_and_stick + hud_common() + slots(desktop) + buttons
     root = ui("Canvas_game", (0, 0), (1, 1), size=(0, 0),
               comps=[comp("Canvas", reference_resolution=[1920, 1080], match_width_or_height=0.5, sort_order=0)],
-              kids=[full("panel_tombol2x_item_cekpoint_progress", kids=hud), dialog_panel(desktop), book_panel(desktop)]
+              # The play screen's controls are no menu: an empty focus list keeps
+              # a controller's focus off them (the panels over it list their own).
+              kids=[full("panel_tombol2x_item_cekpoint_progress", comps=[focus_list([])], kids=hud),
+                    dialog_panel(desktop), book_panel(desktop)]
               + overlays() + pause_and_game_over(desktop) + [opening_fade()])
     return [root]

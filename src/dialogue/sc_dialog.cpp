@@ -41,10 +41,8 @@ std::string first_characters(const std::string& text, int n) {
 }  // namespace
 
 void sc_dialog::awake() {
-  if (desktop) {
-    sudah_game_over = false;
-    bs_tekan_esc = true;
-  }
+  if (desktop) sudah_game_over = false;
+  bs_tekan_esc = true;  // read by the keys: the desktop's, and a controller's in either edition
   munculkan_task(false, "", 1);
   for (auto* o : {Cube_pemuncul_monster, map_kecil, bg_dialog_pilihan, Panel_putih_flash, Panel_game_over,
                   tombol_game_over, Panel_pause, Panel_hitam_aja, panel_konfirmasi_hapus})

@@ -2,8 +2,9 @@
 // to bottom, and the control Escape or the pad's B presses (none: the keys go
 // on to the game). While a FocusList is active, the focus stays among its
 // widgets; the last active one in scene order wins, so a panel opened over
-// another takes the focus. Panels without one get their on-screen buttons in
-// reading order, when the pointer is free.
+// another takes the focus; an empty one keeps the focus off a screen. Panels
+// without one get their on-screen buttons in reading order, when the pointer
+// is free.
 #pragma once
 
 #include <vector>

@@ -46,9 +46,10 @@ void FocusNavigator::gather(const Input& input, UiSystem& ui) {
     if (reachable(ui, list->back)) back_ = list->back;
     return;
   }
-  // Play locks the pointer for mouse look, and the touch edition's on-screen
-  // controls are for fingers: only a free mouse pointer means a menu is open.
-  if (input.cursor_locked() || input.mouse_as_touch) return;
+  // Play locks the pointer for mouse look, and the touch edition's buttons are
+  // for fingers until a controller is picked up (its play screen lists no
+  // widgets, so only its panels and menus take the focus).
+  if (input.cursor_locked() || (input.mouse_as_touch && !input.gamepad_in_use())) return;
   struct Placed {
     GameObject* widget;
     long row;  // centres within the same 8 pixels high band share a row

@@ -4,8 +4,8 @@
 // panel's back control when its FocusList names one.
 //
 // Which widgets: the active FocusList's, else, while the pointer is free and
-// the mouse is a mouse, every on-screen button nothing covers, in reading
-// order. While there are any, Input reads the pad's menu layout
+// the mouse is a mouse (or a controller is in use), every on-screen button
+// nothing covers, in reading order. While there are any, Input reads the pad's menu layout
 // (Input::set_pad_in_menu), and a press the focus acts on is used up so the
 // game behind does not act on it too. The focus is drawn as a frame once a key
 // or the pad moved it (at once while the pad is in use); a click hides it.

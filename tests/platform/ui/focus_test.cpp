@@ -135,17 +135,33 @@ TEST_F(FocusTest, AFocusListKeepsTheFocusToItsWidgetsInItsOrderAndBackPressesIts
   EXPECT_EQ(probe().calls, (std::vector<std::string>{"text left"}));
 }
 
-TEST_F(FocusTest, NoFocusWhileThePointerIsLockedForPlayOrTheMouseIsAFinger) {
+TEST_F(FocusTest, NoFocusWhileThePointerIsLockedForPlayOrTheMouseIsAFingerUntilAPadIsUsed) {
   load(kMenu);
+  struct Case {
+    const char* what;
+    bool locked, finger, pad;
+    bool menu;
+  };
+  const Case cases[] = {
+      {"play: the pointer is locked", true, false, true, false},
+      {"touch edition, arrows", false, true, false, false},
+      {"touch edition, a controller", false, true, true, true},
+  };
   input->gamepad().connect("test pad");
-  for (int mode = 0; mode < 2; ++mode) {
-    input->set_cursor_locked(mode == 0);
-    input->mouse_as_touch = mode == 1;
-    tap_pad("dpdown");
-    EXPECT_TRUE(nav().widgets().empty()) << "mode " << mode;
-    EXPECT_EQ(focused(), "none") << "mode " << mode;
-    EXPECT_FALSE(input->pad_in_menu()) << "mode " << mode;
+  for (const Case& c : cases) {
+    input->set_cursor_locked(c.locked);
+    input->mouse_as_touch = c.finger;
+    c.pad ? tap_pad("dpdown") : tap_key("down");
+    EXPECT_EQ(nav().widgets().empty(), !c.menu) << c.what;
+    EXPECT_EQ(focused() != "none", c.menu) << c.what;
+    EXPECT_EQ(input->pad_in_menu(), c.menu) << c.what;
   }
+  // An empty focus list keeps the focus off the screen.
+  obj("panel").get<engine::FocusList>()->widgets.clear();
+  obj("panel").set_active(true);
+  tap_pad("dpdown");
+  EXPECT_TRUE(nav().widgets().empty());
+  EXPECT_FALSE(input->pad_in_menu());
 }
 
 }  // namespace
