@@ -11,6 +11,7 @@
 #include "player/pad_layout.h"
 #include "player/register.h"
 #include "options/display_options.h"
+#include "options/register.h"
 #include "progress/register.h"
 #include "platform/core/engine.h"
 #include "platform/core/type_registry.h"
@@ -53,11 +54,12 @@ void register_all_components() {
   game::register_actors_components(r);
   game::register_player_components(r);
   game::register_effects_components(r);
+  game::register_options_components(r);
 }
 
 void install_services(engine::Engine& engine, const Options& options, bool windowed,
                       const engine::WindowOptions& window) {
-  engine.services().add(std::make_unique<engine::Input>()).set_pad_keys(game::pad_layout());
+  game::install_pad_layout(engine, engine.services().add(std::make_unique<engine::Input>()));
   if (windowed) {
     engine::WindowOptions w = window;
     w.icon_file = engine.assets().root() + "/icons/first-day-128.png";

@@ -2,14 +2,17 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/settings/key_bindings.h"
 #include "platform/settings/player_settings.h"
 #include "player/pad_sticks.h"
+
+#include <string>
 
 namespace game {
 
 namespace {
 
-float axis(const engine::Input& in, const char* negative, const char* positive, const char* negative_alt,
+float axis(const engine::Input& in, const std::string& negative, const std::string& positive, const char* negative_alt,
            const char* positive_alt) {
   const bool neg = in.key(negative) || in.key(negative_alt);
   const bool pos = in.key(positive) || in.key(positive_alt);
@@ -26,8 +29,10 @@ void FirstPersonInput::start() {
 void FirstPersonInput::update() {
   const engine::Input* in = engine().service<engine::Input>();
   if (!in) return;
-  // W A S D or the arrows; diagonals are as fast as straight lines.
-  engine::Vec2 m{axis(*in, "a", "d", "left", "right"), axis(*in, "s", "w", "down", "up")};
+  // W A S D (or the keys the player bound) or the arrows; diagonals are as
+  // fast as straight lines.
+  auto key = [&](const char* action) { return engine::bound_key(engine(), action); };
+  engine::Vec2 m{axis(*in, key("left"), key("right"), "left", "right"), axis(*in, key("back"), key("forward"), "down", "up")};
   if (glm::length(m) > 1.f) m = glm::normalize(m);
   // A controller's left stick walks as far as it is pushed.
   const PadSticks pad = read_pad_sticks(engine());
@@ -47,7 +52,7 @@ void FirstPersonInput::update() {
   // The right stick's degrees; a smaller pitch looks up.
   look += engine::Vec2(pad.turn.x, -pad.turn.y);
   jump = in->key("space");
-  sprint = in->key("left shift");
+  sprint = in->key(key("run"));
 }
 
 }  // namespace game

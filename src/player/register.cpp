@@ -17,7 +17,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "player/CharacterControl.h"
-#include "player/ControlHint.h"
 #include "player/FirstPersonController.h"
 #include "player/FirstPersonInput.h"
 #include "player/FixedTouchField.h"
@@ -42,7 +41,6 @@ void register_player_components(engine::ComponentRegistry& r) {
   r.add<sc_player_sentuh_cube>("sc_player_sentuh_cube");
   r.add<sc_player_sentuh_cube>("sc_player_sentuh_cube_PC", [](sc_player_sentuh_cube& c) { c.desktop = true; });
   r.add<CharacterControl>("CharacterControl");
-  r.add<ControlHint>("ControlHint");
   r.add<sc_JoyStick>("sc_JoyStick");
   r.add<MobileInput>("MobileInput");
   r.add<FixedTouchField>("FixedTouchField");

@@ -37,7 +37,7 @@ bool Input::pad_entry_acts(const PadKey& entry) const {
 bool Input::pad_key(const std::string& key, PadEdge edge) const {
   if (!gamepad_.connected()) return false;
   for (const PadKey& entry : pad_keys_) {
-    if (entry.key != key || !pad_entry_acts(entry)) continue;
+    if (!pad_entry_acts(entry) || key_of(entry) != key) continue;
     if (entry.direction == 0) {
       const bool hit = edge == PadEdge::held ? gamepad_.button(entry.control)
                        : edge == PadEdge::down ? gamepad_.button_down(entry.control)
@@ -58,7 +58,7 @@ void Input::consume_key(std::string_view name) {
   const std::string k = normalise(name);
   if (held_.count(k) || down_.count(k)) consumed_keys_.insert(k);
   for (const PadKey& entry : pad_keys_)
-    if (entry.key == k && entry.direction == 0 && gamepad_.button(entry.control)) gamepad_.consume(entry.control);
+    if (entry.direction == 0 && gamepad_.button(entry.control) && key_of(entry) == k) gamepad_.consume(entry.control);
 }
 bool Input::mouse_button(int b) const { return mouse_held_.count(b) || mouse_down_.count(b); }
 bool Input::mouse_button_down(int b) const { return mouse_down_.count(b) > 0; }

@@ -9,6 +9,7 @@
 // the origin at the bottom-left of the screen, as the UI uses them.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -28,13 +29,13 @@ struct Touch {
   enum class Phase { began, moved, stationary, ended } phase = Phase::began;
 };
 
-// One pad control standing for one key: a button ("a"), or a stick pushed
-// past half way (axis "lefty", direction -1). Play entries act while no menu
-// has the controller's focus, menu entries only while one has.
+// One pad control standing for one action's key: a button ("a"), or a stick
+// pushed past half way (axis "lefty", direction -1). Play entries act while
+// no menu has the controller's focus, menu entries only while one has.
 struct PadKey {
   enum class When { play, menu, always };
   std::string control;  // a Gamepad button or axis name
-  std::string key;
+  std::string action;   // the key it stands for is the one bound to this action
   When when = When::play;
   int direction = 0;    // for an axis: -1 or +1
 };
@@ -48,6 +49,8 @@ class Input : public Service {
   bool key(std::string_view name) const;       // held
   bool key_down(std::string_view name) const;  // pressed this frame
   bool key_up(std::string_view name) const;    // released this frame
+  // Every key pressed this frame, by its normalised name (rebinding takes the next one).
+  const std::set<std::string>& keys_pressed() const { return down_; }
   Vec2 mouse_position() const { return mouse_; }
   Vec2 mouse_delta() const { return mouse_delta_; }  // this frame, pixels (+y up)
   bool mouse_button(int button = 0) const;
@@ -88,9 +91,15 @@ class Input : public Service {
   // frame reads focus_lost().
   void lose_focus();
   Gamepad& gamepad() { return gamepad_; }
-  // The pad controls that stand for keys (the game's controller layout).
-  void set_pad_keys(std::vector<PadKey> layout) { pad_keys_ = std::move(layout); }
+  // The pad controls that stand for keys (the game's controller layout), and
+  // the key an action is bound to now (none given: the action names the key).
+  using KeyOfAction = std::function<std::string(const std::string& action)>;
+  void set_pad_keys(std::vector<PadKey> layout, KeyOfAction key_of = {}) {
+    pad_keys_ = std::move(layout);
+    key_of_ = std::move(key_of);
+  }
   const std::vector<PadKey>& pad_keys() const { return pad_keys_; }
+  std::string key_of(const PadKey& entry) const { return key_of_ ? normalise(key_of_(entry.action)) : entry.action; }
   // Set each frame by the UI's focus: the pad's menu entries act instead of its play entries.
   void set_pad_in_menu(bool in_menu) { pad_in_menu_ = in_menu; }
   bool pad_in_menu() const { return pad_in_menu_; }
@@ -123,6 +132,7 @@ class Input : public Service {
   std::set<int> ended_;
   Gamepad gamepad_;
   std::vector<PadKey> pad_keys_;
+  KeyOfAction key_of_;
   bool pad_in_menu_ = false;
   bool pending_focus_lost_ = false, focus_lost_ = false;
   std::set<std::string> consumed_keys_;

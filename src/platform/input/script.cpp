@@ -360,7 +360,7 @@ std::optional<std::string> ScriptRunner::set_key(const std::string& key, bool do
   }
   const std::string k = Input::normalise(key);
   for (const PadKey& entry : input->pad_keys()) {
-    if (entry.key != k || entry.when == PadKey::When::menu) continue;
+    if (entry.when == PadKey::When::menu || input->key_of(entry) != k) continue;
     if (entry.direction == 0) set_pad_button(entry.control, down);
     else set_pad_axis(entry.control, down ? static_cast<float>(entry.direction) : 0.f);
     return std::nullopt;

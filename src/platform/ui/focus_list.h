@@ -19,11 +19,15 @@ class FocusList : public Component {
  public:
   std::vector<GameObject*> widgets;  // each a Button or PointerArea object
   GameObject* back = nullptr;
+  // The panel moves a focus of its own (reading menu_action): the navigator
+  // leaves it alone, but the pad still reads its menu layout there.
+  bool own_focus = false;
 
   template <class Table>
   static void describe(Table& t) {
     t.field("widgets", &FocusList::widgets);
     t.field("back", &FocusList::back);
+    t.field("own_focus", &FocusList::own_focus);
   }
 };
 

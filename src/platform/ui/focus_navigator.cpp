@@ -37,9 +37,14 @@ bool reachable(UiSystem& ui, GameObject* widget) {
 void FocusNavigator::gather(const Input& input, UiSystem& ui) {
   widgets_.clear();
   back_ = nullptr;
+  own_focus_ = false;
   FocusList* list = nullptr;
   for (FocusList* l : scene_.find_components<FocusList>())
     if (l->active_and_enabled()) list = l;
+  if (list && list->own_focus) {
+    own_focus_ = true;
+    return;
+  }
   if (list) {
     for (GameObject* w : list->widgets)
       if (reachable(ui, w)) widgets_.push_back(w);
@@ -119,7 +124,7 @@ void FocusNavigator::begin_frame() {
   UiSystem* ui = scene_.system<UiSystem>();
   if (!input || !ui) return;
   gather(*input, *ui);
-  input->set_pad_in_menu(!widgets_.empty());
+  input->set_pad_in_menu(!widgets_.empty() || own_focus_);
   if (widgets_.empty()) {
     last_widgets_.clear();
     focused_ = nullptr;

@@ -49,6 +49,7 @@ class FocusNavigator : public Service, public OverlaySource {
   GameObject* back_ = nullptr;
   GameObject* focused_ = nullptr;
   bool shown_ = false;
+  bool own_focus_ = false;  // the open panel moves its own focus
   Direction held_ = Direction::none;
   float held_for_ = 0.f;   // seconds the direction has been held
   float next_repeat_ = 0.f;

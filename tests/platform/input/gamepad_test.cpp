@@ -42,17 +42,31 @@ TEST(Gamepad, ControlsStandForTheirKeysOnlyInTheirContext) {
     else in.gamepad().press(c.control);
     in.begin_frame();
     in.set_pad_in_menu(c.in_menu);
-    EXPECT_EQ(in.key(c.entry.key), c.held) << c.what;
-    EXPECT_EQ(in.key_down(c.entry.key), c.held) << c.what << ": pressed this frame";
+    EXPECT_EQ(in.key(c.entry.action), c.held) << c.what;
+    EXPECT_EQ(in.key_down(c.entry.action), c.held) << c.what << ": pressed this frame";
     in.begin_frame();
-    EXPECT_FALSE(in.key_down(c.entry.key)) << c.what << ": a press is one frame";
-    EXPECT_EQ(in.key(c.entry.key), c.held) << c.what << ": still held";
+    EXPECT_FALSE(in.key_down(c.entry.action)) << c.what << ": a press is one frame";
+    EXPECT_EQ(in.key(c.entry.action), c.held) << c.what << ": still held";
     if (engine::Gamepad::is_axis(c.control)) in.gamepad().set_axis(c.control, 0.f);
     else in.gamepad().release(c.control);
     in.begin_frame();
-    EXPECT_FALSE(in.key(c.entry.key)) << c.what;
-    EXPECT_EQ(in.key_up(c.entry.key), c.held) << c.what << ": released this frame";
+    EXPECT_FALSE(in.key(c.entry.action)) << c.what;
+    EXPECT_EQ(in.key_up(c.entry.action), c.held) << c.what << ": released this frame";
   }
+}
+
+// The pad stands for the action's key as bound now: rebinding moves it too.
+TEST(Gamepad, AControlStandsForTheKeyItsActionIsBoundTo) {
+  Input in;
+  std::string bound = "e";
+  in.set_pad_keys({{"a", "interact", When::play, 0}}, [&](const std::string&) { return bound; });
+  in.gamepad().connect("pad");
+  in.gamepad().press("a");
+  in.begin_frame();
+  EXPECT_TRUE(in.key("e"));
+  bound = "F";  // rebound (key names are compared in lower case)
+  EXPECT_FALSE(in.key("e"));
+  EXPECT_TRUE(in.key("f"));
 }
 
 TEST(Gamepad, UnpluggingReleasesEverythingAndAnUnpluggedPadStandsForNothing) {
