@@ -217,7 +217,8 @@ def pause_and_game_over(desktop):
     # Dark enough that the play screen's controls do not show through it.
     pause = full("Panel_pause", active=False,
                  comps=[image("putih", [0, 0, 0, 0.9], raycast=True),
-                        focus_list(["tombol_lanjut_pause", "tombol_home", "tombol_restart", "tombol_delete", "tombol_mati"],
+                        focus_list(["tombol_lanjut_pause", "tombol_home", "tombol_restart", "tombol_opsi_pause", "tombol_delete",
+                                    "tombol_mati"],
                                    "tombol_lanjut_pause")], kids=[
         ui("judul_pause", pos=(0, 340), size=(800, 90), comps=words("PAUSE", "JEDA", 72, bold=True)),
         icon_button("tombol_lanjut_pause", (0.5, 0.5), (-280, y), (170, 170), "ikon_next",
