@@ -8,6 +8,7 @@
 #include "dialogue/register.h"
 #include "effects/register.h"
 #include "frontend/register.h"
+#include "player/pad_layout.h"
 #include "player/register.h"
 #include "options/display_options.h"
 #include "options/register.h"
@@ -58,7 +59,7 @@ void register_all_components() {
 
 void install_services(engine::Engine& engine, const Options& options, bool windowed,
                       const engine::WindowOptions& window) {
-  engine.services().add(std::make_unique<engine::Input>());
+  game::install_pad_layout(engine, engine.services().add(std::make_unique<engine::Input>()));
   if (windowed) {
     engine::WindowOptions w = window;
     w.icon_file = engine.assets().root() + "/icons/first-day-128.png";

@@ -4,7 +4,7 @@ caption, value and the buttons that step it, and the brightness calibration
 picture. The same screen opens from the main menu and from the pause panel;
 the desktop edition has a section of keys to rebind."""
 from level_build import comp, obj
-from level_ui import BLACK, WHITE, YELLOW, bind, button, full, image, label, ui, words
+from level_ui import BLACK, WHITE, YELLOW, bind, button, focus_list, full, image, label, ui, words
 
 SCREEN = "opsi"  # the object carrying the screen's controller
 
@@ -132,7 +132,9 @@ def options_panel(desktop):
                        comps=words("\u2191 \u2193  choose    \u2190 \u2192  change    ENTER  select    ESC  back",
                                    "\u2191 \u2193  pilih    \u2190 \u2192  ubah    ENTER  pilih    ESC  kembali",
                                    24, [0.7, 0.7, 0.7, 1])))
-    panel = full("Panel_opsi", active=False, comps=[image("putih", [0.02, 0.02, 0.03, 1], raycast=True)], kids=kids)
+    # The screen moves its own focus (OptionsScreen); a controller's D-pad, A and B reach it as menu actions.
+    panel = full("Panel_opsi", active=False,
+                 comps=[image("putih", [0.02, 0.02, 0.03, 1], raycast=True), focus_list([], own_focus=True)], kids=kids)
     return panel, [name for name, *_ in sections], [f"tab_{name}_teks" for name, *_ in sections]
 
 

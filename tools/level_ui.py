@@ -40,6 +40,17 @@ def words(en, id, size=34, color=WHITE, **kw):
     return [label(en, size, color, **kw), comp("sc_teks_bahasa", teks_inggris=en, teks_indonesia=id)]
 
 
+def focus_list(widgets, back=None, own_focus=False):
+    """The order a keyboard's or controller's focus visits a panel's buttons in, and its back button
+    (own_focus: the panel moves a focus of its own)."""
+    c = comp("FocusList", widgets=list(widgets))
+    if back:
+        c["back"] = back
+    if own_focus:
+        c["own_focus"] = True
+    return c
+
+
 def bind(target, method, arg=None, component=None):
     b = {"target": target, "method": method}
     if arg is not None:
@@ -129,7 +140,8 @@ def dialog_panel(desktop):
                      kids=[ui("ikon_next_dialog", size=(60, 60), comps=[image("ikon_next")])]
                      + ([ui("hint_next", pos=(0, -64), size=(100, 28), comps=bound_key("next", size=22))] if desktop else []))
     # The choice takes the box's place (its text background is hidden then).
-    choice = full("bg_dialog_pilihan", active=False, comps=[image("tombol", [0, 0, 0, 0.8])], kids=[
+    choice = full("bg_dialog_pilihan", active=False,
+                  comps=[image("tombol", [0, 0, 0, 0.8]), focus_list(["tombol_join_them", "tombol_hit_him"])], kids=[
         ui("Text_judul_what_you_choose", (0, 1), (1, 1), (0, -45), (-40, 50), comps=[label("", 34, YELLOW, bold=True)]),
         ui("tombol_join_them", (0.5, 0), None, (-250, 70), (460, 90),
            comps=[image("tombol", WHITE, raycast=True), button([bind("Player", "fungsi_tombol_join_them")])],
@@ -182,7 +194,10 @@ def text_button(name, pos, size, color, caption, clicks):
 
 def delete_confirmation():
     # DELETE ALL DATA asks first: the store and the language go at once.
-    return full("panel_konfirmasi_hapus", active=False, comps=[image("putih", [0, 0, 0, 0.92], raycast=True)], kids=[
+    # NO comes first: a stray press keeps the progress.
+    return full("panel_konfirmasi_hapus", active=False,
+                comps=[image("putih", [0, 0, 0, 0.92], raycast=True),
+                       focus_list(["tombol_tidak_hapus", "tombol_ya_hapus"], "tombol_tidak_hapus")], kids=[
         ui("teks_konfirmasi_hapus", pos=(0, 90), size=(1300, 130),
            comps=words("Delete all saved progress and the language setting?",
                        "Hapus semua progres yang tersimpan dan pilihan bahasa?", 40)),
@@ -200,7 +215,11 @@ def pause_and_game_over(desktop):
     options_panel, _ = options_screen(desktop)
     hints = [key_hint("hint_lanjut_pause", "pause", (-280, y - 150)), key_hint("hint_home", "confirm", (0, y - 150))] if desktop else []
     # Dark enough that the play screen's controls do not show through it.
-    pause = full("Panel_pause", active=False, comps=[image("putih", [0, 0, 0, 0.9], raycast=True)], kids=[
+    pause = full("Panel_pause", active=False,
+                 comps=[image("putih", [0, 0, 0, 0.9], raycast=True),
+                        focus_list(["tombol_lanjut_pause", "tombol_home", "tombol_restart", "tombol_opsi_pause", "tombol_delete",
+                                    "tombol_mati"],
+                                   "tombol_lanjut_pause")], kids=[
         ui("judul_pause", pos=(0, 340), size=(800, 90), comps=words("PAUSE", "JEDA", 72, bold=True)),
         icon_button("tombol_lanjut_pause", (0.5, 0.5), (-280, y), (170, 170), "ikon_next",
                     [bind("sc_dialog", "fungsi_tombol_pause_continue")], caption=words("CONTINUE", "LANJUTKAN", 28)),
@@ -216,7 +235,7 @@ def pause_and_game_over(desktop):
                     [bind("sc_dialog", "fungsi_tombol_pause_continue"), bind("Player", "fungsi_tombol_mati")])]
         + hints + [delete_confirmation(), options_panel])
     over = full("Panel_game_over", active=False, comps=[comp("CanvasGroup", alpha=0), comp("Animator", controller="level_panel_muncul"),
-                                          image("putih", [0, 0, 0, 0.9], raycast=True)], kids=[
+                                          image("putih", [0, 0, 0, 0.9], raycast=True), focus_list(["tombol_game_over"])], kids=[
         ui("text_ending_ke", pos=(0, 170), size=(1200, 110), comps=[label("", 80, [0.8, 0.1, 0.1, 1], bold=True)]),
         ui("Text_pesan_game_over", pos=(0, 30), size=(1400, 120), comps=[label("", 44)]),
         ui("tombol_game_over", pos=(0, -150), size=(200, 200),
@@ -291,7 +310,10 @@ def game_canvas(desktop):
         hud = look_and_stick + hud_common() + slots(desktop) + buttons
     root = ui("Canvas_game", (0, 0), (1, 1), size=(0, 0),
               comps=[comp("Canvas", reference_resolution=[1920, 1080], match_width_or_height=0.5, sort_order=0)],
-              kids=[full("panel_tombol2x_item_cekpoint_progress", kids=hud), dialog_panel(desktop), book_panel(desktop)]
+              # The play screen's controls are no menu: an empty focus list keeps
+              # a controller's focus off them (the panels over it list their own).
+              kids=[full("panel_tombol2x_item_cekpoint_progress", comps=[focus_list([])], kids=hud),
+                    dialog_panel(desktop), book_panel(desktop)]
               + overlays() + pause_and_game_over(desktop) + [opening_fade()])
     from level_options import options_screen
     return [root, options_screen(desktop)[1]]

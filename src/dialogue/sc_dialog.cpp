@@ -17,11 +17,13 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/type_registry.h"
+#include "platform/input/input.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "player/CharacterControl.h"
 #include "player/FirstPersonController.h"
+#include "player/pad_layout.h"
 #include "player/player_control.h"
 #include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
@@ -51,10 +53,8 @@ std::string first_characters(const std::string& text, int n) {
 }  // namespace
 
 void sc_dialog::awake() {
-  if (desktop) {
-    sudah_game_over = false;
-    bs_tekan_esc = true;
-  }
+  if (desktop) sudah_game_over = false;
+  bs_tekan_esc = true;  // read by the keys: the desktop's, and a controller's in either edition
   munculkan_task(false, "", 1);
   for (auto* o : {Cube_pemuncul_monster, map_kecil, bg_dialog_pilihan, Panel_putih_flash, Panel_game_over,
                   tombol_game_over, Panel_pause, Panel_hitam_aja, panel_konfirmasi_hapus})
@@ -65,10 +65,9 @@ void sc_dialog::awake() {
 
 void sc_dialog::update() {
   ketik_huruf();
-  if (desktop) {
-    baca_tombol_keyboard();
-    atur_kursor();
-  }
+  jeda_saat_jendela_ditinggal();
+  if (reads_keys(engine().service<engine::Input>(), desktop)) baca_tombol_keyboard();
+  if (desktop) atur_kursor();
 }
 
 void sc_dialog::ini_dialognya() {
@@ -105,7 +104,7 @@ void sc_dialog::ketik_huruf() {
 
 void sc_dialog::invoke_jeda_dialog() {
   dialogue::set_active(tombol_next_dialog, true);
-  if (desktop) bs_lanjut = true;
+  bs_lanjut = true;  // read by the keys: the desktop's, and a controller's in either edition
 }
 
 void sc_dialog::invoke_munculkan_flash_mib() {

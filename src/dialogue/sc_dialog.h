@@ -127,8 +127,9 @@ class sc_dialog : public engine::Component {
 
   // Helpers shared by the files of this class.
   void ketik_huruf();            // one step of the letter-by-letter typing
-  void baca_tombol_keyboard();   // desktop: Escape and Return
+  void baca_tombol_keyboard();   // Escape and Return (desktop; touch with a controller)
   void atur_kursor();            // desktop: a free pointer while a panel takes clicks
+  void jeda_saat_jendela_ditinggal();  // both: pauses when the window loses the focus in play
 
   static void describe(engine::TypeBuilder<sc_dialog>& t);
 };

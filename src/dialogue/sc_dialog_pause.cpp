@@ -70,6 +70,16 @@ void sc_dialog::baca_tombol_keyboard() {
   if (input->key(confirm_key) && !bs_tunggu_enter && (dlm_mode_pause || sudah_game_over)) fungsi_tombol_home();
 }
 
+// A player who switches away or minimises the window mid-play comes back to
+// the pause panel, not to whatever caught them meanwhile; the desktop's
+// panel also frees the pointer (atur_kursor).
+void sc_dialog::jeda_saat_jendela_ditinggal() {
+  auto* input = engine().service<engine::Input>();
+  if (!input || !input->focus_lost() || sudah_game_over) return;
+  if (engine().time().scale <= 0.f || (Panel_pause && Panel_pause->active_in_hierarchy())) return;
+  fungsi_tombol_pause();
+}
+
 // The pause, choice and game-over panels are clicked: while one is up the
 // pointer is free and shown; play locks it again for mouse look.
 void sc_dialog::atur_kursor() {

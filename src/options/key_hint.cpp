@@ -6,9 +6,11 @@
 #include "options/option_texts.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/input/input.h"
 #include "platform/settings/key_bindings.h"
 #include "platform/settings/player_settings.h"
 #include "platform/ui/label.h"
+#include "player/pad_layout.h"
 #include "progress/progress_keys.h"
 
 namespace game {
@@ -19,10 +21,18 @@ void KeyHint::update() { show(); }
 
 std::string KeyHint::text() const {
   const bool indonesian = progress::indonesian(engine());
+  // While a controller is in use the hint names its buttons; one it has no
+  // button for goes blank.
+  const auto* input = engine().service<engine::Input>();
+  const bool pad = input && input->gamepad_in_use();
   std::string keys;
   std::istringstream actions(aksi);
-  for (std::string action; actions >> action;)
-    keys += (keys.empty() ? "" : " ") + key_caption(engine::bound_key(engine(), action));
+  for (std::string action; actions >> action;) {
+    const std::string name = pad ? pad_glyph(action, input->pad_in_menu()) : key_caption(engine::bound_key(engine(), action));
+    if (pad && name.empty()) return {};
+    if (pad && keys.find(name) != std::string::npos) continue;  // the D-pad's items: one "D-pad"
+    keys += (keys.empty() ? "" : " ") + name;
+  }
   // {Key} in running text: "Press Enter to continue".
   std::string word = keys;
   for (size_t i = 1; i < word.size(); ++i)
@@ -33,14 +43,17 @@ std::string KeyHint::text() const {
   return out;
 }
 
-// Written again only when the settings or the language have changed.
+// Written again only when the settings, the language or the device in use have changed.
 void KeyHint::show() {
   const auto* settings = engine().service<engine::PlayerSettings>();
   const long version = settings ? settings->version() : -1;
   const int language = progress::indonesian(engine()) ? 1 : 0;
-  if (!shown_.empty() && version == version_shown_ && language == language_shown_) return;
+  const auto* input = engine().service<engine::Input>();
+  const int pad = input && input->gamepad_in_use() ? (input->pad_in_menu() ? 2 : 1) : 0;
+  if (!shown_.empty() && version == version_shown_ && language == language_shown_ && pad == pad_shown_) return;
   version_shown_ = version;
   language_shown_ = language;
+  pad_shown_ = pad;
   std::string now = text();
   if (now == shown_) return;
   shown_ = std::move(now);

@@ -3,6 +3,7 @@
 // replaced by the key the action is bound to ({Key} for running text:
 // "Press Enter to continue"), and follows a rebinding or a change of language
 // at once. Several actions ("item_1 item_2 item_3") show their keys side by side.
+// While a controller is in use it names the pad's button instead ("A  INTERACT").
 #pragma once
 
 #include <string>
@@ -36,6 +37,7 @@ class KeyHint : public engine::Component {
   std::string shown_;
   long version_shown_ = -2;  // the settings' version the text was made for
   int language_shown_ = -1;
+  int pad_shown_ = 0;  // 0 keys, 1 the pad in play, 2 the pad in a menu
 };
 
 }  // namespace game

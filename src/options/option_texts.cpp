@@ -5,8 +5,11 @@
 #include <cstdio>
 #include <map>
 
+#include "platform/core/engine.h"
+#include "platform/input/input.h"
 #include "platform/settings/key_bindings.h"
 #include "platform/settings/player_settings.h"
+#include "player/pad_layout.h"
 
 namespace game {
 
@@ -52,6 +55,9 @@ std::string key_caption(const std::string& key) {
 }
 
 std::string key_in_brackets(const engine::Engine& engine, const std::string& action) {
+  // A controller in use: its button, where it has one for the action.
+  if (const auto* input = engine.service<engine::Input>(); input && input->gamepad_in_use())
+    if (const std::string glyph = pad_glyph(action, input->pad_in_menu()); !glyph.empty()) return "[" + glyph + "]";
   return "[" + key_caption(engine::bound_key(engine, action)) + "]";
 }
 

@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/settings/key_bindings.h"
 #include "platform/settings/player_settings.h"
+#include "player/pad_sticks.h"
 
 #include <string>
 
@@ -34,6 +35,9 @@ void FirstPersonInput::update() {
   auto key = [&](const char* action) { return engine::bound_key(engine(), action); };
   engine::Vec2 m{axis(*in, key("left"), key("right"), "left", "right"), axis(*in, key("back"), key("forward"), "down", "up")};
   if (glm::length(m) > 1.f) m = glm::normalize(m);
+  // A controller's left stick walks as far as it is pushed.
+  const PadSticks pad = read_pad_sticks(engine());
+  if (pad.walk != engine::Vec2(0.f)) m = pad.walk;
   move = m;
   // Mouse pixels to degrees; moving the mouse up looks up (a smaller pitch),
   // unless the player inverted it. The player's own scale multiplies the tuned one.
@@ -46,6 +50,8 @@ void FirstPersonInput::update() {
   // A free pointer is on its way to a panel's button, not turning the view.
   const engine::Vec2 d = in->cursor_locked() ? in->mouse_delta() : engine::Vec2(0.f);
   look = {d.x * sensitivity, vertical * d.y * sensitivity};
+  // The right stick's degrees; a smaller pitch looks up.
+  look += engine::Vec2(pad.turn.x, -pad.turn.y);
   jump = in->key("space");
   sprint = in->key(key("run"));
 }

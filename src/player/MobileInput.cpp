@@ -6,6 +6,7 @@
 #include "platform/settings/player_settings.h"
 #include "player/CharacterControl.h"
 #include "player/FixedTouchField.h"
+#include "player/pad_sticks.h"
 #include "player/sc_JoyStick.h"
 
 namespace game {
@@ -18,6 +19,10 @@ void MobileInput::update() {
   const auto* settings = engine().service<engine::PlayerSettings>();
   const float sensitivity = settings ? static_cast<float>(settings->number("touch_look_sensitivity")) : 1.f;
   if (TouchField) control->LookAxis = TouchField->TouchDist * sensitivity;
+  // A controller plays the touch edition too: its sticks add to the on-screen ones.
+  const PadSticks pad = read_pad_sticks(engine());
+  if (pad.walk != engine::Vec2(0.f)) control->RunAxis = pad.walk;
+  if (control->lookSpeed > 0.f) control->LookAxis += pad.turn / control->lookSpeed;
 }
 
 void MobileInput::describe(engine::TypeBuilder<MobileInput>& t) {

@@ -84,8 +84,8 @@ void sc_rayacast::sorot(engine::GameObject& obj) {
   outline_of(&obj)->set_width(kOutlineOn);
   gonya = &obj;
   tulis(text_nama_interaksi, obj.name());
+  bisa_interak = true;  // the E key's, and a controller's A in either edition
   if (desktop) {
-    bisa_interak = true;
     tulis(text_interact, key_in_brackets(engine(), "interact") + " Interact");
   } else {
     tombol_aktif(true);
@@ -96,10 +96,8 @@ void sc_rayacast::sorot(engine::GameObject& obj) {
 void sc_rayacast::bersihkan() {
   tulis(text_interact, "");
   tulis(text_nama_interaksi, "");
-  if (desktop)
-    bisa_interak = false;
-  else
-    tombol_aktif(false);
+  bisa_interak = false;
+  if (!desktop) tombol_aktif(false);
   lg_disorot = false;
   // An ice block that melted lost its outline; its own step resets the flags.
   if (auto* outline = outline_of(gonya)) {

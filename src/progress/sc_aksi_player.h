@@ -244,6 +244,8 @@ class sc_aksi_player : public engine::Component {
   // `namanya` is the slot's sprite name, empty when the slot has no sprite.
   void cek_nama_nama_item(const std::string& namanya, int id);
   void fungsi_tombol_pilih_item(int id);
+  // A controller's shoulder buttons: the next slot holding an item that way (+1 or -1), round the three.
+  void pilih_item_bergilir(int arah);
   engine::Sequence proses_ganti_item(int id);
   void keluarkan_item_di_tangan();
   void hilangkan_item_di_tangan();

@@ -7,6 +7,7 @@
 #include "platform/render/impulse_source.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/store/store.h"
+#include "player/pad_layout.h"
 #include "player/player_control.h"
 #include "player/sc_rayacast.h"
 #include "progress/engine_calls.h"
@@ -48,7 +49,7 @@ void sc_aksi_player::update() {
   }
   // Tips over until the fall trigger clears `jatuh`.
   if (jatuh) transform().rotate({-7.5f, 0.f, 0.f});
-  if (desktop) baca_tombol_keyboard();
+  if (reads_keys(engine().service<engine::Input>(), desktop)) baca_tombol_keyboard();
 }
 
 void sc_aksi_player::baca_tombol_keyboard() {
@@ -72,6 +73,8 @@ void sc_aksi_player::baca_tombol_keyboard() {
   if (input->key_up(key("crouch"))) fungsi_tombol_jongkok(0);
   for (int id = 1; id <= 3; ++id)
     if (input->key(key("item_" + std::to_string(id)))) fungsi_tombol_pilih_item(id);
+  if (input->gamepad().button_down("rightshoulder")) pilih_item_bergilir(1);
+  if (input->gamepad().button_down("leftshoulder")) pilih_item_bergilir(-1);
   if (memilih_ending && input->key(key("choice_yes"))) {
     fungsi_tombol_join_them();
     memilih_ending = false;

@@ -107,6 +107,16 @@ void sc_aksi_player::fungsi_tombol_pilih_item(int id) {
   start_sequence(proses_ganti_item(aksi_tangan != 0 ? 1 : 0));
 }
 
+void sc_aksi_player::pilih_item_bergilir(int arah) {
+  for (int langkah = 1; langkah <= 3; ++langkah) {
+    const int id = ((id_item_yg_ditekan - 1 + arah * langkah) % 3 + 3) % 3 + 1;
+    const std::string nama = nama_sprite_slot(id);
+    if (contains(nama, "kosong") || contains(nama, "kadarvirma")) continue;
+    fungsi_tombol_pilih_item(id);
+    return;
+  }
+}
+
 engine::Sequence sc_aksi_player::proses_ganti_item(int id) {
   if (id == 0) {
     keluarkan_item_di_tangan();

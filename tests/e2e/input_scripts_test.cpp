@@ -96,6 +96,16 @@ TEST_F(InputScripts, TheEntranceBaitSendsTheMonsterToItsEastMark) {
   EXPECT_EQ(count(round.out, " log kena playerr\n"), 0u) << round.out;
 }
 
+// A controller alone plays the touch edition's menus and its pause panel.
+TEST(PadScripts, AControllerPlaysTheTouchMenusAndThePausePanel) {
+  const Result r = run("--memory-store --script " + std::string(FD_SOURCE_DIR) + "/tests/e2e/pad_touch_menus.script",
+                       "touch");
+  EXPECT_EQ(r.status, 0) << r.out;
+  const size_t game = r.out.find(" scene Scene_fps_fix\n");
+  ASSERT_NE(game, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find(" scene main_menu\n", game), std::string::npos) << "MENU on the pause panel\n" << r.out;
+}
+
 bool stored(const Result& r, const std::string& key_value) {
   return r.out.find("\n" + key_value + "\n") != std::string::npos;
 }

@@ -137,6 +137,59 @@ TEST_P(OnScreen, DesktopPointerIsFreeWhileAPanelTakesClicks) {
   EXPECT_FALSE(input->cursor_locked()) << "game over";
 }
 
+// Switching away mid-play pauses (the panel, a stopped clock, a free pointer
+// on the desktop); coming back, a controller picks CONTINUE from the panel,
+// in the touch edition too.
+TEST_P(OnScreen, LosingTheWindowMidPlayPausesAndTheControllerContinues) {
+  auto* input = game.engine.service<engine::Input>();
+  game.run(3.0);
+  ASSERT_FALSE(obj("Panel_pause").active_self());
+  input->lose_focus();
+  game.run(0.1);
+  EXPECT_TRUE(obj("Panel_pause").active_in_hierarchy());
+  EXPECT_EQ(game.engine.time().scale, 0.f);
+  input->lose_focus();  // again while paused: still paused, not toggled back
+  game.run(0.1);
+  EXPECT_TRUE(obj("Panel_pause").active_in_hierarchy());
+  const bool desktop = std::string(GetParam().name) == "desktop";
+  if (desktop) {
+    EXPECT_FALSE(input->cursor_locked());
+  }
+  input->gamepad().connect("test pad");
+  for (int press = 1; press <= 2; ++press) {
+    input->gamepad().press("a");
+    game.run(0.05);
+    input->gamepad().release("a");
+    game.run(0.1);
+    // The first press only shows the focus, on CONTINUE; the second presses it.
+    EXPECT_EQ(obj("Panel_pause").active_self(), press == 1) << "press " << press;
+  }
+  EXPECT_EQ(game.engine.time().scale, 1.f);
+  if (desktop) {
+    EXPECT_TRUE(input->cursor_locked()) << "back in play";
+  }
+}
+
+// The desktop's key hints name the controller's buttons while it is the
+// device in use, and the keys again once a key is pressed.
+TEST_P(OnScreen, KeyHintsFollowTheDeviceInUse) {
+  if (std::string(GetParam().name) != "desktop") GTEST_SKIP() << "the touch edition's controls are on screen";
+  auto* input = game.engine.service<engine::Input>();
+  game.run(3.0);
+  EXPECT_EQ(text_of("hint_0"), "E  INTERACT");
+  input->gamepad().connect("test pad");
+  input->gamepad().set_axis("rightx", 0.9f);  // turning the view
+  game.run(0.1);
+  EXPECT_EQ(text_of("hint_0"), "A  INTERACT");
+  EXPECT_EQ(text_of("hint_4"), "Start  PAUSE");
+  input->gamepad().set_axis("rightx", 0.f);
+  input->press_key("w");
+  game.run(0.1);
+  input->release_key("w");
+  EXPECT_EQ(text_of("hint_0"), "E  INTERACT");
+  EXPECT_EQ(text_of("hint_4"), "ESC  PAUSE");
+}
+
 // The step after a conversation's last line (a choice, a closing that keeps
 // the panel, the flash) must not leave the line under another speaker's name.
 TEST_P(OnScreen, SpeakerLabelBelongsToTheLineOnScreen) {

@@ -117,6 +117,22 @@ TEST(Window, MenuAnswersClicksAndTheGameAppears) {
   EXPECT_NE(text.find(" scene main_menu_PC\n", text.find(" scene scene_gamePC\n")), std::string::npos) << text;
 }
 
+// A controller alone, through SDL's virtual joystick: the menus, the game and
+// its pause panel, and home again.
+TEST(Window, AControllerPlaysTheMenusAndThePausePanel) {
+  if (!have("Xvfb")) GTEST_SKIP() << "needs Xvfb";
+  const fs::path out = fresh_dir("fd_window_pad_");
+  const std::string cmd = std::string(FD_SOURCE_DIR) + "/tests/e2e/window_pad.sh " + FD_EXE + " " + out.string() +
+                          " " + std::to_string(300 + ::getpid() % 100);
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  const std::string text = read_text(out / "out.txt");
+  EXPECT_NE(text.find("controller connected: Virtual Controller"), std::string::npos) << text;
+  const double game = time_of(text, " scene scene_gamePC\n");
+  ASSERT_GT(game, 0) << text;
+  EXPECT_GT(time_of(text.substr(text.find(" scene scene_gamePC\n")), " scene main_menu_PC\n"), 0) << text;
+  EXPECT_NE(text.find("exit 0"), std::string::npos) << text;
+}
+
 // From a store at checkpoint 3, played in a window to ending 3: the game-over
 // panel is on screen (not a black one), and once the gong has rung out the
 // ending music is still heard.

@@ -152,6 +152,55 @@ TEST_F(FirstPersonTest, MouseSensitivityAndInvertYChangeHowFarAndWhichWayTheView
   }
 }
 
+// The right stick turns at a rate scaled by the stick sensitivity, its
+// vertical direction follows the stick's invert Y, and a push inside the dead
+// zone turns nothing; the left stick walks.
+TEST_F(FirstPersonTest, StickSensitivityInvertYAndDeadZoneChangeHowTheViewTurns) {
+  struct Case {
+    const char* sensitivity;
+    const char* invert_y;
+    const char* dead_zone;
+    float push;                    // the right stick, up and to the right
+    float yaw_scale, pitch_scale;  // against the first case
+  };
+  const Case cases[] = {{"1", "off", "0.2", 0.8f, 1.f, 1.f},  {"2", "off", "0.2", 0.8f, 2.f, 2.f},
+                        {"1", "on", "0.2", 0.8f, 1.f, -1.f},
+                        // Past a larger dead zone the same push turns slower: (0.8 - 0.6) / 0.4 against 0.6 / 0.8.
+                        {"1", "off", "0.6", 0.8f, 2.f / 3.f, 2.f / 3.f},
+                        {"1", "off", "0.9", 0.8f, 0.f, 0.f},  {"1", "off", "0.2", 0.15f, 0.f, 0.f}};
+  auto& player = e.services().add(std::make_unique<engine::PlayerSettings>());
+  make_player();
+  input->gamepad().connect("test pad");
+  float base_yaw = 0, base_pitch = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.sensitivity) + " " + c.invert_y + " " + c.dead_zone + " " + std::to_string(c.push));
+    ASSERT_EQ(player.set("stick_sensitivity", c.sensitivity), std::nullopt);
+    ASSERT_EQ(player.set("stick_invert_y", c.invert_y), std::nullopt);
+    ASSERT_EQ(player.set("stick_dead_zone", c.dead_zone), std::nullopt);
+    fpc->pitch = 0;
+    fpc->transform().set_local_euler_angles(Vec3(0.f));
+    input->gamepad().set_axis("rightx", c.push * 0.6f);
+    input->gamepad().set_axis("righty", -c.push * 0.8f);  // pushed forward: up
+    frame(6);
+    input->gamepad().set_axis("rightx", 0.f);
+    input->gamepad().set_axis("righty", 0.f);
+    frame();
+    const float yaw = fpc->transform().euler_angles().y, pitch = fpc->pitch;
+    if (base_yaw == 0) {
+      base_yaw = yaw;
+      base_pitch = pitch;
+      EXPECT_GT(yaw, 0.f);
+      EXPECT_LT(pitch, 0.f) << "pushing the stick up looks up";
+    }
+    EXPECT_NEAR(yaw, base_yaw * c.yaw_scale, 1e-2f);
+    EXPECT_NEAR(pitch, base_pitch * c.pitch_scale, 1e-2f);
+  }
+  const Vec3 before = position();
+  input->gamepad().set_axis("lefty", -1.f);
+  frame(30);
+  EXPECT_GT(glm::length(position() - before), 0.5f) << "the left stick walks";
+}
+
 TEST_F(FirstPersonTest, WithoutMovementTheBodyStaysAndTheFootstepsAreSilenced) {
   make_player();
   fpc->bisa_gerak = false;

@@ -159,3 +159,25 @@ TEST_F(DesktopKeys, NumberKeysChooseSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// A controller's shoulder buttons walk round the slots that hold an item,
+// skipping the empty ones, both ways.
+TEST_F(Inventory, ShoulderButtonsChooseTheNextSlotHoldingAnItem) {
+  isi_slot(1, "item_linggis");
+  isi_slot(3, "item_korek");  // slot 2 is empty
+  struct Step {
+    const char* button;
+    int chosen;
+  };
+  const Step steps[] = {{"rightshoulder", 1}, {"rightshoulder", 3}, {"rightshoulder", 1},
+                        {"leftshoulder", 3},  {"leftshoulder", 1}};
+  for (const Step& st : steps) {
+    p->pilih_item_bergilir(std::string(st.button) == "rightshoulder" ? 1 : -1);
+    EXPECT_EQ(p->id_item_yg_ditekan, st.chosen) << st.button;
+    step_seconds(1.0f);  // the hand has come back up
+  }
+}
+
+}  // namespace

@@ -43,6 +43,9 @@ const Unwired kUnwired[] = {
     {"AudioSource", "clip", kEvery, nullptr, "one-shot sources get their clip from the controller that plays them"},
     {"VirtualCamera", "look_at", kEvery, nullptr, "the player's view looks along its follow target"},
     {"Fog", "fogMat", kEvery, nullptr, "made from fogShader when empty"},
+    {"FocusList", "back", kEvery, nullptr, "a choice and the game-over panel have no way back"},
+    {"FocusList", "widgets", kEvery, nullptr,
+     "an empty list keeps the focus off the play screen, and the options screen moves its own"},
     // Set while the game runs.
     {"sc_player_melihat_target", "target", kDesktop, nullptr, "each turn names its own target"},
     // No conversation of this story switches the view to another camera.

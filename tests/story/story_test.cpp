@@ -44,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Desktop, StoryTest,
                                          Stretch{"desktop_secret_room.txt", "desktop"},
                                          Stretch{"desktop_ending_1.txt", "desktop"},
                                          Stretch{"desktop_ending_2.txt", "desktop"},
-                                         Stretch{"desktop_ending_3.txt", "desktop"}),
+                                         Stretch{"desktop_ending_3.txt", "desktop"},
+                                         Stretch{"desktop_pad_fuse_1.txt", "desktop"}),
                          [](const testing::TestParamInfo<Stretch>& p) {
                            const std::string name = p.param.script;
                            return name.substr(0, name.find('.'));

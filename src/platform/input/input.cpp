@@ -12,9 +12,54 @@ std::string Input::normalise(std::string_view key_name) {
   return out;
 }
 
-bool Input::key(std::string_view name) const { return held_.count(normalise(name)) || down_.count(normalise(name)); }
-bool Input::key_down(std::string_view name) const { return down_.count(normalise(name)) > 0; }
-bool Input::key_up(std::string_view name) const { return up_.count(normalise(name)) > 0; }
+bool Input::key(std::string_view name) const {
+  const std::string k = normalise(name);
+  if (consumed_keys_.count(k)) return false;
+  return held_.count(k) || down_.count(k) || pad_key(k, PadEdge::held);
+}
+
+bool Input::key_down(std::string_view name) const {
+  const std::string k = normalise(name);
+  if (consumed_keys_.count(k)) return false;
+  return down_.count(k) || pad_key(k, PadEdge::down);
+}
+
+bool Input::key_up(std::string_view name) const {
+  const std::string k = normalise(name);
+  return up_.count(k) || pad_key(k, PadEdge::up);
+}
+
+bool Input::pad_entry_acts(const PadKey& entry) const {
+  if (entry.when == PadKey::When::always) return true;
+  return (entry.when == PadKey::When::menu) == pad_in_menu_;
+}
+
+bool Input::pad_key(const std::string& key, PadEdge edge) const {
+  if (!gamepad_.connected()) return false;
+  for (const PadKey& entry : pad_keys_) {
+    if (!pad_entry_acts(entry) || key_of(entry) != key) continue;
+    if (entry.direction == 0) {
+      const bool hit = edge == PadEdge::held ? gamepad_.button(entry.control)
+                       : edge == PadEdge::down ? gamepad_.button_down(entry.control)
+                                               : gamepad_.button_up(entry.control);
+      if (hit) return true;
+      continue;
+    }
+    // A stick direction is held while the stick is past half way that way.
+    const auto past = [&](float v) { return v * static_cast<float>(entry.direction) >= 0.5f; };
+    const bool now = past(gamepad_.axis(entry.control));
+    const bool before = past(gamepad_.previous_axis(entry.control));
+    if (edge == PadEdge::held ? now : edge == PadEdge::down ? now && !before : before && !now) return true;
+  }
+  return false;
+}
+
+void Input::consume_key(std::string_view name) {
+  const std::string k = normalise(name);
+  if (held_.count(k) || down_.count(k)) consumed_keys_.insert(k);
+  for (const PadKey& entry : pad_keys_)
+    if (entry.direction == 0 && gamepad_.button(entry.control) && key_of(entry) == k) gamepad_.consume(entry.control);
+}
 bool Input::mouse_button(int b) const { return mouse_held_.count(b) || mouse_down_.count(b); }
 bool Input::mouse_button_down(int b) const { return mouse_down_.count(b) > 0; }
 bool Input::mouse_button_up(int b) const { return mouse_up_.count(b) > 0; }
@@ -90,6 +135,12 @@ void Input::release_all() {
   for (int b : mouse_held_) mouse_pending_up_.insert(b);
   mouse_held_.clear();
   for (auto& [id, t] : live_touches_) touch_up(id, t.position);
+  gamepad_.release_all();
+}
+
+void Input::lose_focus() {
+  release_all();
+  pending_focus_lost_ = true;
 }
 
 void Input::mouse_touch_sync() {
@@ -103,7 +154,18 @@ void Input::mouse_touch_sync() {
   else if (mouse_held_.count(0) && live_touches_.count(0)) touch_move(0, mouse_);
 }
 
+// The device of the newest press: a controller button or stick, a key or
+// mouse button, or a finger.
+void Input::note_device() {
+  if (gamepad_.used_this_frame()) last_device_ = InputDevice::gamepad;
+  else if (!down_.empty() || !mouse_down_.empty()) last_device_ = InputDevice::keyboard_mouse;
+  for (const Touch& t : touches_)
+    if (t.phase == Touch::Phase::began && !(mouse_as_touch && t.id == 0)) last_device_ = InputDevice::touch;
+}
+
 void Input::begin_frame() {
+  gamepad_.begin_frame();
+  focus_lost_ = std::exchange(pending_focus_lost_, false);
   down_ = std::exchange(pending_down_, {});
   up_ = std::exchange(pending_up_, {});
   mouse_down_ = std::exchange(mouse_pending_down_, {});
@@ -125,6 +187,10 @@ void Input::begin_frame() {
   pending_touches_.clear();
   touches_.clear();
   for (const auto& [id, t] : live_touches_) touches_.push_back(t);
+  // A used-up key counts again once it has come up.
+  for (auto it = consumed_keys_.begin(); it != consumed_keys_.end();)
+    it = held_.count(*it) || down_.count(*it) ? std::next(it) : consumed_keys_.erase(it);
+  note_device();
 }
 
 }  // namespace engine

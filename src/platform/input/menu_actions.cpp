@@ -14,16 +14,19 @@ bool any_down(const Input& input, std::initializer_list<const char*> keys) {
   return false;
 }
 
+// A controller's D-pad, A and B are a menu's arrows, Enter and Escape.
+bool pad_down(const Input& input, const char* button) { return input.gamepad().button_down(button); }
+
 }  // namespace
 
 bool menu_action(const Input& input, MenuAction action) {
   switch (action) {
-    case MenuAction::up: return any_down(input, {"up"});
-    case MenuAction::down: return any_down(input, {"down", "tab"});
-    case MenuAction::left: return any_down(input, {"left"});
-    case MenuAction::right: return any_down(input, {"right"});
-    case MenuAction::accept: return any_down(input, {"return", "keypad enter", "space"});
-    case MenuAction::back: return any_down(input, {"escape", "backspace"});
+    case MenuAction::up: return any_down(input, {"up"}) || pad_down(input, "dpup");
+    case MenuAction::down: return any_down(input, {"down", "tab"}) || pad_down(input, "dpdown");
+    case MenuAction::left: return any_down(input, {"left"}) || pad_down(input, "dpleft");
+    case MenuAction::right: return any_down(input, {"right"}) || pad_down(input, "dpright");
+    case MenuAction::accept: return any_down(input, {"return", "keypad enter", "space"}) || pad_down(input, "a");
+    case MenuAction::back: return any_down(input, {"escape", "backspace"}) || pad_down(input, "b");
   }
   return false;
 }

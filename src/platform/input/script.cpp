@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "platform/core/engine.h"
+#include "platform/input/gamepad.h"
 #include "platform/input/input.h"
+#include "platform/input/pad_feed.h"
 #include "platform/settings/player_settings.h"
 
 namespace engine {
@@ -81,6 +83,45 @@ void split_until(ScriptCommand& c) {
   c.text = trim(c.text.substr(0, at));
 }
 
+constexpr const char* kPadUsage = "pad button NAME down|up|tap [until TEXT] | pad axis NAME VALUE | pad keys on|off";
+
+// pad button NAME down|up|tap [until TEXT], pad axis NAME VALUE, pad keys on|off
+void parse_pad(const std::string& rest, ScriptCommand& c, const std::string& where) {
+  std::istringstream words(rest);
+  std::string name, value;
+  words >> c.control >> name >> value;
+  std::string tail;
+  std::getline(words, tail);
+  tail = trim(tail);
+  const auto usage = [&] { return ScriptError(where + "usage: " + kPadUsage); };
+  if (c.control == "keys") {
+    if ((name != "on" && name != "off") || !value.empty()) throw usage();
+    c.action = name;
+  } else if (c.control == "button") {
+    if (!Gamepad::is_button(name))
+      throw ScriptError(where + "no controller button named '" + name + "' (a b x y back guide start leftstick "
+                        "rightstick leftshoulder rightshoulder dpup dpdown dpleft dpright)");
+    if (value != "down" && value != "up" && value != "tap") throw usage();
+    c.text = name;
+    c.action = value;
+    if (!tail.empty()) {
+      if (value != "tap" || tail.rfind("until ", 0) != 0 || trim(tail.substr(6)).empty()) throw usage();
+      c.until = trim(tail.substr(6));
+    }
+  } else if (c.control == "axis") {
+    if (!Gamepad::is_axis(name))
+      throw ScriptError(where + "no controller axis named '" + name +
+                        "' (leftx lefty rightx righty lefttrigger righttrigger)");
+    double v = 0;
+    if (!to_number(value, v) || !tail.empty()) throw usage();
+    if (v < -1 || v > 1) throw ScriptError(where + "a controller axis goes from -1 to 1, got '" + value + "'");
+    c.text = name;
+    c.numbers = {static_cast<float>(v)};
+  } else {
+    throw usage();
+  }
+}
+
 }  // namespace
 
 std::vector<ScriptCommand> parse_script(const std::string& text, const std::string& file) {
@@ -149,6 +190,8 @@ std::vector<ScriptCommand> parse_lines(const std::string& text, const std::strin
     } else if (verb == "pointer") {
       split_action({"down", "move", "up"}, "pointer down|move|up ID X Y");
       c.numbers = numbers(rest, 3, "pointer down|move|up ID X Y");
+    } else if (verb == "pad") {
+      parse_pad(rest, c, where);
     } else if (verb == "button" || verb == "look_at" || verb == "walk_to") {
       if (rest.empty()) throw ScriptError(where + "usage: " + verb + " OBJECT");
       c.text = rest;
@@ -173,7 +216,7 @@ std::vector<ScriptCommand> parse_lines(const std::string& text, const std::strin
       if (!rest.empty()) throw ScriptError(where + "usage: quit");
     } else {
       throw ScriptError(where + "unknown command '" + verb +
-                        "' (known: key, mouse, pointer, button, look_at, walk_to, teleport, expect, wait_for, "
+                        "' (known: key, mouse, pointer, pad, button, look_at, walk_to, teleport, expect, wait_for, "
                         "include, option, quit)");
     }
     out.push_back(std::move(c));
@@ -206,10 +249,11 @@ void ScriptRunner::fail(const ScriptCommand& c, const std::string& why) {
 void ScriptRunner::begin_frame() {
   // Runs before Input::begin_frame (it is installed first), so what it feeds
   // shows as this frame's input.
-  Input* input = engine_.service<Input>();
-  for (const auto& key : release_next_frame_)
-    if (input) input->release_key(key);
-  release_next_frame_.clear();
+  for (const auto& r : std::exchange(release_next_frame_, {})) {
+    if (r.kind == Release::Kind::pad_button) set_pad_button(r.name, false);
+    else if (keys_on_pad_) set_key(r.name, false);
+    else if (Input* input = engine_.service<Input>()) input->release_key(r.name);
+  }
   if (busy_) {
     if (!driver_->step()) return;
     busy_ = false;
@@ -221,8 +265,21 @@ void ScriptRunner::begin_frame() {
     waiting_ = nullptr;
     last_finished_ = engine_.time().unscaled_time;
   }
+  if (pad_waiting_) {
+    const ScriptCommand& c = *pad_waiting_;
+    if (!pad_ready(c)) return;
+    pad_waiting_ = nullptr;
+    run(c);
+    if (busy_ || waiting_) return;
+  }
   while (next_ < commands_.size() && due(commands_[next_])) {
-    run(commands_[next_++]);
+    const ScriptCommand& c = commands_[next_++];
+    const bool for_pad = c.verb == "pad" || (c.verb == "key" && keys_on_pad_);
+    if (for_pad && !pad_ready(c)) {
+      pad_waiting_ = &c;
+      return;
+    }
+    run(c);
     if (busy_ || waiting_) return;
   }
 }
@@ -257,13 +314,75 @@ bool ScriptRunner::wait_step(const ScriptCommand& c) {
     fail(c, "waited " + std::to_string(static_cast<int>(kWaitForSeconds)) + " s for \"" + text + "\"");
     return true;
   }
-  Input* input = engine_.service<Input>();
-  if (!c.until.empty() && input && now + 1e-9 >= next_tap_) {
-    input->press_key(c.text);
-    release_next_frame_.push_back(c.text);
+  if (!c.until.empty() && now + 1e-9 >= next_tap_) {
+    tap(c);
     next_tap_ = now + 0.5;
   }
   return false;
+}
+
+// ---- the controller -------------------------------------------------------------
+
+// Through the window's virtual joystick when there is one, else straight into
+// the controller state, plugged in on first use as a real pad would be.
+bool ScriptRunner::pad_ready(const ScriptCommand& c) {
+  auto* feed = engine_.service<PadFeed>();
+  if (!feed) return true;
+  std::string error;
+  if (feed->ready(error)) return true;
+  if (error.empty()) return false;
+  fail(c, error);
+  return true;  // it runs and does nothing; the script has failed
+}
+
+void ScriptRunner::set_pad_button(const std::string& name, bool down) {
+  if (auto* feed = engine_.service<PadFeed>()) return feed->set_button(name, down);
+  Input* input = engine_.service<Input>();
+  if (!input) return;
+  if (!input->gamepad().connected()) input->gamepad().connect("scripted controller");
+  down ? input->gamepad().press(name) : input->gamepad().release(name);
+}
+
+void ScriptRunner::set_pad_axis(const std::string& name, float value) {
+  if (auto* feed = engine_.service<PadFeed>()) return feed->set_axis(name, value);
+  Input* input = engine_.service<Input>();
+  if (!input) return;
+  if (!input->gamepad().connected()) input->gamepad().connect("scripted controller");
+  input->gamepad().set_axis(name, value);
+}
+
+std::optional<std::string> ScriptRunner::set_key(const std::string& key, bool down) {
+  Input* input = engine_.service<Input>();
+  if (!input) return std::nullopt;
+  if (!keys_on_pad_) {
+    down ? input->press_key(key) : input->release_key(key);
+    return std::nullopt;
+  }
+  const std::string k = Input::normalise(key);
+  for (const PadKey& entry : input->pad_keys()) {
+    if (entry.when == PadKey::When::menu || input->key_of(entry) != k) continue;
+    if (entry.direction == 0) set_pad_button(entry.control, down);
+    else set_pad_axis(entry.control, down ? static_cast<float>(entry.direction) : 0.f);
+    return std::nullopt;
+  }
+  return "no controller button stands for the key '" + key + "'";
+}
+
+void ScriptRunner::tap(const ScriptCommand& c) {
+  if (c.verb == "pad") {
+    set_pad_button(c.text, true);
+    release_next_frame_.push_back({Release::Kind::pad_button, c.text});
+    return;
+  }
+  if (auto problem = set_key(c.text, true)) return fail(c, *problem);
+  release_next_frame_.push_back({Release::Kind::key, c.text});
+}
+
+void ScriptRunner::run_pad(const ScriptCommand& c) {
+  if (c.control == "keys") keys_on_pad_ = c.action == "on";
+  else if (c.control == "axis") set_pad_axis(c.text, c.numbers[0]);
+  else if (c.action == "tap") tap(c);
+  else set_pad_button(c.text, c.action == "down");
 }
 
 void ScriptRunner::run(const ScriptCommand& c) {
@@ -286,10 +405,11 @@ void ScriptRunner::run(const ScriptCommand& c) {
     auto* settings = engine_.service<PlayerSettings>();
     if (!settings) fail(c, "no player settings are installed");
     else if (auto problem = settings->set(c.text, c.action)) fail(c, *problem);
+  } else if (c.verb == "pad") {
+    run_pad(c);
   } else if (c.verb == "key" && input) {
-    if (c.action == "down" || c.action == "tap") input->press_key(c.text);
-    if (c.action == "up") input->release_key(c.text);
-    if (c.action == "tap") release_next_frame_.push_back(c.text);
+    if (c.action == "tap") tap(c);
+    else if (auto problem = set_key(c.text, c.action == "down")) fail(c, *problem);
   } else if (c.verb == "mouse" && input) {
     if (c.action == "move") input->move_mouse_by({c.numbers[0], c.numbers[1]});
     else if (c.action == "down") input->press_mouse(0);

@@ -11,6 +11,10 @@
 //   +0 wait_for Me: WTH
 //   +0 include walk_to_the_door.txt
 //   +0 option invert_y on            (sets a player option as the options screen does)
+//   +0 pad button a tap               (a controller: button NAME down|up|tap [until TEXT])
+//   +0 pad axis lefty -1              (stick or trigger NAME VALUE; +y is the stick pulled back)
+//   +0 pad keys on                    (key commands from here on press the pad control that
+//                                      stands for the key in the game's controller layout)
 //   9.0 quit
 //
 // Commands run in order, each once its time has come and the one before it
@@ -22,6 +26,8 @@
 // wait fails the script after kWaitForSeconds (for taps: without a new
 // transcript line). `include FILE` plays another script
 // (its path relative to this one's folder) in place of the line.
+// `pad` drives SDL's virtual joystick in a window (engine::PadFeed) and the
+// controller state directly headless.
 // `button`, `look_at`, `walk_to` and `teleport` need the game and are carried
 // out by a ScriptDriver; the rest act on engine::Input and the transcript
 // directly.
@@ -54,12 +60,14 @@ struct ScriptCommand {
   bool relative = false;          // "+S": time counts from the end of the previous command
   int line = 0;
   std::string file;               // the script (or included script) it was read from
-  std::string verb;               // key, mouse, pointer, button, look_at, walk_to, teleport, expect,
+  std::string verb;               // key, mouse, pointer, pad, button, look_at, walk_to, teleport, expect,
                                   // wait_for, option, quit, include (its file's commands follow it)
   std::string until;              // key tap NAME until TEXT
-  std::string action;             // down / up / tap / move for key, mouse and pointer; option's value
-  std::string text;               // key name, object name, option name or expected text
-  std::vector<float> numbers;     // mouse deltas, pointer id x y, teleport x y z yaw
+  std::string action;             // down / up / tap / move for key, mouse and pointer; option's value;
+                                  // pad: down / up / tap for a button, axis, on / off for keys
+  std::string control;            // pad: button, axis or keys
+  std::string text;               // key name, pad control name, object name, option name or expected text
+  std::vector<float> numbers;     // mouse deltas, pointer id x y, teleport x y z yaw, pad axis value
 };
 
 // Parses a whole script; throws ScriptError naming the file and line.
@@ -87,7 +95,7 @@ class ScriptRunner : public Service {
 
   bool failed() const { return !failure_.empty(); }
   const std::string& failure() const { return failure_; }
-  bool finished() const { return next_ >= commands_.size() && !busy_ && !waiting_; }
+  bool finished() const { return next_ >= commands_.size() && !busy_ && !waiting_ && !pad_waiting_; }
   ScriptDriver* driver() const { return driver_.get(); }
 
  private:
@@ -97,6 +105,16 @@ class ScriptRunner : public Service {
   // wait_for and tap-until: true once the text has shown (or the wait failed).
   bool wait_step(const ScriptCommand& c);
   bool shown_since_last_wait(const std::string& text);
+  // A key command's press or release: the keyboard, or the controller in pad keys mode.
+  std::optional<std::string> set_key(const std::string& key, bool down);
+  void run_pad(const ScriptCommand& c);
+  // A command for the controller waits until the window's virtual pad is
+  // plugged in; true when it may run now.
+  bool pad_ready(const ScriptCommand& c);
+  void set_pad_button(const std::string& name, bool down);
+  void set_pad_axis(const std::string& name, float value);
+  // The command's tap: down now, up in the next frame.
+  void tap(const ScriptCommand& c);
 
   Engine& engine_;
   std::vector<ScriptCommand> commands_;
@@ -109,7 +127,13 @@ class ScriptRunner : public Service {
   size_t lines_while_waiting_ = 0;          // transcript length at the last check of the wait
   double last_finished_ = 0;                // when the previous command finished
   size_t transcript_seen_ = 0;              // lines before this are used up by earlier waits
-  std::vector<std::string> release_next_frame_;
+  struct Release {
+    enum class Kind { key, pad_button } kind;  // a key: the keyboard's, or the pad's in pad keys mode
+    std::string name;
+  };
+  std::vector<Release> release_next_frame_;
+  bool keys_on_pad_ = false;
+  const ScriptCommand* pad_waiting_ = nullptr;  // the command waiting for the pad
   std::string failure_;
 };
 

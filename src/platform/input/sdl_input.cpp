@@ -2,12 +2,26 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/input/sdl_virtual_pad.h"
 
 namespace engine {
 
-SdlInput::SdlInput(Engine& engine, Input& input) : engine_(engine), input_(input) { refresh_screen_size(); }
+SdlInput::SdlInput(Engine& engine, Input& input) : engine_(engine), input_(input) {
+  refresh_screen_size();
+  // Controllers are a bonus: a system without the subsystem still plays by
+  // keyboard and mouse. Connected pads arrive as device-added events.
+  controllers_ready_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+  if (!controllers_ready_) engine_.log(std::string("input: no game controllers: ") + SDL_GetError());
+}
+
+SdlInput::~SdlInput() {
+  close_controller();
+  if (controllers_ready_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
 
 void SdlInput::refresh_screen_size() {
   SDL_Window* w = SDL_GL_GetCurrentWindow();
@@ -37,6 +51,33 @@ void SdlInput::apply_cursor() {
   SDL_ShowCursor(locked ? SDL_DISABLE : SDL_ENABLE);
 }
 
+// ---- controllers ---------------------------------------------------------------
+
+// The game follows one controller at a time: the first one plugged in.
+void SdlInput::open_controller(int device_index) {
+  if (controller_ || !SDL_IsGameController(device_index)) return;
+  SDL_GameController* pad = SDL_GameControllerOpen(device_index);
+  if (!pad) {
+    engine_.log(std::string("input: cannot open controller: ") + SDL_GetError());
+    return;
+  }
+  controller_ = pad;
+  controller_id_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
+  const char* name = SDL_GameControllerName(pad);
+  input_.gamepad().connect(name ? name : "controller");
+  engine_.log(std::string("input: controller connected: ") + input_.gamepad().name());
+}
+
+void SdlInput::close_controller() {
+  if (!controller_) return;
+  SDL_GameControllerClose(controller_);
+  controller_ = nullptr;
+  controller_id_ = -1;
+  input_.gamepad().disconnect();
+}
+
+// ---- events --------------------------------------------------------------------
+
 void SdlInput::handle(const SDL_Event& e) {
   auto mouse_at = [&](int x, int y) {
     return Vec2(x * pixel_scale_x_, screen_height_ - y * pixel_scale_y_);
@@ -47,7 +88,8 @@ void SdlInput::handle(const SDL_Event& e) {
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_RESIZED) refresh_screen_size();
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.release_all();
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        input_.lose_focus();
       if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine_.quit();
       break;
     case SDL_KEYDOWN:
@@ -85,6 +127,29 @@ void SdlInput::handle(const SDL_Event& e) {
       else input_.touch_up(id, p);
       break;
     }
+    case SDL_CONTROLLERDEVICEADDED:
+      open_controller(e.cdevice.which);  // a device index
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (e.cdevice.which != controller_id_) break;  // an instance id
+      close_controller();
+      for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i) open_controller(i);
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      if (e.cbutton.which != controller_id_) break;
+      const char* name = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(e.cbutton.button));
+      if (!name) break;
+      if (e.type == SDL_CONTROLLERBUTTONDOWN) input_.gamepad().press(name);
+      else input_.gamepad().release(name);
+      break;
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      if (e.caxis.which != controller_id_) break;
+      const char* name = SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
+      if (name) input_.gamepad().set_axis(name, std::max(-1.f, e.caxis.value / 32767.f));
+      break;
+    }
     default:
       break;
   }
@@ -93,7 +158,9 @@ void SdlInput::handle(const SDL_Event& e) {
 SdlInput& install_sdl_input(Engine& engine) {
   Input* input = engine.service<Input>();
   if (!input) input = &engine.services().add(std::make_unique<Input>());
-  return engine.services().add(std::make_unique<SdlInput>(engine, *input));
+  SdlInput& sdl = engine.services().add(std::make_unique<SdlInput>(engine, *input));
+  engine.services().add(std::make_unique<SdlVirtualPad>(engine));
+  return sdl;
 }
 
 }  // namespace engine

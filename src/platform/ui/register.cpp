@@ -7,6 +7,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/debug_overlay.h"
+#include "platform/ui/focus_list.h"
+#include "platform/ui/focus_navigator.h"
 #include "platform/ui/font.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
@@ -26,6 +28,7 @@ void register_ui_components(ComponentRegistry& r) {
   r.add<Button>("Button");
   r.add<PointerArea>("PointerArea");
   r.add<DebugOverlay>("DebugOverlay");
+  r.add<FocusList>("FocusList");
 }
 
 void install_ui(Engine& engine) {
@@ -42,7 +45,10 @@ void install_ui(Engine& engine) {
     assets.set_loader<Sprite>([&assets](const std::string& name) {
       return load_sprite_file(assets.root() + "/sprites/" + name + ".png", name, assets.pictures_unseen);
     });
-  engine.on_scene_created([](Scene& scene) { scene.systems().add(std::make_unique<UiSystem>(scene)); });
+  engine.on_scene_created([](Scene& scene) {
+    scene.systems().add(std::make_unique<UiSystem>(scene));
+    scene.systems().add(std::make_unique<FocusNavigator>(scene));  // after the layout and the pointers
+  });
 }
 
 void load_label_fonts(Engine& engine) {

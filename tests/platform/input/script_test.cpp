@@ -136,6 +136,14 @@ TEST(InputScript, BadIncludesAndTimesNameTheirFileAndLine) {
       {dir.write("wait.txt", "0 wait_for\n"), "wait.txt:1: usage: wait_for TEXT"},
       {dir.write("option.txt", "0 option invert_y\n"), "option.txt:1: usage: option NAME VALUE"},
       {dir.write("noopt.txt", "0 option mouse_speed 2\n"), "noopt.txt:1: no option named 'mouse_speed'"},
+      {dir.write("pad1.txt", "0 pad button z tap\n"), "pad1.txt:1: no controller button named 'z'"},
+      {dir.write("pad2.txt", "0 pad button a press\n"), "pad2.txt:1: usage: pad button NAME down|up|tap"},
+      {dir.write("pad3.txt", "0 pad axis leftz 1\n"), "pad3.txt:1: no controller axis named 'leftz'"},
+      {dir.write("pad4.txt", "0 pad axis leftx 2\n"), "pad4.txt:1: a controller axis goes from -1 to 1"},
+      {dir.write("pad5.txt", "0 pad axis leftx\n"), "pad5.txt:1: usage: pad button"},
+      {dir.write("pad6.txt", "0 pad button a down until x\n"), "pad6.txt:1: usage: pad button"},
+      {dir.write("pad7.txt", "0 pad keys maybe\n"), "pad7.txt:1: usage: pad button"},
+      {dir.write("pad8.txt", "0 pad\n"), "pad8.txt:1: usage: pad button"},
   };
   for (const auto& c : cases) {
     try {
@@ -160,6 +168,43 @@ TEST(InputScript, OptionSetsThePlayersSettingAndABadValueFailsTheScript) {
   EXPECT_NE(run.script->failure().find("t.txt line 3: field_of_view takes 60 to 100"), std::string::npos)
       << run.script->failure();
   EXPECT_DOUBLE_EQ(settings.number("field_of_view"), 60);
+}
+
+// `pad` drives the controller (plugged in on first use); after `pad keys on`
+// a key command presses the pad control standing for the key, and a key none
+// stands for fails the script naming it.
+TEST(InputScript, PadCommandsDriveTheControllerAndKeysGoToThePadControlStandingForThem) {
+  ScriptRun run(
+      "0.1 pad button a down\n0.2 pad axis lefty -0.7\n0.3 pad button a up\n"
+      "0.4 pad keys on\n0.5 key down w\n0.6 key tap e\n0.7 key up w\n0.8 key tap f\n");
+  run.input->set_pad_keys({{"a", "e", engine::PadKey::When::play, 0}, {"lefty", "w", engine::PadKey::When::play, -1}});
+  const engine::Gamepad& pad = run.input->gamepad();
+  struct Check {
+    double at;
+    bool connected, a;
+    float lefty;
+    bool keyboard_e, e;
+  };
+  const Check checks[] = {
+      {0.05, false, false, 0.f, false, false}, {0.15, true, true, 0.f, false, true},
+      {0.25, true, true, -0.7f, false, true},  {0.35, true, false, -0.7f, false, false},
+      {0.55, true, false, -1.f, false, false},  {0.75, true, false, 0.f, false, false},
+  };
+  bool tapped_e = false;
+  double last = 0;
+  for (const Check& c : checks) {
+    run.play(c.at - last, [&] { tapped_e = tapped_e || (pad.button("a") && run.now() > 0.6); });
+    last = c.at;
+    EXPECT_EQ(pad.connected(), c.connected) << c.at;
+    EXPECT_EQ(pad.button("a"), c.a) << c.at;
+    EXPECT_NEAR(pad.axis("lefty"), c.lefty, 1e-6f) << c.at;
+    EXPECT_EQ(run.input->key("e"), c.e) << c.at;
+  }
+  EXPECT_TRUE(tapped_e) << "key tap e pressed the pad's A";
+  EXPECT_TRUE(run.script->failure().empty()) << run.script->failure();
+  run.play(0.1);
+  EXPECT_NE(run.script->failure().find("t.txt line 8: no controller button stands for the key 'f'"), std::string::npos)
+      << run.script->failure();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/input/pad_feed.h"
 #include "platform/input/sdl_input.h"
 
 namespace {
@@ -77,6 +78,55 @@ TEST_F(SdlInputTest, ClosingTheWindowQuits) {
   ev.type = SDL_QUIT;
   pump->handle(ev);
   EXPECT_TRUE(e.quit_requested());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SdlInputTest, LosingTheFocusOrMinimisingReleasesTheKeysAndIsSeenOnce) {
+  for (const SDL_WindowEventID what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+    key(SDL_KEYDOWN, SDLK_w);
+    e.step(1.f / 60);
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = static_cast<Uint8>(what);
+    pump->handle(ev);
+    e.step(1.f / 60);
+    EXPECT_TRUE(input->focus_lost()) << int(what);
+    EXPECT_FALSE(input->key("w")) << int(what) << ": a key held while switching away stays up";
+    e.step(1.f / 60);
+    EXPECT_FALSE(input->focus_lost()) << int(what);
+  }
+}
+
+// The whole road a scripted pad takes in a window: SDL's virtual joystick is
+// plugged in, opened as a GameController, read, and unplugged.
+TEST_F(SdlInputTest, AVirtualControllerIsPluggedInReadAndUnplugged) {
+  auto* feed = e.service<engine::PadFeed>();
+  ASSERT_NE(feed, nullptr);
+  std::string error;
+  for (int i = 0; i < 10 && !feed->ready(error); ++i) e.step(1.f / 60);
+  ASSERT_TRUE(error.empty()) << error;
+  ASSERT_TRUE(input->gamepad().connected());
+  feed->set_button("a", true);
+  feed->set_axis("lefty", -1.f);
+  feed->set_axis("righttrigger", 0.f);
+  e.step(1.f / 60);
+  e.step(1.f / 60);
+  EXPECT_TRUE(input->gamepad().button("a"));
+  EXPECT_NEAR(input->gamepad().axis("lefty"), -1.f, 1e-3f);
+  EXPECT_NEAR(input->gamepad().axis("righttrigger"), 0.f, 1e-3f) << "a trigger at rest";
+  feed->set_button("a", false);
+  e.step(1.f / 60);
+  e.step(1.f / 60);
+  EXPECT_FALSE(input->gamepad().button("a"));
+  // Unplugged: every joystick goes, and with it the controller.
+  for (int i = SDL_NumJoysticks(); i-- > 0;)
+    if (SDL_JoystickIsVirtual(i)) SDL_JoystickDetachVirtual(i);
+  e.step(1.f / 60);
+  e.step(1.f / 60);
+  EXPECT_FALSE(input->gamepad().connected());
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Plays window_pad.script in the desktop edition in a virtual X display, the
+# controller being SDL's virtual joystick.
+# Usage: window_pad.sh FIRST_DAY_EXE OUT_DIR DISPLAY_NUMBER
+# Leaves the transcript and "exit STATUS" in OUT_DIR/out.txt.
+set -u
+exe="$1"; out="$2"; display=":$3"
+here="$(cd "$(dirname "$0")" && pwd)"
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null' EXIT
+sleep 1
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+DISPLAY="$display" "$exe" --edition desktop --memory-store --transcript --max-seconds 90 \
+  --script "$here/window_pad.script" >"$out/out.txt" 2>&1
+echo "exit $?" >>"$out/out.txt"
