@@ -14,6 +14,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_draw.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/view_bounds.h"
 
 namespace engine {
 
@@ -29,17 +30,6 @@ std::string read_shader(const std::string& path) {
 
 Mat4 light_projection(float fov_degrees, float range) {
   return glm::perspective(glm::radians(fov_degrees), 1.f, std::max(0.05f, range * 0.01f), std::max(range, 0.1f));
-}
-
-// True when a sphere lies wholly outside one of the view's six planes.
-bool outside(const Mat4& view_proj, Vec3 centre, float radius) {
-  const glm::mat4 m = glm::transpose(view_proj);  // rows of the matrix
-  const Vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-  for (const Vec4& p : planes) {
-    const float len = glm::length(Vec3(p));
-    if (len > 0.f && (glm::dot(Vec3(p), centre) + p.w) / len < -radius) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -157,11 +147,8 @@ void ShadowMaps::draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_po
     const Material* m = r->material(0);
     if (m && m->transparent) continue;  // glass and fog let the light through
     const Mat4 model = r->transform().world_matrix();
-    const Bounds b = r->mesh->bounds();
-    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-    const float radius = glm::length(b.size()) * 0.5f * scale;
-    const Vec3 centre = Vec3(model * Vec4(b.center(), 1.f));
-    if (glm::distance(centre, light_position) > range + radius || outside(view_proj, centre, radius)) continue;
+    const Sphere bounds = world_sphere(*r->mesh, model);
+    if (glm::distance(bounds.centre, light_position) > range + bounds.radius || outside_view(view_proj, bounds)) continue;
     const GpuMesh* g = cache_.mesh(*r->mesh);
     if (!g) continue;
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(r);
