@@ -58,6 +58,7 @@ struct Lights {
   Vec4 dir_color[kMaxDirectionalLights];
   int points = 0, dirs = 0;
   std::vector<Mat4> shadow_matrices;
+  int shadow_map_size = 0, shadow_taps = 1;
 };
 
 Lights gather_lights(const Scene& scene, Vec3 eye) {
@@ -116,7 +117,8 @@ void set_frame_uniforms(const GlProgram& p, const ViewSetup& view, const Lights&
   // Textures keep the sharpness they have in a window-sized picture.
   p.set("u_lod_bias", std::log2(std::max(view.pixel_scale, 1e-3f)));
   p.set("u_shadow_maps", 2);
-  p.set("u_shadow_texel", 1.f / static_cast<float>(kShadowMapSize));
+  p.set("u_shadow_texel", 1.f / static_cast<float>(std::max(lights.shadow_map_size, 1)));
+  p.set("u_shadow_taps", lights.shadow_taps);
   if (!lights.shadow_matrices.empty())
     p.set_array("u_shadow_matrix", lights.shadow_matrices.data(), static_cast<int>(lights.shadow_matrices.size()));
 }
@@ -179,6 +181,8 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
         lights.point_shadow[i] = Vec4(static_cast<float>(layers[static_cast<size_t>(i)]),
                                       lights.point_light[i]->type == LightType::point ? 1.f : 0.f, 0.f, 0.f);
     lights.shadow_matrices = shadows_.matrices();
+    lights.shadow_map_size = shadows_.map_size();
+    lights.shadow_taps = shadows_.tap_radius();
     draw_calls_ += shadows_.draw_calls();
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D_ARRAY, shadows_.texture());
