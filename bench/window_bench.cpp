@@ -4,7 +4,9 @@
 //                             view, and a bare clear-and-swap, both in a W x H
 //                             window: median and 95th-percentile frame time
 //                             and the game thread's CPU time per frame (ms),
-//                             printed as one JSON line
+//                             printed as one JSON line; then the same scene
+//                             with every lamp's shadow switch on (the maps
+//                             go to the nearest ones, as in play)
 //   bench_window bare-window  opens a window with a GL context, clears and
 //                             shows one frame, and exits: the reference for
 //                             the game's cold start and windowed memory
@@ -27,6 +29,7 @@
 #include "app/modules.h"
 #include "app/options.h"
 #include "platform/core/engine.h"
+#include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/store/store.h"
@@ -91,7 +94,7 @@ struct GameFigures {
   int draw_calls = 0;
 };
 
-GameFigures game_scene(int width, int height) {
+GameFigures game_scene(int width, int height, bool shadows) {
   app::register_all_components();
   engine::Engine e;
   auto store = engine::Store::open_memory();
@@ -105,6 +108,8 @@ GameFigures game_scene(int width, int height) {
   app::Options o;
   app::install_services(e, o, true, window_options(width, height));
   e.load_scene_now("scene_gamePC");
+  if (shadows)
+    for (engine::Light* l : e.scene()->find_components<engine::Light>()) l->shadows = true;
   GameFigures out;
   out.frame = measure([&] { e.step(1.f / 60.f); });
   out.draw_calls = e.service<engine::Renderer>()->stats().draw_calls;
@@ -132,12 +137,15 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "frames") == 0) {
       const int w = std::stoi(argv[2]), h = std::stoi(argv[3]);
       const Figures clear = clear_and_swap(w, h);
-      const GameFigures game = game_scene(w, h);
+      const GameFigures game = game_scene(w, h, false);
+      const GameFigures shadowed = game_scene(w, h, true);
       std::printf("{");
       print("clear", clear);
       std::printf(", ");
       print("game", game.frame);
-      std::printf(", \"draw_calls\": %d}\n", game.draw_calls);
+      std::printf(", ");
+      print("shadows", shadowed.frame);
+      std::printf(", \"draw_calls\": %d, \"shadow_draw_calls\": %d}\n", game.draw_calls, shadowed.draw_calls);
       return 0;
     }
   } catch (const std::exception& err) {
