@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
+#include "progress/progress_keys.h"
 
 namespace game {
 
@@ -27,14 +28,14 @@ std::string ending_number(const std::string& text_ending) {
 void sc_dialog::munculkan_game_over_1() {
   str_text_ending = "Ending 1/3";
   dialogue::show_text(Text_pesan_game_over,
-                      bahasa_indonesia() ? "\"Efek 2 tahun menganggur\"" : "\"Effect 2 year being jobless\"");
+                      progress::indonesian(engine()) ? "\"Efek 2 tahun menganggur\"" : "\"Effect 2 year being jobless\"");
   start_sequence(invoke_panel_game_over_muncul(1));
 }
 
 engine::Sequence sc_dialog::invoke_panel_game_over_muncul(int durasi1) {
   if (!desktop) dialogue::set_active(tombol_game_over, false);
   // Any ending lets the menu invite the player to rate the game.
-  engine().store().set_int("munculkan_rate_us", 1);
+  engine().store().set_int(progress::key::munculkan_rate_us, 1);
   dialogue::show_text(text_ending_ke, str_text_ending);
   co_await engine::wait(durasi1);
 

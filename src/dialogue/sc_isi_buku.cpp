@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
+#include "progress/progress_keys.h"
 
 namespace game {
 
@@ -81,7 +82,7 @@ void sc_isi_buku::fungsi_tombol_next_buku() {
 void sc_isi_buku::ganti_text_buku() {
   if (id_isi_buku >= 0 && id_isi_buku < kJumlahHalaman) {
     const Halaman& h = kHalaman[id_isi_buku];
-    const bool id = dialogue::indonesian(engine());
+    const bool id = progress::indonesian(engine());
     str_judul = id ? h.judul_indonesia : h.judul_inggris;
     str_isi = id ? h.isi_indonesia : h.isi_inggris;
   }
@@ -95,7 +96,7 @@ void sc_isi_buku::ganti_text_buku() {
     // Past the last page the book closes, and the co-worker's last talk changes.
     if (desktop) lg_baca_buku = false;
     dialogue::set_active(panel_buku, false);
-    engine().store().set_int("sudah_baca_buku", 1);
+    engine().store().set_int(progress::key::sudah_baca_buku, 1);
     if (sc_Gerakan_Monster) sc_Gerakan_Monster->lanjutkan_gerakan_monster();
   }
 }
