@@ -6,7 +6,8 @@
 //                             and the game thread's CPU time per frame (ms),
 //                             printed as one JSON line; then the same scene
 //                             with every lamp's shadow switch on (the maps
-//                             go to the nearest ones, as in play)
+//                             go to the nearest ones, as in play), and how
+//                             long the scene took to load in the window
 //   bench_window bare-window  opens a window with a GL context, clears and
 //                             shows one frame, and exits: the reference for
 //                             the game's cold start and windowed memory
@@ -92,6 +93,7 @@ Figures clear_and_swap(int width, int height) {
 struct GameFigures {
   Figures frame;
   int draw_calls = 0;
+  double load_ms = 0;  // the scene with its models, mips, programs and merged pieces
 };
 
 GameFigures game_scene(int width, int height, bool shadows) {
@@ -107,10 +109,13 @@ GameFigures game_scene(int width, int height, bool shadows) {
   e.headless = false;
   app::Options o;
   app::install_services(e, o, true, window_options(width, height));
+  const auto load_start = std::chrono::steady_clock::now();
   e.load_scene_now("scene_gamePC");
+  const double load_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - load_start).count();
   if (shadows)
     for (engine::Light* l : e.scene()->find_components<engine::Light>()) l->shadows = true;
   GameFigures out;
+  out.load_ms = load_ms;
   out.frame = measure([&] { e.step(1.f / 60.f); });
   out.draw_calls = e.service<engine::Renderer>()->stats().draw_calls;
   return out;
@@ -145,7 +150,8 @@ int main(int argc, char** argv) {
       print("game", game.frame);
       std::printf(", ");
       print("shadows", shadowed.frame);
-      std::printf(", \"draw_calls\": %d, \"shadow_draw_calls\": %d}\n", game.draw_calls, shadowed.draw_calls);
+      std::printf(", \"draw_calls\": %d, \"shadow_draw_calls\": %d, \"load_ms\": %.3f}\n", game.draw_calls,
+                  shadowed.draw_calls, game.load_ms);
       return 0;
     }
   } catch (const std::exception& err) {
