@@ -100,10 +100,6 @@ BodyMode mode_for(const ColliderBody& b) {
   return BodyMode::fixed;
 }
 
-}  // namespace
-
-namespace {
-
 // A fixed body placed from the same transform chain, hierarchy, shape and
 // switches as last time: most of the level, on most frames.
 bool fixed_and_unchanged(const Collider& c, const ColliderBody& b, uint32_t structure_version, uint64_t generation) {
