@@ -4,7 +4,10 @@
 //                             view, and a bare clear-and-swap, both in a W x H
 //                             window: median and 95th-percentile frame time
 //                             and the game thread's CPU time per frame (ms),
-//                             printed as one JSON line
+//                             printed as one JSON line; then the same scene
+//                             with every lamp's shadow switch on (the maps
+//                             go to the nearest ones, as in play), and how
+//                             long the scene took to load in the window
 //   bench_window bare-window  opens a window with a GL context, clears and
 //                             shows one frame, and exits: the reference for
 //                             the game's cold start and windowed memory
@@ -27,6 +30,7 @@
 #include "app/modules.h"
 #include "app/options.h"
 #include "platform/core/engine.h"
+#include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/store/store.h"
@@ -89,9 +93,10 @@ Figures clear_and_swap(int width, int height) {
 struct GameFigures {
   Figures frame;
   int draw_calls = 0;
+  double load_ms = 0;  // the scene with its models, mips, programs and merged pieces
 };
 
-GameFigures game_scene(int width, int height) {
+GameFigures game_scene(int width, int height, bool shadows) {
   app::register_all_components();
   engine::Engine e;
   auto store = engine::Store::open_memory();
@@ -104,8 +109,13 @@ GameFigures game_scene(int width, int height) {
   e.headless = false;
   app::Options o;
   app::install_services(e, o, true, window_options(width, height));
+  const auto load_start = std::chrono::steady_clock::now();
   e.load_scene_now("scene_gamePC");
+  const double load_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - load_start).count();
+  if (shadows)
+    for (engine::Light* l : e.scene()->find_components<engine::Light>()) l->shadows = true;
   GameFigures out;
+  out.load_ms = load_ms;
   out.frame = measure([&] { e.step(1.f / 60.f); });
   out.draw_calls = e.service<engine::Renderer>()->stats().draw_calls;
   return out;
@@ -132,12 +142,16 @@ int main(int argc, char** argv) {
     if (argc == 4 && std::strcmp(argv[1], "frames") == 0) {
       const int w = std::stoi(argv[2]), h = std::stoi(argv[3]);
       const Figures clear = clear_and_swap(w, h);
-      const GameFigures game = game_scene(w, h);
+      const GameFigures game = game_scene(w, h, false);
+      const GameFigures shadowed = game_scene(w, h, true);
       std::printf("{");
       print("clear", clear);
       std::printf(", ");
       print("game", game.frame);
-      std::printf(", \"draw_calls\": %d}\n", game.draw_calls);
+      std::printf(", ");
+      print("shadows", shadowed.frame);
+      std::printf(", \"draw_calls\": %d, \"shadow_draw_calls\": %d, \"load_ms\": %.3f}\n", game.draw_calls,
+                  shadowed.draw_calls, game.load_ms);
       return 0;
     }
   } catch (const std::exception& err) {

@@ -1,7 +1,8 @@
-// The game scene drawn at the pixelation's own resolution looks as it did
-// when the scene was drawn at the window's size and pixelated afterwards: the
-// same fixed views are drawn both ways in one window and compared pixel by
-// pixel.
+// The game scene drawn the fast ways looks as drawn the plain ways: at the
+// pixelation's own resolution as when the scene was drawn at the window's
+// size and pixelated afterwards, and with the still pieces merged by material
+// as when each is drawn alone. The same fixed views are drawn both ways in
+// one window and compared pixel by pixel.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -48,32 +49,49 @@ Difference compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
   return d;
 }
 
-TEST(PixelatedView, LowResolutionSceneMatchesThePixelatedFullSizeOne) {
-  test::ignore_gl_driver_leaks();
-  app::register_all_components();
+// The desktop game scene in a hidden window, past its fade from black, with
+// game time stopped so views hold still while they are drawn twice.
+struct GameView {
   engine::Engine e;
-  auto store = engine::Store::open_memory();
-  e.assets().set_root(FD_SOURCE_DIR "/assets");
-  e.set_scene_folder(FD_SOURCE_DIR "/assets/scenes");
-  e.set_store(store.get());
-  game::progress::create_on_first_run(*store);
-  e.edition = engine::Edition::desktop;
-  e.headless = false;
-  engine::WindowOptions w;
-  w.hidden = true;
-  w.vsync = false;
-  w.resizable = false;
-  try {
-    app::install_services(e, app::Options{}, true, w);
-  } catch (const std::exception& err) {
-    GTEST_SKIP() << "no GL 3.3 context (run under xvfb-run): " << err.what();
-  }
-  auto* renderer = e.service<engine::Renderer>();
-  renderer->keep_frame = true;
-  e.load_scene_now("scene_gamePC");
-  for (int i = 0; i < 400; ++i) e.step(1.f / 60.f);  // past the fade from black
-  e.set_time_scale(0.f);  // the views hold still while they are drawn twice
+  std::unique_ptr<engine::Store> store = engine::Store::open_memory();
+  engine::Renderer* renderer = nullptr;
 
+  // False without a GL context.
+  bool open() {
+    test::ignore_gl_driver_leaks();
+    app::register_all_components();
+    e.assets().set_root(FD_SOURCE_DIR "/assets");
+    e.set_scene_folder(FD_SOURCE_DIR "/assets/scenes");
+    e.set_store(store.get());
+    game::progress::create_on_first_run(*store);
+    e.edition = engine::Edition::desktop;
+    e.headless = false;
+    engine::WindowOptions w;
+    w.hidden = true;
+    w.vsync = false;
+    w.resizable = false;
+    try {
+      app::install_services(e, app::Options{}, true, w);
+    } catch (const std::exception&) {
+      return false;
+    }
+    renderer = e.service<engine::Renderer>();
+    renderer->keep_frame = true;
+    e.load_scene_now("scene_gamePC");
+    for (int i = 0; i < 400; ++i) e.step(1.f / 60.f);  // past the fade from black
+    e.set_time_scale(0.f);
+    return true;
+  }
+  std::vector<uint8_t> frame() {
+    e.step(1.f / 60.f);
+    return renderer->read_frame();
+  }
+};
+
+TEST(PixelatedView, LowResolutionSceneMatchesThePixelatedFullSizeOne) {
+  GameView view;
+  if (!view.open()) GTEST_SKIP() << "no GL 3.3 context (run under xvfb-run)";
+  engine::Engine& e = view.e;
   engine::Scene& scene = *e.scene();
   engine::GameObject& camera = engine::Camera::main(scene)->object();
   auto* psx = camera.get<game::sc_psx_shader>();
@@ -88,20 +106,37 @@ TEST(PixelatedView, LowResolutionSceneMatchesThePixelatedFullSizeOne) {
     player->transform().set_euler_angles({0.f, yaw, 0.f});
     full.set_enabled(false);
     psx->set_enabled(true);
-    e.step(1.f / 60.f);
-    const auto low = renderer->read_frame();
+    const auto low = view.frame();
     full.set_enabled(true);
     psx->set_enabled(false);
-    e.step(1.f / 60.f);
-    const auto reference = renderer->read_frame();
+    const auto reference = view.frame();
     // The yardstick: the same view with no pixelation at all.
     full.set_enabled(false);
-    e.step(1.f / 60.f);
-    const auto smooth = renderer->read_frame();
+    const auto smooth = view.frame();
     const Difference d = compare(low, reference);
     EXPECT_LT(d.mean, 1.6);
     EXPECT_LT(d.changed, 0.01);
     EXPECT_LT(d.mean, compare(smooth, reference).mean * 0.6) << "nearer the old look than an unpixelated view";
+  }
+}
+
+TEST(PixelatedView, MergedStillPiecesMatchThePiecesDrawnOneByOne) {
+  GameView view;
+  if (!view.open()) GTEST_SKIP() << "no GL 3.3 context (run under xvfb-run)";
+  engine::GameObject* player = view.e.scene()->find("Player");
+  ASSERT_NE(player, nullptr);
+  for (const float yaw : {0.f, 90.f, 150.f, 260.f}) {
+    SCOPED_TRACE("view turned " + std::to_string(yaw));
+    player->transform().set_euler_angles({0.f, yaw, 0.f});
+    view.renderer->batching = false;
+    const auto alone = view.frame();
+    const int alone_draws = view.renderer->stats().draw_calls;
+    view.renderer->batching = true;
+    const auto merged = view.frame();
+    const Difference d = compare(merged, alone);
+    EXPECT_LT(d.mean, 0.2);
+    EXPECT_LT(d.changed, 0.001);
+    EXPECT_LT(view.renderer->stats().draw_calls, alone_draws);
   }
 }
 

@@ -42,9 +42,14 @@ Mat4 Transform::local_matrix() const {
   return glm::scale(m, scale_);
 }
 
-Mat4 Transform::world_matrix() const {
+uint64_t Transform::chain_version() const {
   uint64_t chain = 0;
   for (const Transform* t = this; t; t = t->parent()) chain += t->version_;
+  return chain;
+}
+
+Mat4 Transform::world_matrix() const {
+  const uint64_t chain = chain_version();
   const uint64_t generation = owner_.scene().hierarchy_generation();
   if (chain == cached_chain_ && generation == cached_generation_) return cached_world_;
   const Transform* p = parent();

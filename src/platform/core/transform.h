@@ -36,6 +36,9 @@ class Transform {
 
   Mat4 local_matrix() const;
   Mat4 world_matrix() const;
+  // Grows whenever this transform or one above it changes: while it and the
+  // scene's hierarchy generation stay the same, so does the world matrix.
+  uint64_t chain_version() const;
   Vec3 transform_point(Vec3 local) const;
   Vec3 inverse_transform_point(Vec3 world) const;
   Vec3 transform_direction(Vec3 local) const { return rotation() * local; }

@@ -17,6 +17,10 @@ struct ColliderBody {
   Collider::ShapeKey key{};
   Mat4 pose{0.f};  // the object's world matrix when the entry was last placed
   bool has_pose = false;
+  // What the entry was last placed from: while these hold, a fixed body
+  // needs nothing done.
+  uint64_t chain_version = 0, hierarchy_generation = 0;
+  Vec3 scale{1.f}, center{0.f};
   BodyMode mode = BodyMode::fixed;
   bool trigger = false;
   bool added = false;

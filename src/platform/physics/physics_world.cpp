@@ -106,11 +106,22 @@ BodyMode mode_for(const ColliderBody& b) {
   return BodyMode::fixed;
 }
 
+// A fixed body placed from the same transform chain, hierarchy, shape and
+// switches as last time: most of the level, on most frames.
+bool fixed_and_unchanged(const Collider& c, const ColliderBody& b, uint32_t structure_version, uint64_t generation) {
+  return b.added && b.mode == BodyMode::fixed && b.structure_version == structure_version &&
+         b.hierarchy_generation == generation && c.enabled() && !c.removed() && b.trigger == c.is_trigger &&
+         b.chain_version == c.object().transform().chain_version() && b.center == c.center &&
+         b.key == c.shape_key(b.scale);
+}
+
 }  // namespace
 
 void PhysicsWorld::sync_one(Collider& c) {
   btDiscreteDynamicsWorld& world = bullet_->world;
   ColliderBody* b = c.body();
+  const uint64_t generation = scene_.hierarchy_generation();
+  if (b && fixed_and_unchanged(c, *b, structure_version_, generation)) return;
   if (!c.active_and_enabled()) {
     if (b && b->added) {
       world.removeRigidBody(b->object.get());
@@ -127,7 +138,9 @@ void PhysicsWorld::sync_one(Collider& c) {
   if (b->structure_version != structure_version_) refresh_ancestry(c, *b, structure_version_);
 
   const Mat4 pose = c.object().transform().world_matrix();
-  const bool moved = !b->has_pose || pose != b->pose;
+  b->chain_version = c.object().transform().chain_version();
+  b->hierarchy_generation = generation;
+  const bool moved = !b->has_pose || pose != b->pose || c.center != b->center;
   Vec3 scale(glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])), glm::length(Vec3(pose[2])));
   const Collider::ShapeKey key = c.shape_key(scale);
   const BodyMode mode = mode_for(*b);
@@ -184,6 +197,8 @@ void PhysicsWorld::sync_one(Collider& c) {
     body.setInterpolationWorldTransform(body.getWorldTransform());
     b->pose = pose;
     b->has_pose = true;
+    b->scale = scale;
+    b->center = c.center;
     if (b->added) world.updateSingleAabb(&body);
     if (mode == BodyMode::dynamic) body.activate(true);
   }

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/render/mesh.h"
+#include "platform/render/mip_chain.h"
 #include "platform/render/shader.h"
 #include "platform/render/texture.h"
 
@@ -83,11 +84,20 @@ GLuint GpuCache::texture(const Texture& t) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
   GLint min_filter = t.smooth ? GL_LINEAR : GL_NEAREST;
+  int level = 0;
   if (t.mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MipLevel smaller{t.width, t.height, {}};
+    const uint8_t* pixels = t.rgba.data();
+    while (smaller.width > 1 || smaller.height > 1) {
+      smaller = half_size(pixels, smaller.width, smaller.height);
+      glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, smaller.width, smaller.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                   smaller.rgba.data());
+      pixels = smaller.rgba.data();
+    }
     // Bilinear within the nearest mip level: trilinear costs twice as much in software GL.
     min_filter = t.smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
   }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min_filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, t.smooth ? GL_LINEAR : GL_NEAREST);
   const GLint wrap = t.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

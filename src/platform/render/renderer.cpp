@@ -123,6 +123,7 @@ const RenderTexture& Renderer::draw_camera(Camera& cam, const RenderTexture* bel
   view.eye = Vec3(glm::inverse(view.view)[3]);
   view.size = {static_cast<float>(w), static_cast<float>(h)};
   view.pixel_scale = static_cast<float>(h) / static_cast<float>(win_h);
+  p.scene.batching = batching;
   p.scene.draw(scene, view, debug_view);
   p.stats.draw_calls += p.scene.draw_calls();
   glBindFramebuffer(GL_FRAMEBUFFER, p.scene_images.current().framebuffer);  // colour only: particles read the depth
@@ -210,7 +211,10 @@ void Renderer::end_frame() {
   p.cache.end_frame();
 }
 
-void Renderer::preload(const Scene& scene) { preload_scene(scene, parts_->cache); }
+void Renderer::preload(const Scene& scene) {
+  preload_scene(scene, parts_->cache);
+  parts_->scene.prepare(scene);
+}
 
 Renderer& install_renderer(Engine& engine, const WindowOptions& options) {
   install_render_assets(engine);

@@ -62,6 +62,9 @@ class Renderer : public Service {
   // Composes every frame in an image that read_frame() reads after the frame
   // (drawing tests). Costs a window-sized copy per frame.
   bool keep_frame = false;
+  // Still level pieces drawn merged by material (off: one draw each, the
+  // reference picture for tests).
+  bool batching = true;
   const FrameStats& stats() const;
   // The composed image of the last frame (with keep_frame), RGBA8 with the top
   // row first.

@@ -17,6 +17,7 @@
 #include "platform/render/render_settings.h"
 #include "platform/render/shadow_maps.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/view_bounds.h"
 
 namespace engine {
 
@@ -36,7 +37,8 @@ const Material& default_material() {
 }
 
 struct Item {
-  const MeshRenderer* renderer;
+  const MeshRenderer* renderer;  // null for a batch of still pieces
+  const Mesh* mesh;
   const Material* material;
   SubMesh run;
   Mat4 model;
@@ -56,6 +58,7 @@ struct Lights {
   Vec4 dir_color[kMaxDirectionalLights];
   int points = 0, dirs = 0;
   std::vector<Mat4> shadow_matrices;
+  int shadow_map_size = 0, shadow_taps = 1;
 };
 
 Lights gather_lights(const Scene& scene, Vec3 eye) {
@@ -114,7 +117,8 @@ void set_frame_uniforms(const GlProgram& p, const ViewSetup& view, const Lights&
   // Textures keep the sharpness they have in a window-sized picture.
   p.set("u_lod_bias", std::log2(std::max(view.pixel_scale, 1e-3f)));
   p.set("u_shadow_maps", 2);
-  p.set("u_shadow_texel", 1.f / static_cast<float>(kShadowMapSize));
+  p.set("u_shadow_texel", 1.f / static_cast<float>(std::max(lights.shadow_map_size, 1)));
+  p.set("u_shadow_taps", lights.shadow_taps);
   if (!lights.shadow_matrices.empty())
     p.set_array("u_shadow_matrix", lights.shadow_matrices.data(), static_cast<int>(lights.shadow_matrices.size()));
 }
@@ -177,6 +181,8 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
         lights.point_shadow[i] = Vec4(static_cast<float>(layers[static_cast<size_t>(i)]),
                                       lights.point_light[i]->type == LightType::point ? 1.f : 0.f, 0.f, 0.f);
     lights.shadow_matrices = shadows_.matrices();
+    lights.shadow_map_size = shadows_.map_size();
+    lights.shadow_taps = shadows_.tap_radius();
     draw_calls_ += shadows_.draw_calls();
     glActiveTexture(GL_TEXTURE2);
     glBindTexture(GL_TEXTURE_2D_ARRAY, shadows_.texture());
@@ -185,23 +191,37 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
 
   std::vector<Item> opaque, transparent;
   bool any_outline = false;
+  if (batching && batches_.scene() != &scene) batches_.build(scene);
+  const Mat4 view_proj = view.projection * view.view;
   for (const MeshRenderer* r : scene.find_components<MeshRenderer>()) {
     if (!r->mesh || !r->active_and_enabled()) continue;
     const Mat4 model = r->transform().world_matrix();
+    if (batching && batches_.holds(*r, model)) continue;
+    const Sphere bounds = world_sphere(*r->mesh, model);
+    // A skinned mesh's pose can reach past its resting bounds: never culled.
+    if (outside_view(view_proj, bounds) && !dynamic_cast<const SkinnedMeshRenderer*>(r)) continue;
     const float dist = glm::length(Vec3(model[3]) - view.eye);
     const Outline* outline = r->object().get_in_parent<Outline>();
     if (outline && (!outline->active_and_enabled() || outline->width <= 0.f)) outline = nullptr;
     any_outline |= outline != nullptr;
-    const Bounds b = r->mesh->bounds();
-    const Vec3 centre = Vec3(model * Vec4(b.center(), 1.f));
-    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-    const float radius = glm::length(b.size()) * 0.5f * scale;
     const auto runs = r->mesh->submeshes();
     for (size_t i = 0; i < runs.size(); ++i) {
       const Material* m = r->material(i);
       if (!m) m = &default_material();
-      Item it{r, m, runs[i], model, dist, outline, centre, radius};
+      Item it{r, r->mesh, m, runs[i], model, dist, outline, bounds.centre, bounds.radius};
       (m->transparent ? transparent : opaque).push_back(it);
+    }
+  }
+  if (batching) {
+    batches_.end_frame();
+    for (const StaticBatches::Batch& b : batches_.batches()) {
+      if (b.members.empty()) continue;
+      cache_.mesh(b.mesh);  // kept on the GPU while out of view
+      if (outside_view(view_proj, b.bounds)) continue;
+      const Material* m = b.material ? b.material : &default_material();
+      const SubMesh whole{0, static_cast<uint32_t>(b.mesh.triangles().size())};
+      opaque.push_back({nullptr, &b.mesh, m, whole, Mat4(1.f), glm::length(b.bounds.centre - view.eye), nullptr,
+                        b.bounds.centre, b.bounds.radius});
     }
   }
   // Opaque: grouped by shader to cut program switches, near first so hidden
@@ -225,7 +245,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
   const GlProgram* bound = nullptr;
   const Material* bound_material = nullptr;
   auto draw_item = [&](const Item& it) {
-    const GpuMesh* g = cache_.mesh(*it.renderer->mesh);
+    const GpuMesh* g = cache_.mesh(*it.mesh);
     if (!g || it.run.index_count == 0) return;
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(it.renderer);
     GlProgram* skinning = skinned ? skinned_.program(*skinned, *g, it.material->shader) : nullptr;
@@ -276,7 +296,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
     for (const auto* list : {&opaque, &transparent})
       for (const Item& it : *list) {
         if (!it.outline) continue;
-        const GpuMesh* g = cache_.mesh(*it.renderer->mesh);
+        const GpuMesh* g = cache_.mesh(*it.mesh);
         if (!g) continue;
         p.set("u_model", it.model);
         p.set("u_width", it.outline->width * view.pixel_scale);

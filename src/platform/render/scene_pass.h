@@ -10,6 +10,7 @@
 #include "platform/core/math.h"
 #include "platform/render/shadow_maps.h"
 #include "platform/render/skinned_draw.h"
+#include "platform/render/static_batches.h"
 
 namespace engine {
 
@@ -34,12 +35,20 @@ class ScenePass {
   ~ScenePass();
   void draw(Scene& scene, const ViewSetup& view, bool debug_lines);
   int draw_calls() const { return draw_calls_; }
+  // Still pieces are merged by material (off: each is drawn on its own, as a
+  // reference picture).
+  bool batching = true;
+  // Groups the scene's still pieces now rather than at its first frame.
+  void prepare(const Scene& scene) {
+    if (batching) batches_.build(scene);
+  }
 
  private:
   void draw_lines(Scene& scene, const ViewSetup& view);
   GpuCache& cache_;
   SkinnedDraw skinned_;
   ShadowMaps shadows_;
+  StaticBatches batches_;
   GLuint line_vao_ = 0, line_vbo_ = 0;
   int draw_calls_ = 0;
 };

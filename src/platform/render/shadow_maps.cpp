@@ -14,6 +14,8 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/skinned_draw.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/view_bounds.h"
+#include "platform/settings/player_settings.h"
 
 namespace engine {
 
@@ -31,18 +33,23 @@ Mat4 light_projection(float fov_degrees, float range) {
   return glm::perspective(glm::radians(fov_degrees), 1.f, std::max(0.05f, range * 0.01f), std::max(range, 0.1f));
 }
 
-// True when a sphere lies wholly outside one of the view's six planes.
-bool outside(const Mat4& view_proj, Vec3 centre, float radius) {
-  const glm::mat4 m = glm::transpose(view_proj);  // rows of the matrix
-  const Vec4 planes[6] = {m[3] + m[0], m[3] - m[0], m[3] + m[1], m[3] - m[1], m[3] + m[2], m[3] - m[2]};
-  for (const Vec4& p : planes) {
-    const float len = glm::length(Vec3(p));
-    if (len > 0.f && (glm::dot(Vec3(p), centre) + p.w) / len < -radius) return true;
+// FNV-1a over the bytes of what a map is drawn from.
+struct Key {
+  uint64_t value = 1469598103934665603ull;
+  template <class T>
+  void add(const T& v) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&v);
+    for (size_t i = 0; i < sizeof(T); ++i) value = (value ^ bytes[i]) * 1099511628211ull;
   }
-  return false;
-}
+};
 
 }  // namespace
+
+ShadowQuality shadow_quality(const Engine& engine) {
+  const auto* settings = engine.service<PlayerSettings>();
+  const std::string q = settings ? settings->choice("shadow_quality") : find_option("shadow_quality")->default_choice;
+  return q == "off" ? ShadowQuality::off : q == "low" ? ShadowQuality::low : ShadowQuality::high;
+}
 
 std::vector<Mat4> point_shadow_views(Vec3 p, float range) {
   const Mat4 proj = light_projection(90.f, range);
@@ -68,11 +75,13 @@ ShadowMaps::~ShadowMaps() {
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
-void ShadowMaps::ensure_targets() {
-  if (texture_) return;
-  glGenTextures(1, &texture_);
+void ShadowMaps::ensure_targets(int size) {
+  if (texture_ && size == size_) return;
+  if (!texture_) glGenTextures(1, &texture_);
+  size_ = size;
+  drawn_keys_.assign(kMaxShadowLayers, 0);
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, kMaxShadowLayers, 0,
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, kMaxShadowLayers, 0,
                GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   // Linear filtering with comparison: each tap already blends four texels.
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -82,6 +91,7 @@ void ShadowMaps::ensure_targets() {
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+  if (plain_) return;
   glGenFramebuffers(1, &framebuffer_);
   const std::string folder = engine_.assets().root() + "/shaders/";
   const std::string frag = read_shader(folder + "shadow.frag");
@@ -91,8 +101,12 @@ void ShadowMaps::ensure_targets() {
 
 std::vector<int> ShadowMaps::render(Scene& scene, const std::vector<const Light*>& lights) {
   draw_calls_ = 0;
+  maps_drawn_ = 0;
   std::vector<int> layers(lights.size(), -1);
   matrices_.clear();
+  const ShadowQuality quality = shadow_quality(engine_);
+  if (quality == ShadowQuality::off) return layers;
+  taps_ = quality == ShadowQuality::high ? 1 : 0;
   int spots = 0, points = 0;
   struct Job {
     size_t light;
@@ -113,7 +127,7 @@ std::vector<int> ShadowMaps::render(Scene& scene, const std::vector<const Light*
   }
   if (jobs.empty()) return layers;
   try {
-    ensure_targets();
+    ensure_targets(quality == ShadowQuality::high ? kShadowMapSize : kShadowMapSize / 2);
   } catch (const std::exception& e) {
     engine_.log(std::string("shadows off: ") + e.what());
     return layers;
@@ -123,7 +137,7 @@ std::vector<int> ShadowMaps::render(Scene& scene, const std::vector<const Light*
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous_fbo);
   glGetIntegerv(GL_VIEWPORT, viewport);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glViewport(0, 0, size_, size_);
   const GLenum no_colour = GL_NONE;
   glDrawBuffers(1, &no_colour);  // glDrawBuffer is not in GLES3/WebGL2
   glReadBuffer(GL_NONE);
@@ -149,33 +163,51 @@ std::vector<int> ShadowMaps::render(Scene& scene, const std::vector<const Light*
 }
 
 void ShadowMaps::draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_position, float range, int layer) {
-  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, texture_, 0, layer);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  const GlProgram* bound = nullptr;
+  struct Caster {
+    const MeshRenderer* renderer;
+    const GpuMesh* mesh;
+    Mat4 model;
+    const SkinnedMeshRenderer* skinned;
+  };
+  std::vector<Caster> casters;
+  Key key;
+  key.add(view_proj);
   for (const MeshRenderer* r : scene.find_components<MeshRenderer>()) {
     if (!r->mesh || !r->active_and_enabled()) continue;
     const Material* m = r->material(0);
     if (m && m->transparent) continue;  // glass and fog let the light through
     const Mat4 model = r->transform().world_matrix();
-    const Bounds b = r->mesh->bounds();
-    const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-    const float radius = glm::length(b.size()) * 0.5f * scale;
-    const Vec3 centre = Vec3(model * Vec4(b.center(), 1.f));
-    if (glm::distance(centre, light_position) > range + radius || outside(view_proj, centre, radius)) continue;
+    const Sphere bounds = world_sphere(*r->mesh, model);
+    if (glm::distance(bounds.centre, light_position) > range + bounds.radius || outside_view(view_proj, bounds)) continue;
     const GpuMesh* g = cache_.mesh(*r->mesh);
     if (!g) continue;
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(r);
-    const bool skin = skinned && skinned_.program(*skinned, *g, nullptr);
-    const GlProgram& p = skin ? *skinning_ : *plain_;
+    if (skinned && !skinned_.program(*skinned, *g, nullptr)) skinned = nullptr;
+    casters.push_back({r, g, model, skinned});
+    key.add(r);
+    key.add(r->mesh->id());
+    key.add(r->mesh->version());
+    key.add(model);
+    if (skinned) key.add(engine_.time().frame);  // its pose moves without its object
+  }
+  if (key.value == 0) key.value = 1;
+  if (drawn_keys_[static_cast<size_t>(layer)] == key.value) return;  // the map it has is still right
+  drawn_keys_[static_cast<size_t>(layer)] = key.value;
+  ++maps_drawn_;
+  glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, texture_, 0, layer);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  const GlProgram* bound = nullptr;
+  for (const Caster& c : casters) {
+    const GlProgram& p = c.skinned ? *skinning_ : *plain_;
     if (&p != bound) {
       p.use();
       p.set("u_light_view_proj", view_proj);
       bound = &p;
     }
-    p.set("u_model", model);
-    if (skin) skinned_.set_joints(p, *skinned);
-    glBindVertexArray(g->vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(r->mesh->triangles().size()), GL_UNSIGNED_INT, nullptr);
+    p.set("u_model", c.model);
+    if (c.skinned) skinned_.set_joints(p, *c.skinned);
+    glBindVertexArray(c.mesh->vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.renderer->mesh->triangles().size()), GL_UNSIGNED_INT, nullptr);
     ++draw_calls_;
   }
   glBindVertexArray(0);

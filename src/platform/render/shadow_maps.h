@@ -3,7 +3,10 @@
 // nearest to the eye), up to kMaxShadowSpots spot lights and
 // kMaxShadowPoints point lights. A spot light gets one depth image, a point
 // light six (the faces of a cube, each a 90 degree view). The lit shader
-// compares against them with 3 x 3 filtered taps (soft edges).
+// compares against them with 3 x 3 filtered taps (soft edges) at high
+// quality, one at low. A map is drawn again only when its view or one of
+// the casters it sees has changed (a skinned caster always counts as changed).
+// The player's `shadow_quality` setting picks off, low or high.
 #pragma once
 
 #include "platform/render/gl.h"
@@ -26,7 +29,10 @@ class SkinnedDraw;
 inline constexpr int kMaxShadowSpots = 2;
 inline constexpr int kMaxShadowPoints = 1;
 inline constexpr int kMaxShadowLayers = kMaxShadowSpots + 6 * kMaxShadowPoints;  // lit.frag's u_shadow_matrix
-inline constexpr int kShadowMapSize = 512;
+inline constexpr int kShadowMapSize = 512;  // at high quality; half at low
+
+enum class ShadowQuality { off, low, high };
+ShadowQuality shadow_quality(const Engine& engine);
 
 class ShadowMaps {
  public:
@@ -39,11 +45,15 @@ class ShadowMaps {
   std::vector<int> render(Scene& scene, const std::vector<const Light*>& lights);
 
   GLuint texture() const { return texture_; }
+  int map_size() const { return size_; }
+  // Texels each lit pixel's shadow test reads around its own: 1 for 3 x 3 taps, 0 for one.
+  int tap_radius() const { return taps_; }
+  int maps_drawn() const { return maps_drawn_; }  // this frame; the others were kept
   const std::vector<Mat4>& matrices() const { return matrices_; }  // one per layer
   int draw_calls() const { return draw_calls_; }
 
  private:
-  void ensure_targets();
+  void ensure_targets(int size);
   void draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_position, float range, int layer);
 
   Engine& engine_;
@@ -52,7 +62,9 @@ class ShadowMaps {
   GLuint texture_ = 0, framebuffer_ = 0;
   std::unique_ptr<GlProgram> plain_, skinning_;
   std::vector<Mat4> matrices_;
-  int draw_calls_ = 0;
+  std::vector<uint64_t> drawn_keys_;  // per layer: what its map was drawn from (0: nothing yet)
+  int size_ = 0, taps_ = 1;
+  int draw_calls_ = 0, maps_drawn_ = 0;
 };
 
 // The six views of a point light's cube, in the order the lit shader picks

@@ -53,6 +53,7 @@ const std::vector<OptionSpec>& option_table() {
       number("field_of_view", 60, 60, 100),
       number("brightness", 1.0, 0.5, 1.5),
       toggle("reduce_effects", false),
+      choice("shadow_quality", "high", {"off", "low", "high"}),
       // Sound
       number("master_volume", 1.0, 0, 1),
       number("effects_volume", 1.0, 0, 1),

@@ -1,4 +1,6 @@
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "physics_fixture.h"
 
@@ -101,6 +103,47 @@ TEST_F(Raycast, ChildCollidersFollowParentsAndCenters) {
   parent.transform().set_position(Vec3(0, 0, 20));
   step();
   EXPECT_NEAR(world->raycast(Vec3(0), Vec3(0, 0, 1), 30.f)->distance, 16.5f, 1e-3f);
+}
+
+// A fixed piece is left alone while nothing about it changes; whatever
+// changes after it has settled is seen after the next step.
+TEST_F(Raycast, SettledFixedPieceIsFoundAnewAfterAnyChange) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::BoxCollider&, engine::GameObject& room)> change;
+    float distance;  // to the box's near face along +z from the origin; < 0: no hit
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](auto&, auto&) {}, 4.f},
+      {"its centre", [](auto& b, auto&) { b.center = Vec3(0, 0, 2); }, 6.f},
+      {"its size", [](auto& b, auto&) { b.size = Vec3(2, 2, 6); }, 2.f},
+      {"its parent's place", [](auto&, auto& room) { room.transform().set_position(Vec3(0, 0, 5)); }, 7.f},
+      {"its parent", [](auto& b, auto&) { b.object().set_parent(nullptr, false); }, 2.f},
+      {"a trigger now", [](auto& b, auto&) { b.is_trigger = true; }, -1.f},
+      {"its parent off", [](auto&, auto& room) { room.set_active(false); }, -1.f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& room = scene->create_object(std::string("room ") + c.what);
+    room.transform().set_position(Vec3(0, 0, 2));
+    auto& wall = box("wall", Vec3(0, 0, 5), Vec3(2));
+    wall.object().set_parent(&room, true);
+    step(3);
+    ASSERT_NEAR(world->raycast(Vec3(0), Vec3(0, 0, 1), 20.f, engine::kAllLayers, QueryTriggers::ignore)->distance, 4.f,
+                1e-3f);
+    c.change(wall, room);
+    step();
+    const auto hit = world->raycast(Vec3(0), Vec3(0, 0, 1), 20.f, engine::kAllLayers, QueryTriggers::ignore);
+    if (c.distance < 0.f) {
+      EXPECT_FALSE(hit);
+    } else {
+      ASSERT_TRUE(hit);
+      EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+    }
+    scene->destroy(room);
+    scene->destroy(wall.object());
+    step();
+  }
 }
 
 TEST_F(Raycast, MeshColliderAndOverlapSphere) {

@@ -1,11 +1,13 @@
 // Shadow maps: a known occluder lands in a known texel, and the floor under
 // it goes dark from a spot light and from a point light, only while the
-// light's switch is on.
+// light's switch is on and shadows are not off in the settings. A map is
+// drawn again only when what it sees changes.
 #include "platform/render/gpu_cache.h"
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/shadow_maps.h"
 #include "platform/render/skinned_draw.h"
+#include "platform/settings/player_settings.h"
 #include "render_fixture.h"
 
 namespace {
@@ -86,6 +88,38 @@ TEST_F(ShadowTest, FloorUnderTheBoxIsDarkFromASpotAndFromAPointLight) {
     EXPECT_GT(floor_at(4.2f).r, lit.r / 2) << "switched off, no shadow: " << floor_at(4.2f);
     scene->destroy(l.object());
     frame();
+  }
+}
+
+TEST_F(ShadowTest, MapsAreKeptUntilACasterMovesAndFollowTheQualitySetting) {
+  auto& settings = e.services().add(std::make_unique<engine::PlayerSettings>());
+  auto& spot = light(engine::LightType::spot, Vec3(0.f, 5.f, 0.f));
+  engine::GpuCache cache(e);
+  engine::SkinnedDraw skinned(e);
+  engine::ShadowMaps maps(e, cache, skinned);
+  struct Case {
+    const char* quality;
+    int map_size;  // 0: no maps
+  };
+  for (const Case& c : {Case{"high", engine::kShadowMapSize}, Case{"low", engine::kShadowMapSize / 2}, Case{"off", 0}}) {
+    SCOPED_TRACE(c.quality);
+    ASSERT_FALSE(settings.set("shadow_quality", c.quality));
+    occluder->object().transform().set_position(Vec3(1.5f, 2.5f, 0.f));
+    const std::vector<int> first = maps.render(*scene, {&spot});
+    EXPECT_EQ(first[0] >= 0, c.map_size > 0);
+    if (c.map_size > 0) {
+      EXPECT_EQ(maps.map_size(), c.map_size);
+    }
+    EXPECT_EQ(maps.render(*scene, {&spot}), first);
+    EXPECT_EQ(maps.maps_drawn(), 0) << "nothing moved: the map is kept";
+    frame();
+    EXPECT_EQ(floor_at(4.2f).r < floor_at(-4.2f).r / 3, c.map_size > 0) << floor_at(4.2f) << floor_at(-4.2f);
+
+    occluder->object().transform().set_position(Vec3(-1.5f, 2.5f, 0.f));  // the shadow goes to the other side
+    maps.render(*scene, {&spot});
+    EXPECT_EQ(maps.maps_drawn(), c.map_size > 0 ? 1 : 0);
+    frame();
+    EXPECT_EQ(floor_at(-4.2f).r < floor_at(4.2f).r / 3, c.map_size > 0) << floor_at(-4.2f) << floor_at(4.2f);
   }
 }
 

@@ -1,0 +1,142 @@
+#include "platform/render/static_batches.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+#include <typeinfo>
+
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/outline.h"
+
+namespace engine {
+
+namespace {
+
+// Pieces are merged within cells of this many units, so a batch stays about
+// the size of a room and the view's culling still has something to cut.
+constexpr float kCell = 8.f;
+
+bool mergeable(const MeshRenderer& r) {
+  if (typeid(r) != typeid(MeshRenderer) || !r.mesh || !r.active_and_enabled()) return false;
+  if (r.mesh->triangles().empty() || r.object().get_in_parent<Outline>()) return false;
+  const auto runs = r.mesh->submeshes();
+  for (size_t i = 0; i < runs.size(); ++i)
+    if (const Material* m = r.material(i); m && m->transparent) return false;
+  return true;
+}
+
+}  // namespace
+
+void StaticBatches::build(const Scene& scene) {
+  scene_ = &scene;
+  members_.clear();
+  index_.clear();
+  batches_.clear();
+  // Candidates by material and cell; a group of one gains nothing.
+  using Key = std::tuple<const Material*, int, int, int>;
+  std::map<Key, std::vector<size_t>> groups;
+  for (const MeshRenderer* r : scene.find_components<MeshRenderer>()) {
+    if (!mergeable(*r)) continue;
+    const Mat4 model = r->transform().world_matrix();
+    const Vec3 c = world_sphere(*r->mesh, model).centre;
+    const size_t index = members_.size();
+    members_.push_back({r->mesh, r->mesh->version(), r->materials, model, {}});
+    index_[r] = index;
+    const auto runs = r->mesh->submeshes();
+    for (size_t i = 0; i < runs.size(); ++i) {
+      const Key key{r->material(i), static_cast<int>(std::floor(c.x / kCell)), static_cast<int>(std::floor(c.y / kCell)),
+                    static_cast<int>(std::floor(c.z / kCell))};
+      auto& list = groups[key];
+      if (list.empty() || list.back() != index) list.push_back(index);
+    }
+  }
+  for (auto& [key, list] : groups) {
+    if (list.size() < 2) continue;
+    Batch& b = batches_.emplace_back();
+    b.material = std::get<0>(key);
+    b.members = std::move(list);
+    for (size_t m : b.members) members_[m].batches.push_back(batches_.size() - 1);
+  }
+  // Pieces that found no group are not members: they are drawn as before.
+  for (auto it = index_.begin(); it != index_.end();)
+    it = members_[it->second].batches.empty() ? index_.erase(it) : std::next(it);
+  stale_.assign(batches_.size(), false);
+  for (Batch& b : batches_) merge(b);
+}
+
+bool StaticBatches::holds(const MeshRenderer& r, const Mat4& model) {
+  auto it = index_.find(&r);
+  if (it == index_.end()) return false;
+  Member& m = members_[it->second];
+  if (r.mesh == m.mesh && r.mesh->version() == m.mesh_version && r.materials == m.materials && model == m.model) {
+    m.seen = frame_;
+    return true;
+  }
+  leave(&r);
+  return false;
+}
+
+void StaticBatches::leave(const MeshRenderer* r) {
+  auto it = index_.find(r);
+  if (it == index_.end()) return;
+  for (size_t b : members_[it->second].batches) {
+    std::erase(batches_[b].members, it->second);
+    stale_[b] = true;
+  }
+  index_.erase(it);
+}
+
+void StaticBatches::end_frame() {
+  std::vector<const MeshRenderer*> unseen;
+  for (const auto& [r, m] : index_)
+    if (members_[m].seen != frame_) unseen.push_back(r);
+  for (const MeshRenderer* r : unseen) leave(r);  // gone, inactive or not drawn: not ours any more
+  for (size_t b = 0; b < batches_.size(); ++b)
+    if (stale_[b]) {
+      merge(batches_[b]);
+      stale_[b] = false;
+    }
+  ++frame_;
+}
+
+void StaticBatches::merge(Batch& batch) {
+  std::vector<Vec3> vertices, normals;
+  std::vector<Vec2> uvs;
+  std::vector<uint32_t> triangles;
+  for (size_t index : batch.members) {
+    const Member& m = members_[index];
+    const Mesh& mesh = *m.mesh;
+    const auto& v = mesh.vertices();
+    const std::vector<Vec3> n = mesh.normals().size() == v.size() ? mesh.normals() : mesh.computed_normals();
+    // The same sums the lit shader does with the piece's own matrices.
+    const glm::mat3 normal_matrix = glm::transpose(glm::inverse(glm::mat3(m.model)));
+    const auto runs = mesh.submeshes();
+    for (size_t i = 0; i < runs.size(); ++i) {
+      const Material* slot = i < m.materials.size() ? m.materials[i] : nullptr;
+      if (slot != batch.material) continue;
+      std::map<uint32_t, uint32_t> remap;  // the piece's vertex -> the batch's
+      const auto& tris = mesh.triangles();
+      for (uint32_t k = runs[i].first_index; k < runs[i].first_index + runs[i].index_count && k < tris.size(); ++k) {
+        const uint32_t src = tris[k] < v.size() ? tris[k] : 0;
+        auto [at, fresh] = remap.try_emplace(src, static_cast<uint32_t>(vertices.size()));
+        if (fresh) {
+          vertices.push_back(Vec3(m.model * Vec4(v[src], 1.f)));
+          normals.push_back(normal_matrix * n[src]);
+          uvs.push_back(src < mesh.uvs().size() ? mesh.uvs()[src] : Vec2(0.f));
+        }
+        triangles.push_back(at->second);
+      }
+    }
+  }
+  batch.mesh.clear();
+  batch.mesh.set_vertices(std::move(vertices));
+  batch.mesh.set_normals(std::move(normals));
+  batch.mesh.set_uvs(std::move(uvs));
+  batch.mesh.set_triangles(std::move(triangles));
+  batch.bounds = world_sphere(batch.mesh, Mat4(1.f));
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+// The level's still pieces merged into few meshes: plain mesh renderers with
+// opaque materials and no outline are grouped by material and by a cell of
+// the level (so a view still leaves out what it cannot see), their triangles
+// moved into world space once, and each group drawn with one call.
+//
+// Nothing in the scene says a piece never moves, so every frame the scene
+// pass asks `holds` for each renderer: a member that moved, went inactive,
+// changed mesh or material, or disappeared leaves its group for good and is
+// drawn on its own from that frame on; the group is merged again without it.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/render/mesh.h"
+#include "platform/render/view_bounds.h"
+
+namespace engine {
+
+class Material;
+class MeshRenderer;
+class Scene;
+
+class StaticBatches {
+ public:
+  struct Batch {
+    const Material* material = nullptr;  // null: the default material
+    Mesh mesh;                           // in world space
+    Sphere bounds;
+    std::vector<size_t> members;         // indices of the pieces merged into it
+  };
+
+  // Groups the scene's pieces afresh (at load, or when a new scene is drawn).
+  void build(const Scene& scene);
+  const Scene* scene() const { return scene_; }
+
+  // True when `r` is drawn by a batch this frame. Call it once per frame for
+  // every renderer about to be drawn (`model` is its world matrix), then
+  // `end_frame` before drawing the batches.
+  bool holds(const MeshRenderer& r, const Mat4& model);
+  // Lets go of members not seen this frame and merges changed groups again.
+  void end_frame();
+
+  const std::vector<Batch>& batches() const { return batches_; }
+  // Pieces still drawn by a batch.
+  int members() const { return static_cast<int>(index_.size()); }
+
+ private:
+  struct Member {
+    const Mesh* mesh;
+    uint32_t mesh_version;
+    std::vector<Material*> materials;
+    Mat4 model;
+    std::vector<size_t> batches;  // the groups its runs are merged into
+    uint64_t seen = ~uint64_t{0};
+  };
+  void leave(const MeshRenderer* r);
+  void merge(Batch& batch);
+
+  const Scene* scene_ = nullptr;
+  uint64_t frame_ = 0;
+  std::vector<Member> members_;
+  std::unordered_map<const MeshRenderer*, size_t> index_;  // members still in
+  std::vector<Batch> batches_;
+  std::vector<bool> stale_;
+};
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+// Bounding spheres of drawn meshes and the test that keeps what a view
+// cannot see out of its draws.
+#pragma once
+
+#include "platform/core/math.h"
+
+namespace engine {
+
+class Mesh;
+
+struct Sphere {
+  Vec3 centre{0.f};
+  float radius = 0.f;
+};
+
+// The sphere around a mesh's bounds placed by `model` (scaled by its largest axis).
+Sphere world_sphere(const Mesh& mesh, const Mat4& model);
+
+// True when the sphere lies wholly outside one of the view's six planes.
+bool outside_view(const Mat4& view_proj, const Sphere& s);
+
+}  // namespace engine

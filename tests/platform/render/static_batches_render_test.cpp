@@ -1,0 +1,91 @@
+// Still pieces merged by material: the picture is the one each piece drawn on
+// its own gives, with fewer draws, and stays so when a piece changes after
+// it was merged.
+#include <functional>
+
+#include "platform/core/object.h"
+#include "platform/render/light.h"
+#include "platform/render/render_settings.h"
+#include "render_fixture.h"
+
+namespace test {
+namespace {
+
+using engine::Color;
+using engine::Vec3;
+
+// Two rows of boxes (two materials, turned and scaled unevenly) under a
+// point light, batched at "load" as a scene's pieces are.
+class StaticBatchTest : public RenderTest {
+ public:
+  void build() {
+    engine::RenderSettings::of(*scene)->ambient_light = Color(0.1f, 0.1f, 0.1f, 1.f);
+    auto& grey = make_material(e, "grey", Color(0.6f, 0.6f, 0.6f, 1.f));
+    auto& green = make_material(e, "green", Color(0.2f, 0.8f, 0.3f, 1.f));
+    for (int i = 0; i < 5; ++i) {
+      const float x = -2.f + static_cast<float>(i);
+      auto& a = add_shape("box", {x, -0.6f, 5.f}, grey, Vec3(0.8f, 0.5f, 1.5f));
+      a.object().transform().set_euler_angles({0.f, 20.f * static_cast<float>(i), 10.f});
+      pieces.push_back(&a);
+      pieces.push_back(&add_shape("sphere", {x, 0.7f, 5.f}, green, Vec3(0.7f)));
+    }
+    auto& lamp = scene->create_object("lamp");
+    lamp.transform().set_position({0.5f, 1.5f, 3.f});
+    auto& light = lamp.add<engine::Light>();
+    light.range = 6.f;
+    light.intensity = 2.f;
+    renderer->preload(*scene);
+  }
+
+  // The frame with batching on and with it off, and their draw counts.
+  void draw_both_ways() {
+    renderer->batching = true;
+    frame();
+    batched = pixels;
+    batched_draws = renderer->stats().draw_calls;
+    renderer->batching = false;
+    frame();
+    alone_draws = renderer->stats().draw_calls;
+    renderer->batching = true;
+  }
+
+  int worst_difference() const {
+    int worst = 0;
+    for (size_t i = 0; i < pixels.size(); ++i) worst = std::max(worst, std::abs(pixels[i] - batched[i]));
+    return worst;
+  }
+
+  std::vector<engine::MeshRenderer*> pieces;
+  std::vector<uint8_t> batched;
+  int batched_draws = 0, alone_draws = 0;
+};
+
+TEST_F(StaticBatchTest, MergedPiecesLookAsDrawnAloneWhateverChangesAfterTheMerge) {
+  const std::vector<std::pair<const char*, std::function<void(StaticBatchTest&)>>> cases = {
+      {"nothing changes", [](StaticBatchTest&) {}},
+      {"a piece moves", [](StaticBatchTest& t) { t.pieces[2]->object().transform().set_position({-1.f, 1.8f, 4.f}); }},
+      {"a piece is hidden", [](StaticBatchTest& t) { t.pieces[4]->object().set_active(false); }},
+      {"a piece is removed",  // at the end of the frame it was removed in
+       [](StaticBatchTest& t) {
+         t.pieces[6]->object().remove(*t.pieces[6]);
+         t.frame();
+       }},
+      {"a piece changes material", [](StaticBatchTest& t) { t.pieces[1]->set_material(0, t.pieces[0]->material()); }},
+  };
+  build();
+  draw_both_ways();
+  EXPECT_LT(batched_draws, alone_draws - 5) << "ten pieces, two materials";
+  for (const auto& [what, change] : cases) {
+    SCOPED_TRACE(what);
+    const std::vector<uint8_t> before = batched;
+    change(*this);
+    draw_both_ways();
+    EXPECT_LE(worst_difference(), 2);
+    if (std::string(what) != "nothing changes") {
+      EXPECT_NE(before, batched) << "the change shows";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace test
