@@ -4,10 +4,12 @@
 // of them must be complete here.
 #include "actors/EnemyAI.h"
 #include "actors/FieldOfView.h"
+#include "actors/pose_follow.h"
 #include "actors/sc_gerakan_agen_mib.h"
 #include "actors/sc_gerakan_monster.h"
 #include "actors/sc_gerakan_temen.h"
 #include "actors/sc_test.h"
+#include "actors/talk_while_speaking.h"
 #include "dialogue/sc_dialog.h"
 #include "frontend/inter_iklan.h"
 #include "platform/anim/animator.h"
@@ -42,6 +44,8 @@ void register_actors_components(engine::ComponentRegistry& registry) {
   with_twin<sc_gerakan_temen>(registry, "sc_gerakan_temen");
   with_twin<sc_gerakan_agen_mib>(registry, "sc_gerakan_agen_mib");
   registry.add<sc_test>("sc_test");
+  registry.add<PoseFollow>("PoseFollow");
+  registry.add<TalkWhileSpeaking>("TalkWhileSpeaking");
 }
 
 }  // namespace game
