@@ -36,6 +36,8 @@ MATERIALS = {
     "level_kardus": lit([0.9, 0.85, 0.78, 1], "kardus"),
     "level_kayu": lit([0.85, 0.8, 0.72, 1], "kayu"),
     "level_toolbox": lit([0.7, 0.12, 0.08, 1], "besi_karat"),
+    "level_decal_darah": lit([0.8, 0.8, 0.8, 1], "decal_darah", transparent=True),
+    "level_decal_beku": lit([0.9, 0.95, 1.0, 0.8], "decal_beku", transparent=True),
     "level_es": lit([0.75, 0.88, 1.0, 0.78], "es", emission=[0.03, 0.05, 0.08], transparent=True),
     "level_kain": lit([0.9, 0.9, 0.9, 1], "kain_kotor"),
     "level_celana": lit([0.18, 0.2, 0.26, 1], "kain_kotor"),

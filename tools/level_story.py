@@ -1,6 +1,6 @@
 """The story's objects in the level: doors, the fuse box, the warehouse
 furniture, trigger volumes, fog, markers and the cameras of the endings."""
-from level_build import (FLOOR_Y, LAYER_DEFAULT, audio, box_collider, comp, light, marker, mesh, obj,
+from level_build import (FLOOR_Y, LAYER_DEFAULT, audio, box_collider, comp, light, marker, mesh, model, obj,
                          solid, volume)
 
 Y = FLOOR_Y
@@ -82,9 +82,13 @@ def fuse_box():
 def warehouse():
     return [
         obj("meja_tv", use="meja", pos=(6, Y, -17.2)),
+        # The old set on the table, its crate under the table top; the collider
+        # is the set's box, the static picture lies on its screen.
         obj("televisi", pos=(6, Y + 1.15, -17.2), scale=(1.0, 0.7, 0.5),
-            comps=[mesh("box", "level_besi"), box_collider()],
-            kids=[obj("layar_tv", pos=(0, 0, 0.52), rot=(0, 180, 0), scale=(0.85, 0.8, 1), comps=[mesh("quad", "level_layar_tv")]),
+            comps=[box_collider()],
+            kids=[model("rupa_tv", "televisi", pos=(0, -0.85 / 0.7, 0), scale=(1, 1 / 0.7, 2)),
+                  obj("layar_tv", pos=(-0.045, 0.014, 0.53), rot=(0, 180, 0), scale=(0.46, 0.34 / 0.7, 1),
+                      comps=[mesh("quad", "level_layar_tv")]),
                   light("cahaya_tv", (0, 0, 1.5), (0.6, 0.75, 1.0, 1), 0.8, 6),
                   audio("audio_suara_televisi", "televisi", loop=True, play=True, volume=0.6, min_d=1.5, max_d=12)]),
         # The building itself: tube lights buzzing and the roof ticking, all over the warehouse.
