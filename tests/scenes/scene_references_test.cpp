@@ -43,6 +43,7 @@ const Unwired kUnwired[] = {
     {"AudioSource", "clip", kEvery, nullptr, "one-shot sources get their clip from the controller that plays them"},
     {"VirtualCamera", "look_at", kEvery, nullptr, "the player's view looks along its follow target"},
     {"Fog", "fogMat", kEvery, nullptr, "made from fogShader when empty"},
+    {"ParticleSystem", "texture", kEvery, nullptr, "without a picture each particle is a round soft spot"},
     // Set while the game runs.
     {"sc_player_melihat_target", "target", kDesktop, nullptr, "each turn names its own target"},
     // No conversation of this story switches the view to another camera.
