@@ -149,6 +149,7 @@ def controllers():
         "level_flash": fade("Image.color.a", {None: ("clear", 0, 0, 0), 1: ("flash", 0, 1, 0.15)}, "clear"),
         "level_judul": fade("Image.color.a", {None: ("hidden", 0, 0, 0), 1: ("show", 0, 1, 1.2)}, "hidden"),
         "level_monster": clips("monster", [("idle", 0, True), ("walk", 1, True), ("run", 2, True), ("eat", 3, False)]),
+        "level_sosok": clips("monster", [("run", 0, True)]),
         "level_temen": clips("temen", [("idle", 0, True), ("walk", 1, True), ("sit", 2, True)], speaking="talk"),
         "level_agen": clips("agen", [("idle", 0, True), ("walk", 1, True), ("flash", 2, False)], speaking="talk"),
     }

@@ -4,6 +4,7 @@
 // of them must be complete here.
 #include "actors/EnemyAI.h"
 #include "actors/FieldOfView.h"
+#include "actors/glimpse.h"
 #include "actors/pose_follow.h"
 #include "actors/sc_gerakan_agen_mib.h"
 #include "actors/sc_gerakan_monster.h"
@@ -45,6 +46,7 @@ void register_actors_components(engine::ComponentRegistry& registry) {
   with_twin<sc_gerakan_agen_mib>(registry, "sc_gerakan_agen_mib");
   registry.add<sc_test>("sc_test");
   registry.add<PoseFollow>("PoseFollow");
+  registry.add<Glimpse>("Glimpse");
   registry.add<TalkWhileSpeaking>("TalkWhileSpeaking");
 }
 
