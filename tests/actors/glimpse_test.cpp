@@ -48,8 +48,9 @@ TEST_F(GlimpseTest, RunsAcrossOnceWhenTheFirstNoiseSounds) {
   EXPECT_TRUE(stinger->is_playing());
   frame(29);  // half way
   EXPECT_NEAR(figure->transform().position().x, -4.f, 0.3f);
-  frame(31);
+  frame(33);  // a little past its second
   EXPECT_FALSE(figure->active_self());
+  EXPECT_EQ(figure->transform().position(), Vec3(1.f, 0.f, 20.f));  // put back for good
   EXPECT_TRUE(g.seen());
 
   cue->set_active(true);  // a second crossing of the volume stages nothing more
