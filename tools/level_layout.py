@@ -250,8 +250,10 @@ def isi_freezer_room():
             kids=[obj("bekuan_es_3", comps=[mesh("box", "level_es")]), steam()]),
         # Secret room: the book and fuse 3 on tables.
         obj("meja_buku", use="meja", pos=(-31.5, Y, 40), rot=(0, 90, 0)),
+        # The cult's book (its model, half as large again, lying on the table top).
         obj("buku", pos=(-31.5, Y + 0.95, 40), rot=(0, 20, 0), scale=(0.35, 0.07, 0.45), tag="pintu",
-            comps=[mesh("box", "level_buku"), box_collider(), comp("Outline", width=0)]),
+            comps=[box_collider(), comp("Outline", width=0)],
+            kids=[model("rupa_buku", "buku", pos=(0, -0.05 / 0.07, 0), scale=(1.5 / 0.35, 1.5 / 0.07, 1.5 / 0.45))]),
         obj("meja_sekering", use="meja", pos=(-31.5, Y, 34.5), rot=(0, 90, 0)),
         # Not frozen: behind the locked door it can be taken at once.
         fuse("skeringnya_di_tanah_3", (-31.5, Y + 0.98, 34.5), "level_lampu_skering_nyala_3", tag="sekering"),

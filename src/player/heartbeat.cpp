@@ -41,8 +41,8 @@ void Heartbeat::update() {
   level_ = want > level_ ? std::min(want, level_ + rise * dt) : std::max(want, level_ - fall * dt);
   const float heard = level_ < kSilent ? 0.f : level_;
   // 70 beats a minute at rest up to about 130; the breath quickens less.
-  follow(heart, 0.9f * heard, 0.88f + 0.75f * heard);
-  follow(breath, 0.55f * heard, 0.9f + 0.3f * heard);
+  follow(heart, 0.7f * heard, 0.88f + 0.75f * heard);
+  follow(breath, 0.8f * heard, 0.9f + 0.3f * heard);
 }
 
 }  // namespace game

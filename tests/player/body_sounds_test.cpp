@@ -63,7 +63,7 @@ TEST_F(BodySounds, HeartRisesWhileHuntedAndSettlesSlowlyAfter) {
   frame(60);
   EXPECT_GT(hb.level(), 0.95f);
   EXPECT_TRUE(hb.heart->is_playing());
-  EXPECT_GT(hb.heart->volume, 0.85f);
+  EXPECT_GT(hb.heart->volume, 0.65f);
   EXPECT_GT(hb.heart->pitch, 1.55f);
   EXPECT_TRUE(hb.breath->is_playing());
 
