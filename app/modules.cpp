@@ -75,7 +75,7 @@ void install_services(engine::Engine& engine, const Options& options, bool windo
   // After Input, so F11 and Alt+Enter are seen in the frame they are pressed.
   game::install_display_options(engine);
   // Only the touch edition shows advertisements.
-  if (engine.edition == "touch") engine::install_ads(engine);
+  if (engine.edition == engine::Edition::touch) engine::install_ads(engine);
 }
 
 }  // namespace app

@@ -27,6 +27,7 @@
 #include "platform/store/store.h"
 #include "platform/ui/register.h"
 #include "progress/progress_keys.h"
+#include "shared/edition.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/page.h"
 #endif
@@ -48,9 +49,14 @@ bool display_available() {
   return (x && *x) || (w && *w);
 }
 
+// The command line admits only the two edition names.
+engine::Edition edition_of(const Options& o) {
+  return engine::edition_named(o.edition).value_or(engine::Edition::desktop);
+}
+
 std::string first_scene(const Options& o) {
   if (o.scene) return *o.scene;
-  return o.edition == "touch" ? "splash_screen" : "splash_screen_PC";
+  return game::scenes_of(edition_of(o)).splash;
 }
 
 std::unique_ptr<engine::Store> open_store(const Options& o, engine::Engine& e) {
@@ -229,7 +235,7 @@ ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
 
   engine::Engine& e = r.e;
   e.headless = !windowed;
-  e.edition = o.edition;
+  e.edition = edition_of(o);
   const std::string root = asset_folder(o.assets);
   e.assets().set_root(root);
   e.set_scene_folder(root + "/scenes");
@@ -262,7 +268,7 @@ ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
       // As a player would: the first run's keys exist before the language
       // button is pressed, so the splash scene's first-run step keeps it.
       game::progress::create_on_first_run(*r.store);
-      r.store->set_int("bahasa", *o.lang == "id" ? 1 : 0);
+      r.store->set_int(game::progress::key::bahasa, *o.lang == "id" ? 1 : 0);
     }
     if (o.record_audio && !can_write_recording(*o.record_audio)) {
       exit_code = kError;
@@ -333,7 +339,7 @@ int finish_program(ProgramRun& r) {
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - r.started;
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%.2f", wall.count());
-    std::cerr << "autoplay: " << *r.o.autoplay << " " << r.e.edition << " seed " << r.o.seed.value_or(1ULL) << ": "
+    std::cerr << "autoplay: " << *r.o.autoplay << " " << engine::edition_name(r.e.edition) << " seed " << r.o.seed.value_or(1ULL) << ": "
               << r.autoplay->summary() << ", " << seconds << " s wall\n";
   }
   const bool outputs_written = screenshots_written(r.e, r.shots);

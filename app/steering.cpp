@@ -48,7 +48,7 @@ engine::GameObject* Steering::view() const {
   return engine_.scene() ? engine_.scene()->find_with_tag("MainCamera") : nullptr;
 }
 
-bool Steering::touch() const { return engine_.edition == "touch"; }
+bool Steering::touch() const { return engine_.edition == engine::Edition::touch; }
 
 std::optional<engine::Vec2> Steering::view_error(engine::Vec3 target) const {
   engine::GameObject* v = view();

@@ -21,7 +21,7 @@ struct GameRun {
     game::progress::create_on_first_run(*store);
     app::Options o;
     o.headless = true;
-    e.edition = "desktop";
+    e.edition = engine::Edition::desktop;
     app::install_services(e, o, false);
     e.load_scene_now(scene);
   }

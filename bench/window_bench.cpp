@@ -100,7 +100,7 @@ GameFigures game_scene(int width, int height) {
   e.set_store(store.get());
   e.random().reseed(1);
   game::progress::create_on_first_run(*store);
-  e.edition = "desktop";
+  e.edition = engine::Edition::desktop;
   e.headless = false;
   app::Options o;
   app::install_services(e, o, true, window_options(width, height));

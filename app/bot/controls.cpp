@@ -12,7 +12,7 @@ constexpr int kRunFinger = 43;
 constexpr int kCrouchFinger = 44;
 }  // namespace
 
-bool Controls::desktop() const { return engine_.edition != "touch"; }
+bool Controls::desktop() const { return engine_.edition == engine::Edition::desktop; }
 
 engine::GameObject* Controls::active(const std::string& name) const {
   return engine_.scene() ? engine_.scene()->find(name) : nullptr;

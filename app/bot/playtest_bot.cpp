@@ -16,6 +16,8 @@
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
 #include "platform/ui/ui_visibility.h"
+#include "progress/progress_keys.h"
+#include "shared/edition.h"
 
 namespace app::bot {
 
@@ -36,9 +38,9 @@ constexpr float kHuntingSpeed = 2.5f;
 constexpr int kDeathsAllowed = 3;
 
 std::string scene_for(const engine::Engine& e, const std::string& logical) {
-  const bool desktop = e.edition != "touch";
-  if (logical == "menu") return desktop ? "main_menu_PC" : "main_menu";
-  if (logical == "game") return desktop ? "scene_gamePC" : "Scene_fps_fix";
+  const game::EditionScenes& scenes = game::scenes_of(e.edition);
+  if (logical == "menu") return scenes.main_menu;
+  if (logical == "game") return scenes.game;
   return logical;
 }
 
@@ -558,7 +560,7 @@ bool PlaytestBot::recover() {
 bool PlaytestBot::resumed() {
   if (in_step() < 0.5) return false;  // the scene's start restores the player
   const engine::Store& store = engine_.store();
-  const std::string mark = "cek_point_" + std::to_string(store.get_int("cek_point"));
+  const std::string mark = "cek_point_" + std::to_string(store.get_int(game::progress::key::cek_point));
   engine::GameObject* at = find(mark);
   engine::GameObject* player = engine_.scene()->find_with_tag("Player");
   if (!at || !player) return fail("no '" + mark + "' or player to compare"), false;
@@ -568,7 +570,7 @@ bool PlaytestBot::resumed() {
     engine::GameObject* o = find("gambar_item_" + std::to_string(n));
     auto* image = o ? o->get<engine::Image>() : nullptr;
     const bool empty = !image || !image->sprite || image->sprite->name == "item_kosong";
-    if (empty != (store.get_int("id_item_player_" + std::to_string(n)) == 0))
+    if (empty != (store.get_int(game::progress::key::id_item_player[static_cast<size_t>(n - 1)]) == 0))
       return fail("slot " + std::to_string(n) + " does not show the stored item"), false;
   }
   return true;

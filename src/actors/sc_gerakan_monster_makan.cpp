@@ -8,6 +8,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/render/mesh_renderer.h"
+#include "shared/edition.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ engine::Sequence sc_gerakan_monster::ubah_wajah_monster() {
   start_sequence(FadeOut(audio_ketawa_monster, 1.5f, 0.5f));
   co_await engine::wait(2.0);
 
-  const char* game_scene = desktop ? "scene_gamePC" : "Scene_fps_fix";
+  const char* game_scene = scenes_of(edition_of(desktop)).game;
   if (engine().scene_exists(game_scene)) engine().load_scene_async(game_scene);
 }
 

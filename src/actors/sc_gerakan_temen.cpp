@@ -13,6 +13,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/store/store.h"
+#include "progress/progress_keys.h"
 
 namespace game {
 
@@ -34,12 +35,12 @@ void sc_gerakan_temen::awake() {
   play(audio_suara_televisi);
   pasang_lampu(material_lampu_hijau_mati, material_lampu_merah_nyala);
   const bool has_store = engine().has_store();
-  if (has_store && engine().store().get_int("id_item_player_1") == 0)
+  if (has_store && engine().store().get_int(progress::key::id_item_player_1) == 0)
     aktor::set_active(lokasi_temen_berdiri, false);
   for (auto* c : box_collider_rig_temen) aktor::set_enabled(c, false);
   for (auto* c : capsule_collider_rig_temen) aktor::set_enabled(c, false);
   aktor::set_enabled(spehere_collider_rig_temen, false);
-  if (has_store && engine().store().get_int("cek_point") > 0) pause(audio_suara_televisi);
+  if (has_store && engine().store().get_int(progress::key::cek_point) > 0) pause(audio_suara_televisi);
 }
 
 void sc_gerakan_temen::pasang_lampu(engine::Material* hijau, engine::Material* merah) {

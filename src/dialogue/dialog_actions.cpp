@@ -13,8 +13,8 @@
 #include "platform/core/object.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/store/store.h"
-#include "player/CharacterControl.h"
-#include "player/FirstPersonController.h"
+#include "player/player_control.h"
+#include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
 
 namespace game::naskah {
@@ -32,7 +32,7 @@ void agen(sc_dialog& d, CaraAgen cara) {
   if (d.sc_Gerakan_Agen_Mib) (d.sc_Gerakan_Agen_Mib->*cara)();
 }
 
-void store_int(sc_dialog& d, const char* key, int value) { d.engine().store().set_int(key, value); }
+void store_int(sc_dialog& d, std::string_view key, int value) { d.engine().store().set_int(key, value); }
 
 // The choice panel replaces the dialogue text; the panel itself stays open.
 void buka_panel_pilihan(sc_dialog& d, const char* ikut, const char* ikut_id, const char* pukul, const char* pukul_id) {
@@ -123,26 +123,20 @@ void monster_bersuara(sc_dialog& d) {
 
 // The player walks again, at the slower pace of the hunted.
 void pemain_boleh_jalan(sc_dialog& d) {
-  if (d.desktop) {
-    if (d.firstPersonControl) {
-      d.firstPersonControl->bisa_gerak = true;
-      d.firstPersonControl->MoveSpeed = 4.f;
-    }
-  } else if (d.characterControl) {
-    d.characterControl->bisa_gerak(true);
-    d.characterControl->walkingSpeed = 4.f;
-  }
+  const player::PlayerControl control = player::player_control_of(d);
+  control.set_can_walk(true);
+  control.set_walking_speed(4.f);
 }
 
 // The banner counts the fuses still missing in place of this text.
 void tugas_cari_sekring(sc_dialog& d) { tugas(d, "Find 3 fuses", "Cari 3 sekring", 1); }
 
 void simpan_cek_point_1(sc_dialog& d) {
-  store_int(d, "cek_point", 1);
+  store_int(d, progress::key::cek_point, 1);
   if (d.sc_Aksi_Player) d.sc_Aksi_Player->munculkan_anime_cekpoint_update();
 }
 
-void simpan_monster_muncul(sc_dialog& d) { store_int(d, "monster_muncul", 1); }
+void simpan_monster_muncul(sc_dialog& d) { store_int(d, progress::key::monster_muncul, 1); }
 
 void simpan_isi_slot(sc_dialog& d) {
   if (d.sc_Aksi_Player) d.sc_Aksi_Player->update_database_item_list();
@@ -158,7 +152,7 @@ void mayat_bisa_diperiksa(sc_dialog& d) {
 
 void sudah_melihat_es(sc_dialog& d) { d.sudah_melihat_bekuan_es = true; }
 
-void simpan_sudah_melihat_es(sc_dialog& d) { store_int(d, "sudah_melihat_bekuan_es", 1); }
+void simpan_sudah_melihat_es(sc_dialog& d) { store_int(d, progress::key::sudah_melihat_bekuan_es, 1); }
 
 void monster_hilang(sc_dialog& d) { dialogue::set_active(d.monster_baru, false); }
 

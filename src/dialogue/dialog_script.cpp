@@ -19,8 +19,8 @@ namespace {
 constexpr const char* saya = "Me:";
 constexpr const char* senior = "Senior:";
 constexpr const char* pria = "Mysterious man:";
-constexpr Edisi sentuh = Edisi::sentuh;
-constexpr Edisi desktop = Edisi::desktop;
+constexpr Edition sentuh = Edition::touch;
+constexpr Edition desktop = Edition::desktop;
 
 constexpr Entri baris(int id, int ke, const char* siapa, const char* inggris, const char* indonesia) {
   Entri e;
@@ -217,7 +217,7 @@ constexpr Entri kNaskah[] = {
 
 bool cocok(const Entri& e, const sc_dialog& d) {
   if (e.id != d.id_dialog || e.ke != d.dialog_ke) return false;
-  if (e.edisi != Edisi::keduanya && (e.edisi == Edisi::desktop) != d.desktop) return false;
+  if (e.edisi && *e.edisi != edition_of(d.desktop)) return false;
   return !e.syarat || e.syarat(d);
 }
 

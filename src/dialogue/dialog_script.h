@@ -5,7 +5,10 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <span>
+
+#include "shared/edition.h"
 
 namespace game {
 class sc_dialog;
@@ -15,8 +18,6 @@ namespace game::naskah {
 
 using Aksi = void (*)(sc_dialog&);
 using Syarat = bool (*)(const sc_dialog&);
-
-enum class Edisi { keduanya, sentuh, desktop };
 
 // A line (speaker and texts) or, without a speaker, an entry that only acts:
 // the closing of a dialogue, the final choice, the flash, an ending.
@@ -30,14 +31,14 @@ struct Entri {
   const char* indonesia = "";
   std::array<Aksi, kMaksAksi> sebelum{};  // run before the text is set
   std::array<Aksi, kMaksAksi> sesudah{};  // run after it (or alone, without a speaker)
-  Edisi edisi = Edisi::keduanya;
+  std::optional<Edition> edisi;  // the only edition the entry belongs to; none: both
   Syarat syarat = nullptr;  // the entry applies only while this holds
 
   bool baris() const { return pembicara != nullptr; }
 
   constexpr Entri dulu(std::initializer_list<Aksi> aksi) const { return with(&Entri::sebelum, aksi); }
   constexpr Entri lalu(std::initializer_list<Aksi> aksi) const { return with(&Entri::sesudah, aksi); }
-  constexpr Entri hanya(Edisi e) const {
+  constexpr Entri hanya(Edition e) const {
     Entri copy = *this;
     copy.edisi = e;
     return copy;

@@ -11,7 +11,7 @@
 #include "platform/core/object.h"
 #include "platform/nav/nav_agent.h"
 #include "platform/ui/label.h"
-#include "player/FirstPersonController.h"
+#include "player/player_control.h"
 
 namespace game {
 
@@ -112,7 +112,7 @@ void sc_dialog::munculkan_panel_dialog(bool aktif) {
   if (desktop) {
     dialogue::show_text(text_interact, aktif ? "" : "[E] Interact");
     // The player stands still while the panel is open.
-    if (firstPersonControl) firstPersonControl->bisa_gerak = !aktif;
+    player::player_control_of(*this).set_can_walk(!aktif);
   } else {
     dialogue::set_active(tombol_2x_interact, !aktif);
     dialogue::show_text(text_interact, aktif ? "" : "Interact");

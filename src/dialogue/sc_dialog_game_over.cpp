@@ -9,6 +9,7 @@
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
+#include "progress/progress_keys.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ void sc_dialog::munculkan_game_over_1() {
 engine::Sequence sc_dialog::invoke_panel_game_over_muncul(int durasi1) {
   if (!desktop) dialogue::set_active(tombol_game_over, false);
   // Any ending lets the menu invite the player to rate the game.
-  engine().store().set_int("munculkan_rate_us", 1);
+  engine().store().set_int(progress::key::munculkan_rate_us, 1);
   dialogue::show_text(text_ending_ke, str_text_ending);
   co_await engine::wait(durasi1);
 

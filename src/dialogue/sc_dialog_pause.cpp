@@ -4,6 +4,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/input/input.h"
+#include "shared/edition.h"
 
 namespace game {
 
@@ -37,7 +38,7 @@ void sc_dialog::fungsi_tombol_batal_hapus() {
 // The menu must not inherit a paused clock.
 void sc_dialog::fungsi_tombol_home() {
   engine().set_time_scale(1.f);
-  engine().load_scene(desktop ? "main_menu_PC" : "main_menu");
+  engine().load_scene(scenes_of(edition_of(desktop)).main_menu);
 }
 
 // One press of Escape toggles the pause once; Return goes home from the pause

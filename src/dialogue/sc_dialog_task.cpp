@@ -10,6 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/sprite.h"
+#include "progress/progress_keys.h"
 
 namespace game {
 
@@ -47,7 +48,7 @@ void sc_dialog::munculkan_task(bool aktif, const std::string& isi_task, int id) 
 
 void sc_dialog::cek_jumlah_sekring_yg_udah() {
   jumlah_skering_yg_terpasang = 3;
-  for (const char* key : {"sakelar_yg_terpasang_1", "sakelar_yg_terpasang_2", "sakelar_yg_terpasang_3"})
+  for (auto key : progress::key::sakelar_yg_terpasang)
     if (engine().store().get_int(key) == 1) jumlah_skering_yg_terpasang -= 1;
 }
 

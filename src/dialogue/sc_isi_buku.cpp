@@ -7,6 +7,7 @@
 #include "platform/input/input.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
+#include "progress/progress_keys.h"
 
 namespace game {
 
@@ -95,7 +96,7 @@ void sc_isi_buku::ganti_text_buku() {
     // Past the last page the book closes, and the co-worker's last talk changes.
     if (desktop) lg_baca_buku = false;
     dialogue::set_active(panel_buku, false);
-    engine().store().set_int("sudah_baca_buku", 1);
+    engine().store().set_int(progress::key::sudah_baca_buku, 1);
     if (sc_Gerakan_Monster) sc_Gerakan_Monster->lanjutkan_gerakan_monster();
   }
 }

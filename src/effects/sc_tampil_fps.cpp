@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
+#include "progress/progress_keys.h"
 
 namespace game {
 namespace {
@@ -29,7 +30,7 @@ void sc_tampil_fps::cetak_fps() {
   if (!display_Text) return;
   const auto* input = engine().service<engine::Input>();
   const int height = input ? static_cast<int>(input->screen_size().y) : 0;
-  const int cek_point = engine().has_store() ? engine().store().get_int("cek_point") : 0;
+  const int cek_point = engine().has_store() ? engine().store().get_int(progress::key::cek_point) : 0;
   display_Text->text = "FPS:" + float_text(1.f / deltaTime) + "\nHeight : " + std::to_string(height) +
                        ",C:" + std::to_string(cek_point);
 }

@@ -6,6 +6,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/number_text.h"
 #include "platform/ui/label.h"
+#include "shared/edition.h"
 
 namespace game {
 namespace {
@@ -21,7 +22,7 @@ void LoadAsyncScene::awake() { start_sequence(LoadScene()); }
 
 engine::Sequence LoadAsyncScene::LoadScene() {
   co_await engine::next_frame();
-  std::shared_ptr<engine::AsyncLoad> load = engine().load_scene_async("Scene_fps_fix");
+  std::shared_ptr<engine::AsyncLoad> load = engine().load_scene_async(scenes_of(Edition::touch).game);
   load->allow_activation = false;  // held back until the load is far enough
   engine().log("Pro :" + shortest(load->progress()));
   // When the game scene takes over, this object goes with the old scene and

@@ -4,6 +4,7 @@
 #include "platform/ads/interstitial.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
+#include "progress/progress_keys.h"
 
 namespace game {
 namespace {
@@ -52,9 +53,9 @@ void inter_iklan::ShowInterstitialAd() {
     return;
   }
   engine::Store& store = engine().store();
-  const int shown = store.get_int("jumlah_iklan_inter");
+  const int shown = store.get_int(progress::key::jumlah_iklan_inter);
   _interstitialAd->show();
-  store.set_int("jumlah_iklan_inter", shown + 1);
+  store.set_int(progress::key::jumlah_iklan_inter, shown + 1);
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "platform/ui/label.h"
 #include "progress/engine_calls.h"
 #include "progress/progress_keys.h"
+#include "shared/edition.h"
 #include "shared/scene_calls.h"
 
 namespace game {
@@ -47,12 +48,12 @@ std::string rating_page(const engine::Settings& settings) {
 void sc_main_menu::awake() {
   engine::Store& store = engine().store();
   if (desktop) free_cursor(engine());
-  show(text_test, "bahasa:" + std::to_string(store.get_int("bahasa")));
+  show(text_test, "bahasa:" + std::to_string(store.get_int(progress::key::bahasa)));
   set_active(Text_enter_continue, false);
   set_active(Panel_prolog, false);
   set_active(Button2x_pilih_bahasa, false);
   if (!desktop) {
-    if (store.get_int("munculkan_rate_us") == 1 && store.get_int("sudah_rate_us") == 0) {
+    if (store.get_int(progress::key::munculkan_rate_us) == 1 && store.get_int(progress::key::sudah_rate_us) == 0) {
       set_active(panel_rating, true);
       set_aksi(anim_cc_rate_us, 1);
     } else {
@@ -113,14 +114,14 @@ void sc_main_menu::fungsi_tombol_pilih_bahasa() {
 
 void sc_main_menu::fungsi_tombol_bahasa_inggris() {
   progress::play_once(audio_tombol, suara_klik);
-  engine().store().set_int("bahasa", 0);
+  engine().store().set_int(progress::key::bahasa, 0);
   munculkan_tombol2x_utama();
   ganti_bahasa();
 }
 
 void sc_main_menu::fungsi_tombol_bahasa_indonesia() {
   progress::play_once(audio_tombol, suara_klik);
-  engine().store().set_int("bahasa", 1);
+  engine().store().set_int(progress::key::bahasa, 1);
   munculkan_tombol2x_utama();
   ganti_bahasa();
 }
@@ -143,7 +144,7 @@ void sc_main_menu::OpenURL(int id) {
 
 void sc_main_menu::fungsi_tombol_rate_us() {
   progress::play_once(audio_tombol, suara_klik);
-  engine().store().set_int("sudah_rate_us", 1);
+  engine().store().set_int(progress::key::sudah_rate_us, 1);
   set_active(panel_rating, false);
   open_link(engine(), rating_page(engine().settings()));
 }
@@ -151,7 +152,7 @@ void sc_main_menu::fungsi_tombol_rate_us() {
 // Nothing is stored: the invitation comes back on the next visit to the menu.
 void sc_main_menu::fungsi_tombol_later_rate_us() { set_active(panel_rating, false); }
 
-const char* sc_main_menu::game_scene() const { return desktop ? "scene_gamePC" : "Scene_fps_fix"; }
+const char* sc_main_menu::game_scene() const { return scenes_of(edition_of(desktop)).game; }
 
 // Bound to the touch prologue panel; a desktop scene may bind it too.
 void sc_main_menu::fungsi_tombol_lanjut() {
@@ -162,16 +163,16 @@ void sc_main_menu::fungsi_tombol_lanjut() {
 
 void sc_main_menu::isi_prolog() {
   engine::Store& store = engine().store();
-  const int bahasa = store.get_int("bahasa");
+  const int bahasa = store.get_int(progress::key::bahasa);
   if (bahasa == 0 || bahasa == 1) {
     show(text_judul_prolog, menu_texts::prologue_title(bahasa == 1));
     show(text_isi_prolog, menu_texts::prologue_text(bahasa == 1));
   }
-  durasi = store.get_int("cek_point") != 0 ? 2.5f : 5.f;
+  durasi = store.get_int(progress::key::cek_point) != 0 ? 2.5f : 5.f;
 }
 
 void sc_main_menu::ganti_bahasa() {
-  const int bahasa = engine().store().get_int("bahasa");
+  const int bahasa = engine().store().get_int(progress::key::bahasa);
   if (bahasa != 0 && bahasa != 1) return;
   const auto& c = menu_texts::captions(bahasa == 1, desktop);
   show(text_new_game, c.new_game);

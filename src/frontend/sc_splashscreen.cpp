@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "progress/progress_keys.h"
+#include "shared/edition.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void sc_splashscreen::awake() {
 
 void sc_splashscreen::buat_database() { progress::create_on_first_run(engine().store()); }
 
-void sc_splashscreen::invoke_ke_scene_selanjutnya() { engine().load_scene(desktop ? "main_menu_PC" : "main_menu"); }
+void sc_splashscreen::invoke_ke_scene_selanjutnya() { engine().load_scene(scenes_of(edition_of(desktop)).main_menu);
+}
 
 }  // namespace game

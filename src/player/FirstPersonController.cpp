@@ -9,6 +9,7 @@
 #include "platform/physics/physics_world.h"
 #include "player/FirstPersonInput.h"
 #include "player/scene_calls.h"
+#include "progress/progress_keys.h"
 
 namespace game {
 
@@ -95,7 +96,7 @@ void FirstPersonController::move() {
 
   if (target_speed > 0.f) {
     // "id_skenario" is never written, so footsteps always follow movement.
-    if (player::stored_int(engine(), "id_skenario") <= 8) player::set_enabled(audio_s_melangkah, true);
+    if (player::stored_int(engine(), progress::key::id_skenario) <= 8) player::set_enabled(audio_s_melangkah, true);
     atur_suara_langkah(target_speed);
   } else {
     player::set_enabled(audio_s_melangkah, false);

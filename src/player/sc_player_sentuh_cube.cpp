@@ -10,9 +10,9 @@
 #include "platform/nav/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
-#include "player/CharacterControl.h"
-#include "player/FirstPersonController.h"
+#include "player/player_control.h"
 #include "player/scene_calls.h"
+#include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
 
 namespace game {
@@ -59,18 +59,14 @@ void sc_player_sentuh_cube::on_trigger_enter(engine::Collider& other) {
   }
   if (nama == "Cube_pemuncul_monster") {
     if (aksi) aksi->denger_suara_monster_pertama();
-    player::store_int(engine(), "cek_point", 1);
-    player::store_int(engine(), "monster_muncul", 1);
+    player::store_int(engine(), progress::key::cek_point, 1);
+    player::store_int(engine(), progress::key::monster_muncul, 1);
     if (aksi) aksi->munculkan_anime_cekpoint_update();
   }
   if (nama == "Cube_penutup_pintu_freezer_luar") tutup_freezer_dari_luar(volume);
   if (nama == "cekpoint_merah_ending") {
     player::set_active(cekpoint_merah_ending, false);
-    if (desktop) {
-      if (firstPersonControl) firstPersonControl->MoveSpeed = 0.f;
-    } else if (characterControl) {
-      characterControl->walkingSpeed = 0.f;
-    }
+    player::player_control_of(*this).set_walking_speed(0.f);
     player::set_tag(temen, "temen");
   }
   if (auto* monster = sc_Gerakan_Monster; monster && !monster->menemukan_player) {
@@ -126,7 +122,7 @@ void sc_player_sentuh_cube::tutup_freezer_dari_luar(engine::GameObject& volume) 
   if (sc_Gerakan_Temen) sc_Gerakan_Temen->temen_berdiri_dari_kursi();
   if (sc_Gerakan_Monster) sc_Gerakan_Monster->monster_menghilang_the_end(2.5f);
   if (desktop && audio_suara_freezer) audio_suara_freezer->pause();
-  if (player::stored_int(engine(), "sudah_baca_buku") != 0) {
+  if (player::stored_int(engine(), progress::key::sudah_baca_buku) != 0) {
     player::set_tag(temen, "Untagged");
     player::set_active(cekpoint_merah_ending, true);
   } else {
@@ -134,7 +130,7 @@ void sc_player_sentuh_cube::tutup_freezer_dari_luar(engine::GameObject& volume) 
     player::set_tag(temen, "temen");
   }
   if (sc_Dialog) {
-    const bool indonesia = player::stored_int(engine(), "bahasa") != 0;
+    const bool indonesia = player::stored_int(engine(), progress::key::bahasa) != 0;
     sc_Dialog->munculkan_task(true, indonesia ? "Berbicara ke senior" : "Talk to senior", 2);
   }
 }
@@ -144,8 +140,8 @@ void sc_player_sentuh_cube::set_menemukan_player(bool menemukan) {
 }
 
 void sc_player_sentuh_cube::tandai_teralis() {
-  if (player::stored_int(engine(), "buka_teralis_1") == 0) player::set_tag(teralis1, "pintu");
-  if (player::stored_int(engine(), "buka_teralis_2") == 0) player::set_tag(teralis2, "pintu");
+  if (player::stored_int(engine(), progress::key::buka_teralis_1) == 0) player::set_tag(teralis1, "pintu");
+  if (player::stored_int(engine(), progress::key::buka_teralis_2) == 0) player::set_tag(teralis2, "pintu");
 }
 
 }  // namespace game

@@ -1,10 +1,10 @@
 // The crouch corridor: a gate of solid boxes that opens for a crouching player,
 // holds him low inside, and lets the monster know where he came out.
 #include "platform/core/engine.h"
-#include "player/CharacterControl.h"
-#include "player/FirstPersonController.h"
+#include "player/player_control.h"
 #include "player/sc_player_sentuh_cube.h"
 #include "player/scene_calls.h"
+#include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
 
 namespace game {
@@ -37,7 +37,7 @@ void sc_player_sentuh_cube::di_dalam_lorong(const std::string& nama) {
   }
   set_tinggi_kamera(main_camera, kTinggiKameraJongkok);
   if (aksi) aksi->lg_jongkok = aksi->ada_dilorong = true;
-  if (characterControl) characterControl->walkingSpeed = 2.f;
+  player::player_control_of(*this).set_walking_speed(2.f);
   player::set_active(Cube_penangkap_radar_jongkok, true);
   player::set_active(Cube_penangkap_radar_berdiri, false);
   tandai_teralis();
@@ -57,7 +57,7 @@ void sc_player_sentuh_cube::keluar_lorong(const std::string& nama) {
   }
   set_tinggi_kamera(main_camera, kTinggiKameraBerdiri);
   if (aksi) aksi->lg_jongkok = aksi->ada_dilorong = false;
-  if (characterControl) characterControl->walkingSpeed = 4.f;
+  player::player_control_of(*this).set_walking_speed(4.f);
   player::set_active(Cube_penangkap_radar_jongkok, false);
   player::set_active(Cube_penangkap_radar_berdiri, true);
   // Coming out at the far end brings the monster.
@@ -78,16 +78,18 @@ void sc_player_sentuh_cube::keluar_sebelum_sesudah_lorong(const std::string& nam
   }
   if (nama == "Cube_sebelum_sesudah_lorong_1") {
     player::set_tag(pintu_ruangan_rahasia, "terkam");
-    if (player::stored_int(engine(), "sakelar_yg_terpasang_3") == 1) player::set_tag(pintu_ruangan_rahasia, "pintu");
+    if (player::stored_int(engine(), progress::key::sakelar_yg_terpasang_3) == 1)
+      player::set_tag(pintu_ruangan_rahasia, "pintu");
   }
-  if (nama == "Cube_sebelum_sesudah_lorong_2" && player::stored_int(engine(), "buka_teralis_2") >= 1)
+  if (nama == "Cube_sebelum_sesudah_lorong_2" && player::stored_int(engine(), progress::key::buka_teralis_2) >= 1)
     player::set_tag(pintu_ruangan_rahasia, "pintu");
 }
 
 void sc_player_sentuh_cube::keluar_ujung_lorong_PC(const std::string& nama) {
   if (nama == "Cube_ujung_lorong_1") {
     player::set_tag(pintu_ruangan_rahasia, "terkam");
-    if (player::stored_int(engine(), "sakelar_yg_terpasang_3") == 1) player::set_tag(pintu_ruangan_rahasia, "pintu");
+    if (player::stored_int(engine(), progress::key::sakelar_yg_terpasang_3) == 1)
+      player::set_tag(pintu_ruangan_rahasia, "pintu");
     player::set_active(Cube_ujung_lorong_1, false);
     player::set_active(Cube_ujung_lorong_2, false);
     set_menemukan_player(false);

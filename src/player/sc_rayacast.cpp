@@ -9,6 +9,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "player/scene_calls.h"
+#include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void sc_rayacast::awake() {
   player::set_active(kabut_depan_freezer, false);
   player::set_scene_fog(scene(), false);
   // Resuming past the start: the freezer area's fog is already on.
-  if (player::stored_int(engine(), "cek_point") > 0) {
+  if (player::stored_int(engine(), progress::key::cek_point) > 0) {
     player::set_scene_fog(scene(), true);
     player::set_active(Cube_penutup_awal, false);
   }

@@ -5,9 +5,9 @@
 namespace game::progress {
 
 bool create_on_first_run(engine::Store& store) {
-  if (!store.get_text(kIdPlayer).empty()) return false;
+  if (!store.get_text(key::id_player).empty()) return false;
   store.transaction([&] {
-    store.set_text(kIdPlayer, kCreatedMarker);
+    store.set_text(key::id_player, kCreatedMarker);
     for (auto key : kStoryKeys) store.set_int(key, 0);
     for (auto key : kKeptKeys) store.set_int(key, 0);
   });
@@ -22,13 +22,13 @@ void reset_progress(engine::Store& store) {
 
 void restart_progress(engine::Store& store) {
   store.transaction([&] {
-    store.set_text(kIdPlayer, kCreatedMarker);
+    store.set_text(key::id_player, kCreatedMarker);
     for (auto key : kStoryKeys) store.set_int(key, 0);
   });
 }
 
 void delete_all(engine::Store& store) { store.delete_all(); }
 
-bool indonesian(const engine::Store& store) { return store.get_int("bahasa") == 1; }
+bool indonesian(const engine::Store& store) { return store.get_int(key::bahasa) == 1; }
 
 }  // namespace game::progress

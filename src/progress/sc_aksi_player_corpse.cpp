@@ -8,6 +8,7 @@
 #include "platform/ui/label.h"
 #include "player/sc_rayacast.h"
 #include "progress/engine_calls.h"
+#include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
 
 namespace game {
@@ -70,8 +71,9 @@ void sc_aksi_player::langkah_cek_mayat() {
   }
 
   auto& store = engine().store();
-  const bool korek = id_mayat_yg_diperiksa == id_mayat_yg_ada_korek && store.get_int("punya_korek") == 0;
-  const bool kunci = !korek && id_mayat_yg_diperiksa == id_mayat_yg_ada_kunci && store.get_int("punya_kunci") == 0;
+  const bool korek = id_mayat_yg_diperiksa == id_mayat_yg_ada_korek && store.get_int(progress::key::punya_korek) == 0;
+  const bool kunci =
+      !korek && id_mayat_yg_diperiksa == id_mayat_yg_ada_kunci && store.get_int(progress::key::punya_kunci) == 0;
   if (!korek && !kunci) {
     set_active(progressbarnya, false);
     tampilkan_notice(Text_nothing_found, 0);
@@ -90,12 +92,12 @@ void sc_aksi_player::langkah_cek_mayat() {
   progress::play_once(audio_suara_efek2, suara_ambil_item);
   progress::play_once(audio_suara_efek, suara_ambil_item);
   if (sc_Rayacast) sc_Rayacast->lg_proses_progressbar = false;
-  if (store.get_int("cek_point") > 0) {
+  if (store.get_int(progress::key::cek_point) > 0) {
     // The slots, the checkpoint and the find are one step: all or nothing on disk.
     store.transaction([&] {
       update_database_item_list();
-      store.set_int("cek_point", 2);
-      store.set_int(korek ? "punya_korek" : "punya_kunci", 1);
+      store.set_int(progress::key::cek_point, 2);
+      store.set_int(korek ? progress::key::punya_korek : progress::key::punya_kunci, 1);
     });
     munculkan_anime_cekpoint_update();
   }

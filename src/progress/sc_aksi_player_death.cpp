@@ -7,12 +7,12 @@
 #include "platform/render/impulse_source.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/store/store.h"
-#include "player/CharacterControl.h"
-#include "player/FirstPersonController.h"
+#include "player/player_control.h"
 #include "player/sc_rayacast.h"
 #include "progress/engine_calls.h"
 #include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
+#include "shared/edition.h"
 
 namespace game {
 
@@ -92,11 +92,7 @@ engine::Sequence sc_aksi_player::proses_player_mati() {
 }
 
 void sc_aksi_player::atur_kecepatan_jalan(float speed) {
-  if (desktop) {
-    if (firstPersonControl) firstPersonControl->MoveSpeed = speed;
-  } else if (characterControl) {
-    characterControl->walkingSpeed = speed;
-  }
+  player::player_control_of(*this).set_walking_speed(speed);
 }
 
 void sc_aksi_player::fungsi_tombol_jongkok(int id) {
@@ -140,7 +136,7 @@ void sc_aksi_player::fungsi_tombol_restart() {
 engine::Sequence sc_aksi_player::proses_restart() {
   progress::restart_progress(engine().store());
   co_await engine::wait(1.0);
-  engine().load_scene(desktop ? "scene_gamePC" : "Scene_fps_fix");
+  engine().load_scene(scenes_of(edition_of(desktop)).game);
 }
 
 void sc_aksi_player::fungsi_tombol_delete() {
@@ -151,8 +147,7 @@ void sc_aksi_player::fungsi_tombol_delete() {
 engine::Sequence sc_aksi_player::proses_delete() {
   progress::delete_all(engine().store());
   co_await engine::wait(1.0);
-  // The touch splash creates the store again; the desktop menu leaves it empty.
-  engine().load_scene(desktop ? "main_menu_PC" : "splash_screen");
+  engine().load_scene(scenes_of(edition_of(desktop)).after_delete_all);
 }
 
 void sc_aksi_player::fungsi_tombol_mati() {

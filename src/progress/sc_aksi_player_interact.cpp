@@ -116,7 +116,8 @@ void sc_aksi_player::buka_buku() {
 void sc_aksi_player::interaksi_temen() {
   auto& store = engine().store();
   int dialog = 51;
-  if (store.get_int("sakelar_yg_terpasang_3") != 0) dialog = store.get_int("sudah_baca_buku") == 1 ? 53 : 52;
+  if (store.get_int(progress::key::sakelar_yg_terpasang_3) != 0)
+    dialog = store.get_int(progress::key::sudah_baca_buku) == 1 ? 53 : 52;
   // Not addressable again until a later step tags him "temen".
   set_tag(temen, "Untagged");
   progress::set_outline_width(temen, 0.f);
@@ -149,7 +150,7 @@ void sc_aksi_player::ambil_skering(int n) {
   }
   auto& store = engine().store();
   auto checkpoint = [&](int nilai) {
-    store.set_int("cek_point", nilai);
+    store.set_int(progress::key::cek_point, nilai);
     munculkan_anime_cekpoint_update();
   };
   switch (n) {
@@ -159,10 +160,10 @@ void sc_aksi_player::ambil_skering(int n) {
       set_active(cube2x_pemancing_monster, true);
       ganti_gambar_di_slot_item(n == 1 ? sp_item_skering_1 : sp_item_skering_2);
       update_database_item_list();
-      store.set_int(n == 1 ? "bekuan_es_1" : "bekuan_es_2", 1);
+      store.set_int(n == 1 ? progress::key::bekuan_es_1 : progress::key::bekuan_es_2, 1);
       progress::play_once(audio_suara_efek, suara_ambil_item);
       checkpoint(n == 1 ? 2 : 4);
-      store.set_int("monster_muncul", 1);
+      store.set_int(progress::key::monster_muncul, 1);
       break;
     case 3:
       // Fuse 3 lies in the secret room: the monster now waits in front of it.
@@ -172,14 +173,14 @@ void sc_aksi_player::ambil_skering(int n) {
       ganti_gambar_di_slot_item(sp_item_skering_3);
       set_tag(teralis_1, "pintu");
       set_tag(teralis_2, "pintu");
-      store.set_int("bekuan_es_3", 1);
+      store.set_int(progress::key::bekuan_es_3, 1);
       progress::play_once(audio_suara_efek, suara_ambil_item);
       tempatkan_monster(2, true);
       set_active(monster_baru, true);
       kedua_tolah_toleh();
       if (sc_Gerakan_Monster) sc_Gerakan_Monster->gerakan_monster_idle(0, 5);
       checkpoint(3);
-      store.set_int("monster_muncul", 1);
+      store.set_int(progress::key::monster_muncul, 1);
       set_tag(pintu_ruangan_rahasia, "terkam");
       set_active(Cube_pembuka_pintu_rahasia_monster, false);
       update_database_item_list();
@@ -198,8 +199,8 @@ void sc_aksi_player::buka_teralis(int n) {
   progress::remove_box_collider(teralis);
   progress::set_aksi(progress::animator_of(teralis), 1);
   // Grate 2 stores 2, not 1; readers treat any value above 0 as open.
-  if (n == 1) engine().store().set_int("buka_teralis_1", 1);
-  else engine().store().set_int("buka_teralis_2", 2);
+  if (n == 1) engine().store().set_int(progress::key::buka_teralis_1, 1);
+  else engine().store().set_int(progress::key::buka_teralis_2, 2);
   progress::play_once(audio_suara_efek, suara_buka_teralis);
 }
 

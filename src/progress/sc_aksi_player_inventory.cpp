@@ -86,7 +86,7 @@ void sc_aksi_player::cek_nama_nama_item(const std::string& namanya, int id) {
   if (namanya.empty()) return;
   for (const auto& item : kNamaItem) {
     if (namanya == item.sprite) {
-      engine().store().set_int("id_item_player_" + std::to_string(id), item.id);
+      engine().store().set_int(progress::key::id_item_player[static_cast<size_t>(id - 1)], item.id);
       return;
     }
   }

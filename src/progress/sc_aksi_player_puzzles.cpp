@@ -17,7 +17,6 @@ using progress::set_tag;
 
 namespace {
 const char* benar_salah(bool b) { return b ? "True" : "False"; }
-constexpr const char* kKunciSekring[] = {"sakelar_yg_terpasang_1", "sakelar_yg_terpasang_2", "sakelar_yg_terpasang_3"};
 }  // namespace
 
 void sc_aksi_player::interaksi_sakelar() {
@@ -38,9 +37,9 @@ void sc_aksi_player::interaksi_sakelar() {
 
 void sc_aksi_player::cek_sekring_komplit() {
   auto& store = engine().store();
-  const int s1 = store.get_int(kKunciSekring[0]);
-  const int s2 = store.get_int(kKunciSekring[1]);
-  const int s3 = store.get_int(kKunciSekring[2]);
+  const int s1 = store.get_int(progress::key::sakelar_yg_terpasang[0]);
+  const int s2 = store.get_int(progress::key::sakelar_yg_terpasang[1]);
+  const int s3 = store.get_int(progress::key::sakelar_yg_terpasang[2]);
   if (!desktop) engine().log("A:" + std::to_string(s1) + "," + std::to_string(s2) + "," + std::to_string(s3));
   sekring_sudah_komplit = s1 == 1 && s2 == 1 && s3 == 1;
 }
@@ -91,7 +90,7 @@ void sc_aksi_player::proses_interaksi_sakelar() {
     engine().store().transaction([&] {
       hilangkan_item_yg_terpakai();
       start_sequence(proses_tangan_kebawah_setelah_pakai_item(s.dipegang));
-      engine().store().set_int(kKunciSekring[index], 1);
+      engine().store().set_int(progress::key::sakelar_yg_terpasang[index], 1);
       progress::play_once(audio_suara_efek, suara_pasang_sekring);
       if (sc_Dialog) sc_Dialog->munculkan_task(true, "Find 3 fuses", 1);
       cek_jumlah_sekring();
@@ -103,7 +102,7 @@ void sc_aksi_player::proses_interaksi_sakelar() {
 
 void sc_aksi_player::invoke_penambahan_id_interaksi_sakelar() {
   id_interaksi_sakelar += 1;
-  engine().store().set_int("id_interaksi_sakelar", id_interaksi_sakelar);
+  engine().store().set_int(progress::key::id_interaksi_sakelar, id_interaksi_sakelar);
   if (id_interaksi_sakelar != 1) return;
   // The box has just been pried open: it is empty.
   mulai_dialog(3);
@@ -117,10 +116,10 @@ void sc_aksi_player::invoke_pintu_terbuka() { pintu_terkunci = false; }
 void sc_aksi_player::cek_jumlah_sekring() {
   auto& store = engine().store();
   jml_sekring_terpasang = 0;
-  for (const char* key : kKunciSekring)
+  for (auto key : progress::key::sakelar_yg_terpasang)
     if (store.get_int(key) == 1) ++jml_sekring_terpasang;
   if (jml_sekring_terpasang <= 2) {
-    store.set_int("cek_point", 1);
+    store.set_int(progress::key::cek_point, 1);
     munculkan_anime_cekpoint_update();
   }
 }
@@ -158,7 +157,7 @@ void sc_aksi_player::interaksi_pintu_rahasia() {
   invoke("invoke_pintu_terbuka", 0.5f);
   hitamkan_border();
   update_database_item_list();
-  engine().store().set_int("pintu_ruangan_rahasia_tidak_terkunci", 1);
+  engine().store().set_int(progress::key::pintu_ruangan_rahasia_tidak_terkunci, 1);
 }
 
 engine::Sequence sc_aksi_player::buka_pintu_rahasia(int id) {

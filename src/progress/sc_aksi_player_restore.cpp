@@ -7,6 +7,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/store/store.h"
 #include "progress/engine_calls.h"
+#include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
 
 namespace game {
@@ -16,7 +17,7 @@ using progress::set_tag;
 
 void sc_aksi_player::load_database(int id) {
   auto& store = engine().store();
-  id_interaksi_sakelar = store.get_int("id_interaksi_sakelar");
+  id_interaksi_sakelar = store.get_int(progress::key::id_interaksi_sakelar);
   if (id_interaksi_sakelar > 0) {
     progress::set_aksi(anim_cc_pintu_sakelar, 1);
     if (sc_Dialog) sc_Dialog->bisa_buka_sakelar = true;
@@ -28,7 +29,7 @@ void sc_aksi_player::load_database(int id) {
   }
 
   struct Sekring {
-    const char* key;
+    std::string_view key;
     engine::GameObject* terpasang;
     engine::GameObject* di_tanah;
     int lampu;
@@ -37,11 +38,11 @@ void sc_aksi_player::load_database(int id) {
     engine::GameObject* batu_es;
   };
   const Sekring sekring[] = {
-      {"sakelar_yg_terpasang_1", skering_1, skeringnya_di_tanah_1, 0, material_lampu_skering_nyala_1,
+      {progress::key::sakelar_yg_terpasang_1, skering_1, skeringnya_di_tanah_1, 0, material_lampu_skering_nyala_1,
        Point_Light_hijau, batu_es_1},
-      {"sakelar_yg_terpasang_2", skering_2, skeringnya_di_tanah_2, 1, material_lampu_skering_nyala_2,
+      {progress::key::sakelar_yg_terpasang_2, skering_2, skeringnya_di_tanah_2, 1, material_lampu_skering_nyala_2,
        Point_Light_merah, batu_es_2},
-      {"sakelar_yg_terpasang_3", skering_3, skeringnya_di_tanah_3, 2, material_lampu_skering_nyala_3,
+      {progress::key::sakelar_yg_terpasang_3, skering_3, skeringnya_di_tanah_3, 2, material_lampu_skering_nyala_3,
        Point_Light_biru, batu_es_3},
   };
   for (const auto& s : sekring) {
@@ -54,19 +55,20 @@ void sc_aksi_player::load_database(int id) {
     if (s.lampu == 2) set_active(Cube_pembuka_pintu_rahasia_monster, false);
   }
 
-  if (store.get_int("pintu_ruangan_rahasia_tidak_terkunci") == 1) {
+  if (store.get_int(progress::key::pintu_ruangan_rahasia_tidak_terkunci) == 1) {
     pintu_bs_dibuka = true;
     pintu_terkunci = false;
     set_active(kunci_di_pintu, true);
     set_tag(pintu_ruangan_rahasia, "pintu");
     set_active(batu_es_3, false);
   }
-  if (store.get_int("buka_teralis_1") > 0) progress::set_aksi(progress::animator_of(teralis_1), 1);
-  if (store.get_int("buka_teralis_2") > 0) progress::set_aksi(progress::animator_of(teralis_2), 1);
-  if (store.get_int("sudah_melihat_bekuan_es") == 1 && sc_Dialog) sc_Dialog->sudah_melihat_bekuan_es = true;
+  if (store.get_int(progress::key::buka_teralis_1) > 0) progress::set_aksi(progress::animator_of(teralis_1), 1);
+  if (store.get_int(progress::key::buka_teralis_2) > 0) progress::set_aksi(progress::animator_of(teralis_2), 1);
+  if (store.get_int(progress::key::sudah_melihat_bekuan_es) == 1 && sc_Dialog)
+    sc_Dialog->sudah_melihat_bekuan_es = true;
 
   // Refill one slot; items pack toward slot 1.
-  const int v = store.get_int("id_item_player_" + std::to_string(id + 1));
+  const int v = store.get_int(progress::key::id_item_player[static_cast<size_t>(id)]);
   cek_item_yg_tersedia();
   switch (v) {
     case 0: ganti_gambar_di_slot_item(sp_item_kosong); break;
@@ -101,9 +103,9 @@ void sc_aksi_player::load_database(int id) {
     sc_Dialog->cek_punya_korek();
   }
 
-  const int cek_point = store.get_int("cek_point");
+  const int cek_point = store.get_int(progress::key::cek_point);
   if (!desktop && cek_point > 0) set_active(efek_kabut, true);
-  if (store.get_int("monster_muncul") != 1) return;
+  if (store.get_int(progress::key::monster_muncul) != 1) return;
   if (cek_point < 1) {
     set_active(cube_pemuncul_monster, true);  // the monster comes when the player walks in
     return;
@@ -146,9 +148,9 @@ void sc_aksi_player::load_database(int id) {
       kedua_tolah_toleh();
       set_active(monster_baru, true);
       set_active(Cube_pembuka_pintu_rahasia_monster, false);
-      if (store.get_int("buka_teralis_1") == 0) set_tag(teralis_1, "pintu");
-      if (store.get_int("buka_teralis_2") == 0) set_tag(teralis_2, "pintu");
-      set_tag(pintu_ruangan_rahasia, store.get_int("sakelar_yg_terpasang_3") != 0 ? "pintu" : "terkam");
+      if (store.get_int(progress::key::buka_teralis_1) == 0) set_tag(teralis_1, "pintu");
+      if (store.get_int(progress::key::buka_teralis_2) == 0) set_tag(teralis_2, "pintu");
+      set_tag(pintu_ruangan_rahasia, store.get_int(progress::key::sakelar_yg_terpasang_3) != 0 ? "pintu" : "terkam");
       set_active(efek_kabut, false);
       set_active(cube2x_pemancing_monster, true);
       break;

@@ -10,9 +10,9 @@
 #include "platform/render/virtual_camera.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
-#include "player/CharacterControl.h"
-#include "player/FirstPersonController.h"
+#include "player/player_control.h"
 #include "progress/engine_calls.h"
+#include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
 
 namespace game {
@@ -39,21 +39,17 @@ void sc_aksi_player::awake() {
   if (desktop) progress::hold_cursor(engine());
   // The player neither collides nor moves while the scene is being set up.
   progress::set_controller_enabled(CC_player, false);
-  if (desktop) {
-    if (firstPersonControl) firstPersonControl->set_enabled(false);
-  } else if (characterControl) {
-    characterControl->set_enabled(false);
-  }
+  player::player_control_of(*this).set_enabled(false);
 }
 
 void sc_aksi_player::start() {
   auto& store = engine().store();
-  if (store.get_int("id_mayat_yg_ada_korek") == 0) {
+  if (store.get_int(progress::key::id_mayat_yg_ada_korek) == 0) {
     for (const char* n : {"1", "2", "3", "4", "5"}) angka_acak.emplace_back(n);
     Shuffle(angka_acak);
   }
-  id_mayat_yg_ada_korek = store.get_int("id_mayat_yg_ada_korek");
-  id_mayat_yg_ada_kunci = store.get_int("id_mayat_yg_ada_kunci");
+  id_mayat_yg_ada_korek = store.get_int(progress::key::id_mayat_yg_ada_korek);
+  id_mayat_yg_ada_kunci = store.get_int(progress::key::id_mayat_yg_ada_kunci);
   if (desktop)
     engine().log("id:" + std::to_string(id_mayat_yg_ada_korek) + ",id:" + std::to_string(id_mayat_yg_ada_kunci));
   pintu_terkunci = true;
@@ -78,7 +74,7 @@ void sc_aksi_player::start() {
   load_database(1);
   load_database(2);
 
-  const int cek_point = store.get_int("cek_point");
+  const int cek_point = store.get_int(progress::key::cek_point);
   if (text_test && lokasi_lokasi_cek_point && cek_point >= 0) {
     if (auto* marker = lokasi_lokasi_cek_point->child(static_cast<size_t>(cek_point)))
       text_test->text = "CEK:" + marker->name();
@@ -94,13 +90,11 @@ void sc_aksi_player::start() {
 
   start_sequence(proses_mulai());
   progress::set_controller_enabled(CC_player, true);
+  player::player_control_of(*this).set_enabled(true);
   if (desktop) {
-    if (firstPersonControl) firstPersonControl->set_enabled(true);
     // Crouching moves this body's shoulder offset; (0, 0.3, 0) is standing.
     _3rdPersonFollow = virtual_camera_player;
     if (_3rdPersonFollow) _3rdPersonFollow->shoulder_offset = {0.f, 0.3f, 0.f};
-  } else if (characterControl) {
-    characterControl->set_enabled(true);
   }
 }
 
@@ -114,8 +108,8 @@ void sc_aksi_player::Shuffle(std::vector<std::string>& a) {
   if (a.size() < 2) return;
   id_mayat_yg_ada_korek = std::stoi(a[0]);
   id_mayat_yg_ada_kunci = std::stoi(a[1]);
-  engine().store().set_int("id_mayat_yg_ada_korek", id_mayat_yg_ada_korek);
-  engine().store().set_int("id_mayat_yg_ada_kunci", id_mayat_yg_ada_kunci);
+  engine().store().set_int(progress::key::id_mayat_yg_ada_korek, id_mayat_yg_ada_korek);
+  engine().store().set_int(progress::key::id_mayat_yg_ada_kunci, id_mayat_yg_ada_kunci);
 }
 
 void sc_aksi_player::mulai() { start_sequence(proses_mulai()); }
@@ -127,7 +121,7 @@ engine::Sequence sc_aksi_player::proses_mulai() {
 
 // Only shows the notice; the caller has already stored "cek_point".
 void sc_aksi_player::munculkan_anime_cekpoint_update() {
-  engine().transcript().emit("checkpoint", std::to_string(engine().store().get_int("cek_point")));
+  engine().transcript().emit("checkpoint", std::to_string(engine().store().get_int(progress::key::cek_point)));
   start_sequence(proses_munculkan_anime_cekpoint_update());
 }
 
@@ -146,11 +140,7 @@ void sc_aksi_player::denger_suara_monster_pertama() { start_sequence(proses_deng
 
 engine::Sequence sc_aksi_player::proses_denger_suara_monster_pertama() {
   atur_kecepatan_jalan(0.f);
-  if (desktop) {
-    if (firstPersonControl) firstPersonControl->bisa_gerak = false;
-  } else if (characterControl) {
-    characterControl->bisa_gerak(false);
-  }
+  player::player_control_of(*this).set_can_walk(false);
   progress::shake(efek_getar);
   progress::play_once(audio_suara_efek, suara_monster_awal);
   set_active(cube_pemuncul_monster, false);

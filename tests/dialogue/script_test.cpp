@@ -10,7 +10,6 @@
 
 namespace {
 
-using game::naskah::Edisi;
 using game::naskah::Entri;
 using uji::DialogScene;
 using uji::Edition;
@@ -25,7 +24,7 @@ std::string shown_label(const std::string& speaker, bool indonesian) {
 }
 
 bool in_edition(const Entri& e, bool desktop) {
-  return e.edisi == Edisi::keduanya || (e.edisi == Edisi::desktop) == desktop;
+  return !e.edisi || *e.edisi == game::edition_of(desktop);
 }
 
 // Each dialogue runs 0, 1, 2, ... without gaps and ends in one entry that only acts.

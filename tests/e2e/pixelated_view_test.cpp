@@ -57,7 +57,7 @@ TEST(PixelatedView, LowResolutionSceneMatchesThePixelatedFullSizeOne) {
   e.set_scene_folder(FD_SOURCE_DIR "/assets/scenes");
   e.set_store(store.get());
   game::progress::create_on_first_run(*store);
-  e.edition = "desktop";
+  e.edition = engine::Edition::desktop;
   e.headless = false;
   engine::WindowOptions w;
   w.hidden = true;

@@ -206,7 +206,7 @@ class CrouchGate : public ::testing::TestWithParam<GateCase> {};
 
 TEST_P(CrouchGate, LetsOnlyACrouchingPlayerThroughTheDuct) {
   HeadlessGame game;
-  game.engine.edition = "desktop";
+  game.engine.edition = engine::Edition::desktop;
   game.store->set_int("cek_point", 1);
   game.store->set_int("id_item_player_1", 1);
   engine::Scene& scene = game.engine.load_scene_now("scene_gamePC");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/assets.h"
+#include "platform/core/edition.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/service.h"
@@ -67,8 +68,8 @@ class Engine {
   void set_store(Store* store) { store_ = store; }
   bool has_store() const { return store_ != nullptr; }
 
-  // Which game edition runs ("touch" or "desktop"); the front end reads it.
-  std::string edition = "desktop";
+  // Which game edition runs; the program sets it before the first scene.
+  Edition edition = Edition::desktop;
   bool headless = true;
 
   // ---- scenes ----
