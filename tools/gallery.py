@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The docs gallery: the same fixed views of the game, regenerated in one go.
 
-  python3 tools/gallery.py [OUT_DIR] [--no-endings]      (default docs/gallery)
+  python3 tools/gallery.py [OUT_DIR] [--no-endings | --only-endings]   (default docs/gallery)
 
 Reads tools/gallery.json:
   views    places the player stands and looks (tools/viewpoints.py takes them)
@@ -17,7 +17,6 @@ about two minutes, run side by side.
 """
 import json
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -86,8 +85,15 @@ def start_ending(n, out_dir, tmp):
 
 
 def time_of(text, needle):
-    m = re.search(r"^([0-9.]+) .*" + re.escape(needle), text, re.M)
-    return float(m.group(1)) if m else None
+    """The time of the first transcript line ("SECONDS what") holding `needle`."""
+    for line in text.splitlines():
+        seconds, _, rest = line.partition(" ")
+        if needle in " " + rest:
+            try:
+                return float(seconds)
+            except ValueError:
+                continue
+    return None
 
 
 def panel_shot(text, n, shots):
@@ -132,10 +138,11 @@ def main(argv):
     ok = True
     try:
         endings = [] if "--no-endings" in argv else [(n, *start_ending(n, out_dir, tmp)) for n in spec.get("endings", [])]
-        ok &= viewpoints.take(spec["views"], out_dir, spec["scene"]) == 0
-        for i, view in enumerate(spec.get("staged", [])):
-            assets = staged_assets(os.path.join(tmp, f"staged{i}"), view["figure"])
-            ok &= viewpoints.take([view], out_dir, spec["scene"], assets) == 0
+        if "--only-endings" not in argv:
+            ok &= viewpoints.take(spec["views"], out_dir, spec["scene"]) == 0
+            for i, view in enumerate(spec.get("staged", [])):
+                assets = staged_assets(os.path.join(tmp, f"staged{i}"), view["figure"])
+                ok &= viewpoints.take([view], out_dir, spec["scene"], assets) == 0
         for n, proc, transcript, shots in endings:
             ok &= finish_ending(n, proc, transcript, shots, out_dir)
     finally:

@@ -1,58 +1,31 @@
-"""The characters: the monster, the co-worker and the agent, built of primitives
-with pivots at shoulders and hips so the procedural walk can swing the limbs
-(paths as in assets/animation/character.json: badan/tangan_*, pinggul/kaki_*).
-Each takes the edition's controller class names."""
-from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, light, mesh,
-                         obj)
+"""The characters: the monster, the co-worker and the agent, each its model
+(tools/models/) with the clips its animator plays, the co-worker over the
+collider pieces of his ragdoll. Each takes the edition's controller class names."""
+from level_build import FLOOR_Y, LAYER_IGNORE_RAY, audio, box_collider, comp, light, mesh, obj
 
 Y = FLOOR_Y
 
 
-def limb(name, pivot, length, width, material, collider=None, extra_kids=()):
-    """A limb hanging from its pivot; the mesh is a child so the pivot can swing unscaled.
-    Without a material it is only its collider (a ragdoll piece under a model)."""
-    kids = [obj(name + "_mesh", pos=(0, -length / 2, 0), scale=(width, length / 2, width),
-                comps=[mesh("capsule", material)])] if material else []
-    comps = [collider] if collider else []
-    return obj(name, pos=pivot, comps=comps, kids=kids + list(extra_kids))
+def ragdoll_rig(height, shoulder, head_kids=(), suffix=""):
+    """Torso, head, arms and legs as collider pieces on kinematic bodies (switched
+    off until the ragdoll falls); `height` is the top of the head above the feet."""
+    hip, neck = height * 0.52, height * 0.86
+    leg_len, arm_len, torso_h = hip, height * 0.38, neck - hip
 
+    def piece(name, pos, collider, kids=()):
+        return obj(name, pos=pos, comps=[collider, comp("Rigidbody", is_kinematic=True, mass=8)], kids=list(kids))
 
-def body(height, shoulder, torso_mat, arm_mat, leg_mat, head_mat, head_kids=(), torso_name="badan_mesh",
-         torso_comps=(), colliders=False, suffix="", arm_len=None, thin=1.0):
-    """Torso, head, arms and legs; `height` is the top of the head above the feet."""
-    hip = height * 0.52
-    neck = height * 0.86
-    leg_len = hip
-    arm_len = arm_len or height * 0.38
-    torso_h = neck - hip
-    rb = [comp("Rigidbody", is_kinematic=True, mass=8)] if colliders else []
+    def capsule(radius, length):
+        return comp("CapsuleCollider", radius=radius, height=length, center=[0, -length / 2, 0])
 
-    def col(kind, **kw):
-        return comp(kind, **kw) if colliders else None
-
-    head = obj("kepala" + suffix, pos=(0, neck - hip + height * 0.07, 0),
-               comps=([comp("SphereCollider", radius=height * 0.07)] + rb) if colliders else [],
-               kids=[obj("kepala_mesh", scale=(height * 0.12 * thin, height * 0.14, height * 0.13), comps=[mesh("sphere", head_mat)])]
-               * bool(head_mat) + list(head_kids))
-    arms = [limb("tangan_kiri" + suffix, (-shoulder, torso_h * 0.92, 0), arm_len, 0.09 * thin * height / 1.8, arm_mat,
-                 col("CapsuleCollider", radius=0.06, height=arm_len, center=[0, -arm_len / 2, 0])),
-            limb("tangan_kanan" + suffix, (shoulder, torso_h * 0.92, 0), arm_len, 0.09 * thin * height / 1.8, arm_mat,
-                 col("CapsuleCollider", radius=0.06, height=arm_len, center=[0, -arm_len / 2, 0]))]
-    if colliders:
-        for a in arms:
-            a["components"] = a.get("components", []) + rb
-    torso = obj("badan" + ("" if not suffix else ""), pos=(0, hip, 0),
-                comps=([box_collider((shoulder * 1.6, torso_h, 0.25), center=(0, torso_h / 2, 0))] + rb) if colliders else [],
-                kids=[obj(torso_name, pos=(0, torso_h / 2, 0), scale=(shoulder * 1.6, torso_h, 0.26 * thin),
-                          comps=[mesh("box", torso_mat)] + list(torso_comps))] * bool(torso_mat) + [head] + arms)
-    legs = obj("pinggul", pos=(0, hip, 0), kids=[
-        limb("kaki_kiri" + suffix, (-0.11 * thin, 0, 0), leg_len, 0.11 * thin * height / 1.8, leg_mat,
-             col("CapsuleCollider", radius=0.07, height=leg_len, center=[0, -leg_len / 2, 0])),
-        limb("kaki_kanan" + suffix, (0.11 * thin, 0, 0), leg_len, 0.11 * thin * height / 1.8, leg_mat,
-             col("CapsuleCollider", radius=0.07, height=leg_len, center=[0, -leg_len / 2, 0]))])
-    if colliders:
-        for k in legs["children"]:
-            k["components"] = k.get("components", []) + rb
+    head = piece("kepala" + suffix, (0, torso_h + height * 0.07, 0), comp("SphereCollider", radius=height * 0.07),
+                 head_kids)
+    arms = [piece(f"tangan_{side}{suffix}", (x, torso_h * 0.92, 0), capsule(0.06, arm_len))
+            for side, x in (("kiri", -shoulder), ("kanan", shoulder))]
+    torso = piece("badan" + suffix, (0, hip, 0),
+                  box_collider((shoulder * 1.6, torso_h, 0.25), center=(0, torso_h / 2, 0)), [head] + arms)
+    legs = obj("pinggul", pos=(0, hip, 0), kids=[piece(f"kaki_{side}{suffix}", (x, 0, 0), capsule(0.07, leg_len))
+                                                 for side, x in (("kiri", -0.11), ("kanan", 0.11))])
     return [torso, legs]
 
 
@@ -138,8 +111,7 @@ def coworker(desktop):
                             ("HeadAim_temen_lihat_player", "main_camera", 0))]
     # His model is drawn; the primitive rig under it is only the ragdoll's
     # colliders, whose falling bodies carry the model's bones when he dies.
-    parts = body(1.75, 0.2, None, None, None, None, head_kids=aims, colliders=True, suffix="_temen")
-    parts[0]["name"] = "badan_temen"
+    parts = ragdoll_rig(1.75, 0.2, head_kids=aims, suffix="_temen")
     limbs = ["badan_temen/tangan_kiri_temen", "badan_temen/tangan_kanan_temen", "pinggul/kaki_kiri_temen",
              "pinggul/kaki_kanan_temen"]
     # Leader pieces and the bones they carry, parents first; the primitive's

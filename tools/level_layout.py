@@ -136,10 +136,11 @@ def shell():
 
 def dressing():
     """Pieces against the walls and under the roof, out of every way through: the
-    shelves in the warehouse stand in their own colliders, the rest is out of reach."""
+    shelves in the warehouse stand in their own colliders, pallets lie flat in its
+    corners, the rest hangs out of reach."""
     out = []
     for i, x in enumerate([-9.0, -6.9, 11.5, 13.6, 18.5, 20.6]):  # the warehouse's south wall
-        out.append(model(f"rak_dinding_{i + 1}", "rak", pos=(x, Y, -21.45), rot=(0, 0, 0)))
+        out.append(model(f"rak_dinding_{i + 1}", "rak", pos=(x, Y, -21.45)))
         out[-1]["components"].append(box_collider((2.0, 2.2, 0.55), center=(0, 1.1, 0)))
     for i, (x, z, yaw) in enumerate([(23.5, -20.5, 10), (24.2, -18.9, -5), (-12.6, -7.0, 80)]):
         out.append(model(f"palet_gudang_{i + 1}", "palet", pos=(x, Y, z), rot=(0, yaw, 0)))
