@@ -9,11 +9,11 @@ Reads tools/gallery.json:
            (the glimpse figure of the first scare, moved and given a clip, in a
            throwaway copy of the assets; the game's own files are not touched)
   endings  game-over panels: the playtest bot leaves a store at the last
-           checkpoint, then a window plays tests/e2e/window_ending3.script from
-           it (choosing "Join them" for ending 3, "Hit him" for ending 2) and
-           keeps the first screenshot 3 s after the panel came up
+           checkpoint, then a window plays from it to the co-worker's choice
+           ("Hit him" for ending 2, "Join them" for ending 3) and on to the
+           panel, and keeps a screenshot of it once it has faded in
 Needs a built build/app/first-day and xvfb-run (Debian xvfb); the endings take
-about two minutes, run side by side.
+a minute or two, run side by side.
 """
 import json
 import os
@@ -62,19 +62,30 @@ def staged_assets(tmp, figure):
     return assets
 
 
-def start_ending(n, out_dir, tmp):
-    """Starts the windowed run to ending n; returns (process, transcript path, shot names)."""
+# Each ending: the key and the choice it answers.
+CHOICES = {2: ("n", "[N] Hit Him"), 3: ("y", "[Y] Join Them")}
+
+
+def ending_script(n):
+    """From the last checkpoint: the lever, out to the co-worker, his lines, the
+    choice, then every line until the panel of ending n."""
+    key, choice = CHOICES[n]
+    return "\n".join(["0.5 teleport -4 1 -3.3 0", "1 look_at box_sakelar", "2 key tap e",
+                      "4 teleport 3.3 1 -10.9 0", "5 walk_to temen", "7 look_at temen", "8 key tap e",
+                      f"9 key tap space until {choice}", f"10 key tap {key}",
+                      f"11 key tap space until Ending {n}/3"]) + "\n"
+
+
+def start_ending(n, tmp):
+    """Starts the windowed run to ending n; returns (process, transcript path, shots by time)."""
     store = os.path.join(tmp, f"ending{n}.sqlite")
     subprocess.run([EXE, "--headless", "--seed", "1", "--edition", "desktop", "--store", store,
                     "--autoplay", "ending3"], check=True, stdout=subprocess.DEVNULL)
-    with open(os.path.join(ROOT, "tests", "e2e", "window_ending3.script")) as f:
-        script = f.read()
-    if n == 2:
-        script = script.replace("key tap y", "key tap n")
     script_path = os.path.join(tmp, f"ending{n}.script")
     with open(script_path, "w") as f:
-        f.write(script)
-    shots = {t: os.path.join(tmp, f"e{n}_{t}.png") for t in range(30, 241, 3)}
+        f.write(ending_script(n))
+    # Ending 2's panel is up for about two seconds before the game goes on: shots every half second.
+    shots = {t / 2: os.path.join(tmp, f"e{n}_{t}.png") for t in range(40, 481)}
     transcript = os.path.join(tmp, f"ending{n}.txt")
     cmd = XVFB + [EXE, "--edition", "desktop", "--seed", "1", "--store", store, "--scene", "scene_gamePC",
                   "--transcript", "--script", script_path, "--max-seconds", "245"]
@@ -97,13 +108,14 @@ def time_of(text, needle):
 
 
 def panel_shot(text, n, shots):
-    """The first screenshot written 3 s or more after ending n's panel came up."""
+    """The first screenshot written 1.5 s or more after ending n's panel came up
+    (it has faded in by then)."""
     ending = time_of(text, f" ending {n}")
     if ending is None:
         return None
     for t in sorted(shots):
         at = time_of(text, "written to " + shots[t])
-        if at is not None and at >= ending + 3:
+        if at is not None and at >= ending + 1.5:
             return shots[t]
     return None
 
@@ -137,7 +149,7 @@ def main(argv):
     tmp = tempfile.mkdtemp(prefix="fd-gallery-")
     ok = True
     try:
-        endings = [] if "--no-endings" in argv else [(n, *start_ending(n, out_dir, tmp)) for n in spec.get("endings", [])]
+        endings = [] if "--no-endings" in argv else [(n, *start_ending(n, tmp)) for n in spec.get("endings", [])]
         if "--only-endings" not in argv:
             ok &= viewpoints.take(spec["views"], out_dir, spec["scene"]) == 0
             for i, view in enumerate(spec.get("staged", [])):

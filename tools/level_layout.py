@@ -30,8 +30,9 @@ def steam():
 
 
 def freezer_lamp(flickers):
-    """A cold tube lamp on two cables; the main light of its stretch of the hall."""
-    light_comps = [comp("Light", color=[0.6, 0.76, 1.0, 1], intensity=0.85, range=13, shadows=True)]
+    """A cold tube lamp on two cables lighting its stretch of the hall (no shadows:
+    the warehouse's cage lamps are the ones that cast them)."""
+    light_comps = [comp("Light", color=[0.6, 0.76, 1.0, 1], intensity=0.85, range=13)]
     if flickers:
         light_comps.append(comp("LightFlicker", amount=0.7, speed=6))
     return {"children": [
@@ -63,8 +64,10 @@ def templates():
         # A dim lamp under the ceiling; the warehouse's is warm, the freezer's cold.
         "lampu_gudang": {"children": [
             model("kap", "lampu_gantung", pos=(0, 0.1, 0)),
-            obj("cahaya", pos=(0, -1.2, 0), comps=[comp("Light", color=[1.0, 0.74, 0.45, 1], intensity=0.9, range=11,
-                                                         shadows=True)]),
+            # A wide cone down from the cage: one shadow image, not a point light's six.
+            obj("cahaya", pos=(0, -1.2, 0), rot=(90, 0, 0), comps=[comp(
+                "Light", light_type=2, spot_angle=150, color=[1.0, 0.74, 0.45, 1], intensity=0.9, range=11,
+                shadows=True)]),
             dust((0, -2.2, 0))]},
         "lampu_freezer": freezer_lamp(False),
         "lampu_freezer_rusak": freezer_lamp(True),
