@@ -21,10 +21,9 @@ namespace game::naskah {
 
 namespace {
 
-bool indonesia(const sc_dialog& d) { return dialogue::indonesian(d.engine()); }
 
 void tugas(sc_dialog& d, const char* inggris, const char* bahasa, int id) {
-  d.munculkan_task(true, indonesia(d) ? bahasa : inggris, id);
+  d.munculkan_task(true, progress::indonesian(d.engine()) ? bahasa : inggris, id);
 }
 
 using CaraAgen = void (sc_gerakan_agen_mib::*)();
@@ -36,7 +35,7 @@ void store_int(sc_dialog& d, std::string_view key, int value) { d.engine().store
 
 // The choice panel replaces the dialogue text; the panel itself stays open.
 void buka_panel_pilihan(sc_dialog& d, const char* ikut, const char* ikut_id, const char* pukul, const char* pukul_id) {
-  const bool id = indonesia(d);
+  const bool id = progress::indonesian(d.engine());
   dialogue::show_text(d.Text_judul_what_you_choose, id ? "Apa pilihanmu ?" : "What you choose ?");
   dialogue::show_text(d.Text_join_them, id ? ikut_id : ikut);
   dialogue::show_text(d.Text_hit_him, id ? pukul_id : pukul);
@@ -50,7 +49,7 @@ void buka_panel_pilihan(sc_dialog& d, const char* ikut, const char* ikut_id, con
 void kilatan(sc_dialog& d, const char* kalimat_id) {
   dialogue::play_once(d.audio_cc_suara_efek, d.suara_flash);
   d.str_text_ending = "Ending 3/3";
-  dialogue::show_text(d.Text_pesan_game_over, indonesia(d) ? kalimat_id : "\"I don't remember what happened that day\"");
+  dialogue::show_text(d.Text_pesan_game_over, progress::indonesian(d.engine()) ? kalimat_id : "\"I don't remember what happened that day\"");
   dialogue::set_active(d.Panel_putih_flash, true);
   dialogue::set_aksi(dialogue::animator_of(d.Panel_putih_flash), 1);
   d.start_sequence(d.invoke_panel_game_over_muncul(7));
@@ -210,7 +209,7 @@ void kilatan_flash_desktop(sc_dialog& d) { kilatan(d, "\"Saya tidak ingat apapun
 void ending_2(sc_dialog& d) {
   d.str_text_ending = "Ending 2/3";
   dialogue::show_text(d.Text_pesan_game_over,
-                      indonesia(d) ? "\"Jangan macam-macam sama saya !\"" : "\"Don't f*ck with me !\"");
+                      progress::indonesian(d.engine()) ? "\"Jangan macam-macam sama saya !\"" : "\"Don't f*ck with me !\"");
   dialogue::set_active(d.panel_dialog, false);
   if (d.sc_Aksi_Player) d.sc_Aksi_Player->munculkan_game_over2();
   d.start_sequence(d.invoke_panel_game_over_muncul(1));

@@ -11,18 +11,19 @@
 #include "dialogue/sc_dialog.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
+#include "progress/progress_keys.h"
 
 namespace game::naskah {
 
 namespace {
 
-constexpr const char* saya = "Me:";
-constexpr const char* senior = "Senior:";
-constexpr const char* pria = "Mysterious man:";
+constexpr const Pembicara* saya = &kSaya;
+constexpr const Pembicara* senior = &kSenior;
+constexpr const Pembicara* pria = &kPria;
 constexpr Edition sentuh = Edition::touch;
 constexpr Edition desktop = Edition::desktop;
 
-constexpr Entri baris(int id, int ke, const char* siapa, const char* inggris, const char* indonesia) {
+constexpr Entri baris(int id, int ke, const Pembicara* siapa, const char* inggris, const char* indonesia) {
   Entri e;
   e.id = id;
   e.ke = ke;
@@ -244,8 +245,9 @@ const Entri* cari(const sc_dialog& d) {
 void jalankan(const Entri& entri, sc_dialog& d) {
   run_all(entri.sebelum, d);
   if (entri.baris()) {
-    d.str_dialog = dialogue::indonesian(d.engine()) ? entri.indonesia : entri.inggris;
-    d.nama_orangnya = entri.pembicara;
+    const bool indonesia = progress::indonesian(d.engine());
+    d.str_dialog = indonesia ? entri.indonesia : entri.inggris;
+    d.nama_orangnya = entri.pembicara->label(indonesia);
   }
   run_all(entri.sesudah, d);
 }

@@ -19,6 +19,17 @@ namespace game::naskah {
 using Aksi = void (*)(sc_dialog&);
 using Syarat = bool (*)(const sc_dialog&);
 
+// Who says a line, labelled as the player reads it in each language.
+struct Pembicara {
+  const char* inggris;
+  const char* indonesia;
+  const char* label(bool bahasa_indonesia) const { return bahasa_indonesia ? indonesia : inggris; }
+};
+
+inline constexpr Pembicara kSaya{"Me:", "Saya"};  // also the label before anyone has spoken
+inline constexpr Pembicara kSenior{"Senior:", "Senior:"};
+inline constexpr Pembicara kPria{"Mysterious man:", "Pria misterius:"};
+
 // A line (speaker and texts) or, without a speaker, an entry that only acts:
 // the closing of a dialogue, the final choice, the flash, an ending.
 struct Entri {
@@ -26,7 +37,7 @@ struct Entri {
 
   int id = 0;
   int ke = 0;
-  const char* pembicara = nullptr;
+  const Pembicara* pembicara = nullptr;
   const char* inggris = "";
   const char* indonesia = "";
   std::array<Aksi, kMaksAksi> sebelum{};  // run before the text is set

@@ -31,6 +31,5 @@ void grow_to_text(engine::GameObject* box, engine::Label* text, float max_width)
 }
 
 // Without a store (a bare test engine) the game speaks English.
-bool indonesian(engine::Engine& engine) { return engine.has_store() && progress::indonesian(engine.store()); }
 
 }  // namespace game::dialogue

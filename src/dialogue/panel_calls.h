@@ -24,7 +24,4 @@ void set_widget_size(engine::GameObject* object, float width, float height);
 // inside it shows its whole text.
 void grow_to_text(engine::GameObject* box, engine::Label* text, float max_width);
 
-// The stored language: true for Indonesian.
-bool indonesian(engine::Engine& engine);
-
 }  // namespace game::dialogue

@@ -12,6 +12,7 @@
 #include "platform/nav/nav_agent.h"
 #include "platform/ui/label.h"
 #include "player/player_control.h"
+#include "progress/progress_keys.h"
 
 namespace game {
 
@@ -58,11 +59,9 @@ void sc_dialog::update() {
   }
 }
 
-bool sc_dialog::bahasa_indonesia() const { return dialogue::indonesian(engine()); }
-
 void sc_dialog::ini_dialognya() {
   dialogue::set_active(tombol_next_dialog, false);
-  nama_orangnya = "Me:";
+  nama_orangnya = naskah::kSaya.label(progress::indonesian(engine()));
   jumlah_kata = 0;
   // The monster stands still while anyone talks; most closings give the speed back.
   if (dialog_ke == 0 && nav_monster) {
@@ -71,10 +70,6 @@ void sc_dialog::ini_dialognya() {
   }
   const naskah::Entri* entri = naskah::cari(*this);
   if (entri) naskah::jalankan(*entri, *this);
-  if (bahasa_indonesia()) {
-    if (nama_orangnya == "Me:") nama_orangnya = "Saya";
-    if (nama_orangnya == "Mysterious man:") nama_orangnya = "Pria misterius:";
-  }
   // A closing, a choice or the flash leaves the last line on screen: its
   // speaker stays with it rather than turning into "Me:".
   if (!entri || entri->baris()) dialogue::show_text(Text_nama_orang, nama_orangnya);

@@ -127,7 +127,6 @@ class sc_dialog : public engine::Component {
   void ketik_huruf();            // one step of the letter-by-letter typing
   void baca_tombol_keyboard();   // desktop: Escape and Return
   void atur_kursor();            // desktop: a free pointer while a panel takes clicks
-  bool bahasa_indonesia() const;
 
   template <class Table>
   static void describe(Table& t) {

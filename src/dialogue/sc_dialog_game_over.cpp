@@ -28,7 +28,7 @@ std::string ending_number(const std::string& text_ending) {
 void sc_dialog::munculkan_game_over_1() {
   str_text_ending = "Ending 1/3";
   dialogue::show_text(Text_pesan_game_over,
-                      bahasa_indonesia() ? "\"Efek 2 tahun menganggur\"" : "\"Effect 2 year being jobless\"");
+                      progress::indonesian(engine()) ? "\"Efek 2 tahun menganggur\"" : "\"Effect 2 year being jobless\"");
   start_sequence(invoke_panel_game_over_muncul(1));
 }
 

@@ -31,7 +31,7 @@ void sc_dialog::munculkan_task(bool aktif, const std::string& isi_task, int id) 
   std::string text = isi_task;
   if (contains(text, "fuses") || contains(text, "sekring")) {
     cek_jumlah_sekring_yg_udah();
-    const bool id_lang = bahasa_indonesia();
+    const bool id_lang = progress::indonesian(engine());
     const std::string n = std::to_string(jumlah_skering_yg_terpasang);
     if (jumlah_skering_yg_terpasang < 1)
       text = id_lang ? "Tarik tuas untuk membuka pintu" : "Pull the door lever";

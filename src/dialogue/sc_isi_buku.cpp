@@ -82,7 +82,7 @@ void sc_isi_buku::fungsi_tombol_next_buku() {
 void sc_isi_buku::ganti_text_buku() {
   if (id_isi_buku >= 0 && id_isi_buku < kJumlahHalaman) {
     const Halaman& h = kHalaman[id_isi_buku];
-    const bool id = dialogue::indonesian(engine());
+    const bool id = progress::indonesian(engine());
     str_judul = id ? h.judul_indonesia : h.judul_inggris;
     str_isi = id ? h.isi_indonesia : h.isi_inggris;
   }

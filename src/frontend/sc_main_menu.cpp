@@ -38,6 +38,12 @@ const char* link_setting(int id) {
   }
 }
 
+// A stored language other than the two leaves the menu's texts as they are.
+bool bahasa_dikenal(const engine::Store& store) {
+  const int bahasa = store.get_int(progress::key::bahasa);
+  return bahasa == 0 || bahasa == 1;
+}
+
 // The store page of this application, addressed by its identifier.
 std::string rating_page(const engine::Settings& settings) {
   return fill_link(settings.get("rating_page"), "{app_id}", settings.get("app_id"));
@@ -163,18 +169,17 @@ void sc_main_menu::fungsi_tombol_lanjut() {
 
 void sc_main_menu::isi_prolog() {
   engine::Store& store = engine().store();
-  const int bahasa = store.get_int(progress::key::bahasa);
-  if (bahasa == 0 || bahasa == 1) {
-    show(text_judul_prolog, menu_texts::prologue_title(bahasa == 1));
-    show(text_isi_prolog, menu_texts::prologue_text(bahasa == 1));
+  if (bahasa_dikenal(store)) {
+    show(text_judul_prolog, menu_texts::prologue_title(progress::indonesian(store)));
+    show(text_isi_prolog, menu_texts::prologue_text(progress::indonesian(store)));
   }
   durasi = store.get_int(progress::key::cek_point) != 0 ? 2.5f : 5.f;
 }
 
 void sc_main_menu::ganti_bahasa() {
-  const int bahasa = engine().store().get_int(progress::key::bahasa);
-  if (bahasa != 0 && bahasa != 1) return;
-  const auto& c = menu_texts::captions(bahasa == 1, desktop);
+  const engine::Store& store = engine().store();
+  if (!bahasa_dikenal(store)) return;
+  const auto& c = menu_texts::captions(progress::indonesian(store), desktop);
   show(text_new_game, c.new_game);
   show(text_load_game, c.load_game);
   show(text_pilih_bahasa, c.pilih_bahasa);

@@ -12,7 +12,7 @@ void sc_teks_bahasa::on_enable() { tampilkan(); }
 void sc_teks_bahasa::update() { tampilkan(); }
 
 void sc_teks_bahasa::tampilkan() {
-  const int bahasa = engine().has_store() && progress::indonesian(engine().store()) ? 1 : 0;
+  const int bahasa = progress::indonesian(engine()) ? 1 : 0;
   if (bahasa == bahasa_tampil_) return;
   bahasa_tampil_ = bahasa;
   if (auto* label = object().get<engine::Label>()) label->text = bahasa == 1 ? teks_indonesia : teks_inggris;

@@ -130,8 +130,7 @@ void sc_player_sentuh_cube::tutup_freezer_dari_luar(engine::GameObject& volume) 
     player::set_tag(temen, "temen");
   }
   if (sc_Dialog) {
-    const bool indonesia = player::stored_int(engine(), progress::key::bahasa) != 0;
-    sc_Dialog->munculkan_task(true, indonesia ? "Berbicara ke senior" : "Talk to senior", 2);
+    sc_Dialog->munculkan_task(true, progress::indonesian(engine()) ? "Berbicara ke senior" : "Talk to senior", 2);
   }
 }
 

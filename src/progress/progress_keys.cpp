@@ -1,5 +1,6 @@
 #include "progress/progress_keys.h"
 
+#include "platform/core/engine.h"
 #include "platform/store/store.h"
 
 namespace game::progress {
@@ -30,5 +31,7 @@ void restart_progress(engine::Store& store) {
 void delete_all(engine::Store& store) { store.delete_all(); }
 
 bool indonesian(const engine::Store& store) { return store.get_int(key::bahasa) == 1; }
+
+bool indonesian(const engine::Engine& engine) { return engine.has_store() && indonesian(engine.store()); }
 
 }  // namespace game::progress

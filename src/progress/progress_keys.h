@@ -7,8 +7,9 @@
 #include <string_view>
 
 namespace engine {
+class Engine;
 class Store;
-}
+}  // namespace engine
 
 namespace game::progress {
 
@@ -79,7 +80,9 @@ void restart_progress(engine::Store& store);
 // Delete all: every key goes, language and rating flags included.
 void delete_all(engine::Store& store);
 
-// The stored language: 1 Indonesian, anything else English.
+// The stored language: 1 Indonesian, anything else English; English too when
+// the program opened no store.
 bool indonesian(const engine::Store& store);
+bool indonesian(const engine::Engine& engine);
 
 }  // namespace game::progress

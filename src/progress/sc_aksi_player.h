@@ -301,7 +301,6 @@ class sc_aksi_player : public engine::Component {
   engine::Image* slot_item(int id) const;
   engine::Image* border_item(int id) const;
   std::string nama_sprite_slot(int id) const;
-  bool bahasa_indonesia() const;
   void tampilkan_notice(engine::GameObject* gonya, int id);
   void tempatkan_monster(int marker, bool dengan_rotasi);
   void kedua_tolah_toleh();

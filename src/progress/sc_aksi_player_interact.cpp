@@ -41,8 +41,6 @@ void sc_aksi_player::mulai_dialog(int id) {
   sc_Dialog->munculkan_panel_dialog(true);
 }
 
-bool sc_aksi_player::bahasa_indonesia() const { return progress::indonesian(engine().store()); }
-
 void sc_aksi_player::interact() {
   // Every row reads the name afresh: a step that clears it ends the dispatch.
   auto nama = [this]() -> std::string { return text_nama_interaksi ? text_nama_interaksi->text : std::string(); };

@@ -120,7 +120,7 @@ void sc_aksi_player::load_database(int id) {
     for (auto* es : {batu_es_1, batu_es_2, batu_es_3}) set_tag(es, "es");
   } else {
     if (sc_Dialog)
-      sc_Dialog->munculkan_task(true, bahasa_indonesia() ? "Cari alat untuk membuka kotak" : "Find a tool to open the box",
+      sc_Dialog->munculkan_task(true, progress::indonesian(engine()) ? "Cari alat untuk membuka kotak" : "Find a tool to open the box",
                                 2);
     untagged_body_mayat("Untagged");
   }

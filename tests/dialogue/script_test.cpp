@@ -60,7 +60,7 @@ TEST(DialogScript, EveryLineIsShownAndTypedInBothLanguagesAndEditions) {
       t.d->ini_dialognya();
       t.d->munculkan_panel_dialog(true);
       const std::string text = ed.indonesian ? e.indonesia : e.inggris;
-      const std::string label = shown_label(e.pembicara, ed.indonesian);
+      const std::string label = shown_label(e.pembicara->inggris, ed.indonesian);
       SCOPED_TRACE(std::to_string(e.id) + "," + std::to_string(e.ke) + (ed.desktop ? " desktop" : " touch") +
                    (ed.indonesian ? " id" : " en"));
       EXPECT_FALSE(text.empty());

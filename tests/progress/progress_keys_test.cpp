@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/engine.h"
 #include "platform/store/store.h"
 
 namespace {
@@ -56,6 +57,25 @@ TEST(ProgressKeys, DeleteAllEmptiesEverythingAndTheLanguageIsEnglishAgain) {
   EXPECT_TRUE(store->dump().empty());
   EXPECT_FALSE(indonesian(*store));
   EXPECT_TRUE(create_on_first_run(*store));
+}
+
+// Every text of the game asks this one question; a run without a store (a
+// fixture, a bare scene) plays in English and nothing throws.
+TEST(ProgressKeys, TheLanguageIsIndonesianOnlyWhenTheStoreSaysOne) {
+  struct Case {
+    const char* what;
+    bool has_store;
+    int bahasa;
+    bool indonesian;
+  };
+  for (const Case& c : {Case{"no store", false, 0, false}, Case{"English", true, 0, false},
+                        Case{"Indonesian", true, 1, true}, Case{"unknown value", true, 7, false}}) {
+    engine::Engine e;
+    auto store = engine::Store::open_memory();
+    store->set_int("bahasa", c.bahasa);
+    if (c.has_store) e.set_store(store.get());
+    EXPECT_EQ(indonesian(e), c.indonesian) << c.what;
+  }
 }
 
 }  // namespace
