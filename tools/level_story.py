@@ -87,7 +87,7 @@ def warehouse():
         obj("televisi", pos=(6, Y + 1.15, -17.2), scale=(1.0, 0.7, 0.5),
             comps=[box_collider()],
             kids=[model("rupa_tv", "televisi", pos=(0, -0.85 / 0.7, 0), scale=(1, 1 / 0.7, 2)),
-                  obj("layar_tv", pos=(-0.045, 0.014, 0.53), rot=(0, 180, 0), scale=(0.46, 0.34 / 0.7, 1),
+                  obj("layar_tv", pos=(0.03, 0.014, 0.53), rot=(0, 180, 0), scale=(0.46, 0.34 / 0.7, 1),
                       comps=[mesh("quad", "level_layar_tv")]),
                   light("cahaya_tv", (0, 0, 1.5), (0.6, 0.75, 1.0, 1), 0.8, 6),
                   audio("audio_suara_televisi", "televisi", loop=True, play=True, volume=0.6, min_d=1.5, max_d=12)]),
