@@ -10,6 +10,7 @@
 #include "frontend/register.h"
 #include "player/register.h"
 #include "options/display_options.h"
+#include "options/register.h"
 #include "progress/register.h"
 #include "platform/core/engine.h"
 #include "platform/core/type_registry.h"
@@ -52,6 +53,7 @@ void register_all_components() {
   game::register_actors_components(r);
   game::register_player_components(r);
   game::register_effects_components(r);
+  game::register_options_components(r);
 }
 
 void install_services(engine::Engine& engine, const Options& options, bool windowed,

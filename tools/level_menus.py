@@ -2,7 +2,8 @@
 screen. Every caption the menu controller rewrites starts empty; the ones it
 never touches carry their text here."""
 from level_build import audio, comp, obj
-from level_ui import BLACK, WHITE, YELLOW, bind, button, debug_hud, full, image, label, panel_fade, ui, words
+from level_options import options_button, options_screen
+from level_ui import BLACK, WHITE, YELLOW, bind, bound_key, button, debug_hud, full, image, label, panel_fade, ui, words
 
 
 def canvas(kids, name="Canvas"):
@@ -38,7 +39,9 @@ def main_menu(desktop):
         menu_button("tombol_load_game", (0, -150), "text_load_game",
                     [bind(m, "fungsi_tombol_load_game"), bind(m, "fungsi_tombol_lanjut")]),
         menu_button("tombol_pilih_bahasa", (0, -260), "text_pilih_bahasa", [bind(m, "fungsi_tombol_pilih_bahasa")]),
-        menu_button("tombol_exit_game", (0, -370), "text_exit_game", [bind(m, "fungsi_tombol_exit_game")])])
+        menu_button("tombol_exit_game", (0, -370), "text_exit_game", [bind(m, "fungsi_tombol_exit_game")]),
+        # In the top-right corner, and hidden with the main buttons once a new game starts.
+        options_button("tombol_opsi", (-210, -70), (340, 84), anchor=(1, 1))])
     language = ui("Button2x_pilih_bahasa", (0, 0), (1, 1), size=(0, 0), kids=[
         menu_button("tombol_inggris", (0, -40), "text_inggris", [bind(m, "fungsi_tombol_bahasa_inggris")]),
         menu_button("tombol_indonesia", (0, -150), "text_indonesia", [bind(m, "fungsi_tombol_bahasa_indonesia")]),
@@ -48,15 +51,15 @@ def main_menu(desktop):
            comps=[image("tombol", [1, 1, 1, 0.6], raycast=True), button([bind(m, "OpenURL", i)])],
            kids=[ui(f"teks_link_{i}", (0, 0), (1, 1), size=(0, 0), comps=words(en, id, 24))])
         for i, en, id in ((1, "RATE", "NILAI"), (2, "SUPPORT", "DUKUNG"), (3, "DONATE", "DONASI"))])
-    hint = (("Press Enter to continue", "Tekan Enter untuk lanjut") if desktop
-            else ("Tap to continue", "Ketuk untuk lanjut"))
+    hint = (bound_key("confirm", "Press {Key} to continue", "Tekan {Key} untuk lanjut", 32, [0.8, 0.8, 0.8, 1]) if desktop
+            else words("Tap to continue", "Ketuk untuk lanjut", 32, [0.8, 0.8, 0.8, 1]))
     prolog_kids = [
         ui("text_judul_prolog", (0.5, 1), None, (0, -140), (1400, 80), comps=[label("", 56, YELLOW, bold=True)]),
         ui("text_isi_prolog", (0.5, 0.5), None, (0, 0), (1400, 560), comps=[label("", 36, WHITE, h="left", v="top")]),
         ui("Text_enter_continue", (0, 0), (1, 1), size=(0, 0),
            comps=[image(None, [0, 0, 0, 0], raycast=not desktop)]
            + ([] if desktop else [button([bind(m, "fungsi_tombol_lanjut")])]),
-           kids=[ui("teks_enter_continue", (0.5, 0), None, (0, 90), (900, 50), comps=words(*hint, 32, [0.8, 0.8, 0.8, 1]))]),
+           kids=[ui("teks_enter_continue", (0.5, 0), None, (0, 90), (900, 50), comps=hint)]),
     ]
     prolog = full("Panel_prolog", comps=[image("putih", BLACK), comp("Animator", controller="level_panel_muncul"),
                                          comp("CanvasGroup", alpha=0)], kids=prolog_kids)
@@ -84,6 +87,8 @@ def main_menu(desktop):
     kids += [panel_fade("Panel_hitam", BLACK, "panel_fade"),
              ui("judul_game", size=(1000, 500), comps=[image("logo", preserve_aspect=True),
                                                       comp("Animator", controller="level_judul")]), prolog]
+    options_panel, screen = options_screen(desktop)
+    kids.append(options_panel)
     fields = dict(Button2x_utama="Button2x_utama", Button2x_pilih_bahasa="Button2x_pilih_bahasa",
                   Image_tarsimbelo="Image_tarsimbelo", Button2x_donate="Button2x_donate", Panel_prolog="Panel_prolog",
                   Text_enter_continue="Text_enter_continue", anim_cc_panel_hitam="Panel_hitam",
@@ -94,7 +99,7 @@ def main_menu(desktop):
     menu = obj(m, comps=[comp("sc_main_menu" + s, **fields), comp("AudioSource", play_on_awake=False)])
     extra = [] if desktop else [obj("banner", comps=[comp("banner_iklan", adUnitId="ca-app-pub-test/banner")])]
     music = audio("musik_menu", "musik_menu", loop=True, play=True, spatial=False, volume=0.6)
-    return [menu_camera(), menu, music] + extra + [canvas(kids)]
+    return [menu_camera(), menu, music, screen] + extra + [canvas(kids)]
 
 
 def loading_screen():

@@ -89,7 +89,7 @@ def slots(desktop):
                 ui(f"image_border_{i}", size=(150, 150), comps=[image("border_item_hitam")])]
         comps = [] if desktop else [button([bind("Player", "fungsi_tombol_pilih_item", i)], target_graphic=f"gambar_item_{i}")]
         if desktop:
-            kids.append(ui(f"kunci_slot_{i}", pos=(0, -95), size=(60, 36), comps=[label(str(i), 26, YELLOW)]))
+            kids.append(ui(f"kunci_slot_{i}", pos=(0, -95), size=(60, 36), comps=bound_key(f"item_{i}", size=26)))
         out.append(ui(f"slot_item_{i}", (0.5, 0), None, ((i - 2) * 170, 120), (150, 150),
                       comps=comps + [image(None, [0, 0, 0, 0.01], raycast=not desktop)], kids=kids))
     return out
@@ -127,7 +127,7 @@ def dialog_panel(desktop):
                      comps=[image("tombol", [1, 1, 1, 0.5], raycast=not desktop)]
                      + ([] if desktop else [button([bind("Player", "fungsi_tombol_next_dialog")])]),
                      kids=[ui("ikon_next_dialog", size=(60, 60), comps=[image("ikon_next")])]
-                     + ([ui("hint_next", pos=(0, -64), size=(100, 28), comps=[label("SPACE", 22, YELLOW)])] if desktop else []))
+                     + ([ui("hint_next", pos=(0, -64), size=(100, 28), comps=bound_key("next", size=22))] if desktop else []))
     # The choice takes the box's place (its text background is hidden then).
     choice = full("bg_dialog_pilihan", active=False, comps=[image("tombol", [0, 0, 0, 0.8])], kids=[
         ui("Text_judul_what_you_choose", (0, 1), (1, 1), (0, -45), (-40, 50), comps=[label("", 34, YELLOW, bold=True)]),
@@ -138,8 +138,10 @@ def dialog_panel(desktop):
            comps=[image("tombol", WHITE, raycast=True), button([bind("Player", "fungsi_tombol_hit_him")])],
            kids=[ui("Text_hit_him", (0, 0), (1, 1), size=(0, 0), comps=[label("", 32)])])])
     left, right = (40, 400) if desktop else (460, 40)
+    grows = comp("TextSize", teks=["Text_nama_orang", "Text_dialognya", "Text_judul_what_you_choose",
+                                   "Text_join_them", "Text_hit_him"])
     return ui("panel_dialog", (0, 0), (1, 0), ((left - right) / 2, 215), (-(left + right), 240), pivot=(0.5, 0),
-              active=False, kids=[
+              active=False, comps=[grows], kids=[
         # The speaker and the line hide with their background, so the choice
         # and the agent's entrance never leave a name or a line behind.
         full("bg_dialog", comps=[image("tombol", [0, 0, 0, 0.78])], kids=[
@@ -159,12 +161,17 @@ def book_panel(desktop):
             ui("tombol_next_buku", (1, 0), None, (-90, 80), (110, 110),
                comps=[image("tombol", [0.2, 0.1, 0.05, 0.7], raycast=True), button([bind("sc_isi_buku", "fungsi_tombol_next_buku")])],
                kids=[ui("ikon_next_buku", size=(70, 70), comps=[image("ikon_next")])]
-               + ([ui("hint_next_buku", pos=(0, -75), size=(160, 30), comps=[label("SPACE", 22, [0.25, 0.05, 0.05, 1])])] if desktop else []))])])
+               + ([ui("hint_next_buku", pos=(0, -75), size=(160, 30), comps=bound_key("next", size=22, color=[0.25, 0.05, 0.05, 1]))] if desktop else []))])])
 
 
-def key_hint(name, key, pos):
+def bound_key(action, en="{key}", id=None, size=24, color=YELLOW, **kw):
+    """A label showing the key the player bound to `action` ({key} in the texts)."""
+    return [label("", size, color, **kw), comp("KeyHint", aksi=action, teks_inggris=en, teks_indonesia=id or en)]
+
+
+def key_hint(name, action, pos):
     # Desktop: the key that does what the button beside it does.
-    return ui(name, pos=pos, size=(240, 34), comps=[label(key, 24, YELLOW, bold=True)])
+    return ui(name, pos=pos, size=(240, 34), comps=bound_key(action, "[{key}]", bold=True))
 
 
 def text_button(name, pos, size, color, caption, clicks):
@@ -188,8 +195,10 @@ def delete_confirmation():
 def pause_and_game_over(desktop):
     """Laid out to fit the canvas's shortest height (935 units at 21:9) above
     the item slots, so nothing on the panel meets the play screen's controls."""
+    from level_options import options_button, options_screen  # it builds on this file's pieces
     y = 150  # the row of round buttons
-    hints = [key_hint("hint_lanjut_pause", "[ESC]", (-280, y - 150)), key_hint("hint_home", "[ENTER]", (0, y - 150))] if desktop else []
+    options_panel, _ = options_screen(desktop)
+    hints = [key_hint("hint_lanjut_pause", "pause", (-280, y - 150)), key_hint("hint_home", "confirm", (0, y - 150))] if desktop else []
     # Dark enough that the play screen's controls do not show through it.
     pause = full("Panel_pause", active=False, comps=[image("putih", [0, 0, 0, 0.9], raycast=True)], kids=[
         ui("judul_pause", pos=(0, 340), size=(800, 90), comps=words("PAUSE", "JEDA", 72, bold=True)),
@@ -199,12 +208,13 @@ def pause_and_game_over(desktop):
                     caption=words("MENU", "MENU", 28)),
         icon_button("tombol_restart", (0.5, 0.5), (280, y), (170, 170), "ikon_pause",
                     [bind("Player", "fungsi_tombol_restart")], caption=words("RESTART", "ULANGI", 28)),
-        text_button("tombol_delete", (0, -90), (520, 80), [0.6, 0.1, 0.1, 0.9],
+        options_button("tombol_opsi_pause", (-270, -90), (440, 80)),
+        text_button("tombol_delete", (270, -90), (440, 80), [0.6, 0.1, 0.1, 0.9],
                     words("DELETE ALL DATA", "HAPUS SEMUA DATA", 32), [bind("sc_dialog", "fungsi_tombol_hapus_data")]),
         # Giving up acts at once: play resumes so the death is seen now.
         text_button("tombol_mati", (0, -190), (340, 64), [0.3, 0.3, 0.3, 0.8], words("GIVE UP", "MENYERAH", 26),
                     [bind("sc_dialog", "fungsi_tombol_pause_continue"), bind("Player", "fungsi_tombol_mati")])]
-        + hints + [delete_confirmation()])
+        + hints + [delete_confirmation(), options_panel])
     over = full("Panel_game_over", active=False, comps=[comp("CanvasGroup", alpha=0), comp("Animator", controller="level_panel_muncul"),
                                           image("putih", [0, 0, 0, 0.9], raycast=True)], kids=[
         ui("text_ending_ke", pos=(0, 170), size=(1200, 110), comps=[label("", 80, [0.8, 0.1, 0.1, 1], bold=True)]),
@@ -212,7 +222,7 @@ def pause_and_game_over(desktop):
         ui("tombol_game_over", pos=(0, -150), size=(200, 200),
            comps=[image("tombol", [1, 1, 1, 0.5], raycast=True), button([bind("sc_dialog", "fungsi_tombol_home")])],
            kids=[ui("ikon_game_over", size=(120, 120), comps=[image("ikon_home")])])]
-        + ([key_hint("hint_game_over", "[ENTER]", (0, -275))] if desktop else []))
+        + ([key_hint("hint_game_over", "confirm", (0, -275))] if desktop else []))
     return [pause, over]
 
 
@@ -243,7 +253,7 @@ def touch_controls():
     stick = ui("joystick", (0, 0), None, (280, 280), (320, 320),
                comps=[image("joystick_pad", [1, 1, 1, 0.55], raycast=True), comp("PointerArea"),
                       comp("sc_JoyStick", bola_joystick="knob_joystick", characterControl="Player",
-                           audio_suara_langkah="audio_suara_langkah")],
+                           audio_suara_langkah="audio_suara_langkah"), comp("TouchStickOptions")],
                kids=[ui("knob_joystick", size=(140, 140), comps=[image("joystick_knob", [1, 1, 1, 0.8])])])
     look = ui("TouchField", (0.35, 0), (1, 1), (0, 0), (0, 0),
               comps=[image(None, [1, 1, 1, 0], raycast=True), comp("PointerArea"), comp("FixedTouchField")])
@@ -261,12 +271,12 @@ def touch_controls():
 
 
 def desktop_hints():
-    hints = [("E", "INTERACT", "INTERAKSI"), ("SHIFT", "RUN", "LARI"), ("CTRL", "CROUCH", "JONGKOK"),
-             ("1 2 3", "ITEMS", "BARANG"), ("ESC", "PAUSE", "JEDA")]
+    hints = [("interact", "INTERACT", "INTERAKSI"), ("run", "RUN", "LARI"), ("crouch", "CROUCH", "JONGKOK"),
+             ("item_1 item_2 item_3", "ITEMS", "BARANG"), ("pause", "PAUSE", "JEDA")]
     kids = []
-    for i, (key, en, id) in enumerate(hints):
+    for i, (action, en, id) in enumerate(hints):
         kids.append(ui(f"hint_{i}", (1, 0), None, (-200, 60 + i * 46), (360, 42),
-                       comps=words(f"{key}  {en}", f"{key}  {id}", 26, [1, 1, 1, 0.75], h="right")))
+                       comps=bound_key(action, "{key}  " + en, "{key}  " + id, 26, [1, 1, 1, 0.75], h="right")))
     kids.append(ui("text_interact", (0.5, 0.5), None, (0, 70), (400, 44), comps=[label("", 30)]))
     return [ui("petunjuk_tombol", (0, 0), (1, 1), size=(0, 0), kids=kids)]
 
@@ -283,4 +293,5 @@ def game_canvas(desktop):
               comps=[comp("Canvas", reference_resolution=[1920, 1080], match_width_or_height=0.5, sort_order=0)],
               kids=[full("panel_tombol2x_item_cekpoint_progress", kids=hud), dialog_panel(desktop), book_panel(desktop)]
               + overlays() + pause_and_game_over(desktop) + [opening_fade()])
-    return [root]
+    from level_options import options_screen
+    return [root, options_screen(desktop)[1]]

@@ -29,7 +29,7 @@ def game(desktop):
                         'bg_task', 'Cube_pemuncul_monster', 'tombol_next_dialog', 'map_besar',
                         'map_kecil', 'isi_freezer_room', 'monster_baru', 'bg_dialog',
                         'bg_dialog_pilihan', 'Panel_putih_flash', 'Panel_game_over',
-                        'tombol_game_over', 'Panel_pause', 'Panel_hitam_aja', 'panel_konfirmasi_hapus', 'gambar_item_1',
+                        'tombol_game_over', 'Panel_pause', 'Panel_opsi', 'Panel_hitam_aja', 'panel_konfirmasi_hapus', 'gambar_item_1',
                         'gambar_item_2', 'gambar_item_3', 'audio_cc_suara_efek',
                         'audio_cc_Bagian_suara_ending_1', 'audio_cc_Bagian_suara_ending_2'),
                 'sakelar': 'box_sakelar',

@@ -1,12 +1,14 @@
 #include "dialogue/dialog_actions.h"
 
 #include <initializer_list>
+#include <string>
 
 #include "actors/sc_gerakan_agen_mib.h"
 #include "actors/sc_gerakan_monster.h"
 #include "actors/sc_gerakan_temen.h"
 #include "dialogue/panel_calls.h"
 #include "dialogue/sc_dialog.h"
+#include "options/option_texts.h"
 #include "platform/anim/head_aim.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
@@ -34,7 +36,8 @@ void agen(sc_dialog& d, CaraAgen cara) {
 void store_int(sc_dialog& d, std::string_view key, int value) { d.engine().store().set_int(key, value); }
 
 // The choice panel replaces the dialogue text; the panel itself stays open.
-void buka_panel_pilihan(sc_dialog& d, const char* ikut, const char* ikut_id, const char* pukul, const char* pukul_id) {
+void buka_panel_pilihan(sc_dialog& d, const std::string& ikut, const std::string& ikut_id, const std::string& pukul,
+                        const std::string& pukul_id) {
   const bool id = progress::indonesian(d.engine());
   dialogue::show_text(d.Text_judul_what_you_choose, id ? "Apa pilihanmu ?" : "What you choose ?");
   dialogue::show_text(d.Text_join_them, id ? ikut_id : ikut);
@@ -177,9 +180,10 @@ void tampilkan_pilihan(sc_dialog& d) {
   buka_panel_pilihan(d, "Join Them", "Ikut bergabung", "Hit Him", "Pukul dia");
 }
 
-// Desktop: keys Y and N choose.
+// Desktop: keys Y and N (as the player bound them) choose.
 void tampilkan_pilihan_keyboard(sc_dialog& d) {
-  buka_panel_pilihan(d, "[Y] Join Them", "[Y] Ikut bergabung", "[N] Hit Him", "[N] Pukul dia");
+  const std::string y = key_in_brackets(d.engine(), "choice_yes") + " ", n = key_in_brackets(d.engine(), "choice_no") + " ";
+  buka_panel_pilihan(d, y + "Join Them", y + "Ikut bergabung", n + "Hit Him", n + "Pukul dia");
   if (d.sc_Aksi_Player) d.sc_Aksi_Player->memilih_ending = true;
 }
 

@@ -7,6 +7,7 @@
 #include "actors/sc_gerakan_agen_mib.h"
 #include "dialogue/dialog_script.h"
 #include "dialogue/panel_calls.h"
+#include "options/option_texts.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/nav/nav_agent.h"
@@ -105,7 +106,7 @@ void sc_dialog::munculkan_panel_dialog(bool aktif) {
   dialogue::set_active(panel_dialog, aktif);
   dialogue::set_active(bg_dialog, aktif);
   if (desktop) {
-    dialogue::show_text(text_interact, aktif ? "" : "[E] Interact");
+    dialogue::show_text(text_interact, aktif ? "" : key_in_brackets(engine(), "interact") + " Interact");
     // The player stands still while the panel is open.
     player::player_control_of(*this).set_can_walk(!aktif);
   } else {

@@ -55,6 +55,7 @@ class sc_dialog : public engine::Component {
   engine::GameObject* Panel_pause = nullptr;
   engine::GameObject* Panel_hitam_aja = nullptr;
   engine::GameObject* panel_konfirmasi_hapus = nullptr;  // "delete all data?" (yes / no) on the pause panel
+  engine::GameObject* Panel_opsi = nullptr;  // the options screen, opened from the pause panel
   engine::Animator* anim_cc_game_over = nullptr;
   engine::Image* gambar_item_1 = nullptr;
   engine::Image* gambar_item_2 = nullptr;
@@ -92,6 +93,7 @@ class sc_dialog : public engine::Component {
   float timer = 0.f;
   float kec_awal_monster = 0.f;
   bool bs_tekan_esc = false;     // desktop
+  bool bs_tunggu_enter = false;  // desktop: Return held since the options screen closed
   bool dlm_mode_pause = false;   // desktop
   bool sudah_game_over = false;  // desktop
 
@@ -156,6 +158,7 @@ class sc_dialog : public engine::Component {
     t.field("Panel_game_over", &sc_dialog::Panel_game_over);
     t.field("tombol_game_over", &sc_dialog::tombol_game_over);
     t.field("Panel_pause", &sc_dialog::Panel_pause);
+    t.field("Panel_opsi", &sc_dialog::Panel_opsi);
     t.field("Panel_hitam_aja", &sc_dialog::Panel_hitam_aja);
     t.field("panel_konfirmasi_hapus", &sc_dialog::panel_konfirmasi_hapus);
     t.field("anim_cc_game_over", &sc_dialog::anim_cc_game_over);

@@ -4,7 +4,10 @@
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/input/input.h"
+#include "platform/settings/key_bindings.h"
 #include "shared/edition.h"
+
+#include <string>
 
 namespace game {
 
@@ -42,19 +45,29 @@ void sc_dialog::fungsi_tombol_home() {
 }
 
 // One press of Escape toggles the pause once; Return goes home from the pause
-// panel or the finished game-over panel.
+// panel or the finished game-over panel (both keys as the player bound them).
 void sc_dialog::baca_tombol_keyboard() {
   auto* input = engine().service<engine::Input>();
   if (!input) return;
-  if (input->key("escape") && bs_tekan_esc) {
+  const std::string pause_key = engine::bound_key(engine(), "pause");
+  const std::string confirm_key = engine::bound_key(engine(), "confirm");
+  // The options screen takes the keys while it is up; a key still held when
+  // it closes acts only after it is let go.
+  if (Panel_opsi && Panel_opsi->active_in_hierarchy()) {
+    bs_tekan_esc = false;
+    bs_tunggu_enter = true;
+    return;
+  }
+  if (input->key(pause_key) && bs_tekan_esc) {
     bs_tekan_esc = false;
     if (dlm_mode_pause)
       fungsi_tombol_pause_continue();
     else
       fungsi_tombol_pause();
   }
-  if (input->key_up("escape")) bs_tekan_esc = true;
-  if (input->key("return") && (dlm_mode_pause || sudah_game_over)) fungsi_tombol_home();
+  if (!input->key(pause_key)) bs_tekan_esc = true;
+  if (!input->key(confirm_key)) bs_tunggu_enter = false;
+  if (input->key(confirm_key) && !bs_tunggu_enter && (dlm_mode_pause || sudah_game_over)) fungsi_tombol_home();
 }
 
 // The pause, choice and game-over panels are clicked: while one is up the

@@ -5,6 +5,7 @@
 #include "dialogue/panel_calls.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/settings/key_bindings.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
 #include "progress/progress_keys.h"
@@ -54,7 +55,7 @@ void sc_isi_buku::awake() {
 void sc_isi_buku::update() {
   if (!desktop) return;
   auto* input = engine().service<engine::Input>();
-  if (input && input->key("space") && bs_tekan_space_buku) {
+  if (input && input->key(engine::bound_key(engine(), "next")) && bs_tekan_space_buku) {
     fungsi_tombol_next_buku();
     bs_tekan_space_buku = false;
   }

@@ -6,6 +6,7 @@
 #include "frontend/open_link.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/settings/key_bindings.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
 #include "progress/engine_calls.h"
@@ -72,7 +73,7 @@ void sc_main_menu::awake() {
 void sc_main_menu::update() {
   if (!desktop || !bs_lanjut) return;
   auto* input = engine().service<engine::Input>();
-  if (!input || !input->key("return")) return;
+  if (!input || !input->key(engine::bound_key(engine(), "confirm"))) return;
   set_active(Panel_prolog, false);
   engine().load_scene(game_scene());
   progress::play_once(audio_tombol, suara_klik);

@@ -48,6 +48,7 @@ void DisplayOptions::apply_to_window() {
   const Uint32 now = SDL_GetWindowFlags(window) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
   if (now != wanted) SDL_SetWindowFullscreen(window, wanted);
   SDL_GL_SetSwapInterval(settings.toggle("vsync") ? 1 : 0);
+  engine_.service<engine::Renderer>()->render_scale = static_cast<float>(settings.number("render_scale") / 100.0);
 }
 
 void DisplayOptions::remember_window_size() {

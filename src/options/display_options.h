@@ -1,6 +1,7 @@
 // The display options the window itself carries: the mode (windowed,
-// borderless, fullscreen), its size and vertical sync. The window opens as
-// they were left; F11 and Alt+Enter switch between windowed and borderless.
+// borderless, fullscreen), its size, vertical sync and the render scale of
+// its 3D picture. The window opens as they were left; F11 and Alt+Enter
+// switch between windowed and borderless.
 #pragma once
 
 #include "platform/core/service.h"

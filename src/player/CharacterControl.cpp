@@ -5,6 +5,7 @@
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/physics/character_controller.h"
+#include "platform/settings/key_bindings.h"
 #include "platform/render/camera.h"
 #include "player/sc_JoyStick.h"
 
@@ -16,7 +17,7 @@ void CharacterControl::update() {
   const engine::Vec3 forward = transform().forward();
   const engine::Vec3 right = transform().right();
   const auto* input = engine().service<engine::Input>();
-  const float speed = input && input->key("left shift") ? runningSpeed : walkingSpeed;
+  const float speed = input && input->key(engine::bound_key(engine(), "run")) ? runningSpeed : walkingSpeed;
   const float v_forward = canMove ? speed * RunAxis.y : 0.f;
   const float v_right = canMove ? speed * RunAxis.x : 0.f;
   moveDirection.x = right.x * v_right + forward.x * v_forward;

@@ -2,13 +2,16 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/settings/key_bindings.h"
 #include "platform/settings/player_settings.h"
+
+#include <string>
 
 namespace game {
 
 namespace {
 
-float axis(const engine::Input& in, const char* negative, const char* positive, const char* negative_alt,
+float axis(const engine::Input& in, const std::string& negative, const std::string& positive, const char* negative_alt,
            const char* positive_alt) {
   const bool neg = in.key(negative) || in.key(negative_alt);
   const bool pos = in.key(positive) || in.key(positive_alt);
@@ -25,8 +28,10 @@ void FirstPersonInput::start() {
 void FirstPersonInput::update() {
   const engine::Input* in = engine().service<engine::Input>();
   if (!in) return;
-  // W A S D or the arrows; diagonals are as fast as straight lines.
-  engine::Vec2 m{axis(*in, "a", "d", "left", "right"), axis(*in, "s", "w", "down", "up")};
+  // W A S D (or the keys the player bound) or the arrows; diagonals are as
+  // fast as straight lines.
+  auto key = [&](const char* action) { return engine::bound_key(engine(), action); };
+  engine::Vec2 m{axis(*in, key("left"), key("right"), "left", "right"), axis(*in, key("back"), key("forward"), "down", "up")};
   if (glm::length(m) > 1.f) m = glm::normalize(m);
   move = m;
   // Mouse pixels to degrees; moving the mouse up looks up (a smaller pitch),
@@ -41,7 +46,7 @@ void FirstPersonInput::update() {
   const engine::Vec2 d = in->cursor_locked() ? in->mouse_delta() : engine::Vec2(0.f);
   look = {d.x * sensitivity, vertical * d.y * sensitivity};
   jump = in->key("space");
-  sprint = in->key("left shift");
+  sprint = in->key(key("run"));
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "player/sc_rayacast.h"
 
 #include "dialogue/sc_dialog.h"
+#include "options/option_texts.h"
 #include "platform/core/engine.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
@@ -84,7 +85,7 @@ void sc_rayacast::sorot(engine::GameObject& obj) {
   tulis(text_nama_interaksi, obj.name());
   if (desktop) {
     bisa_interak = true;
-    tulis(text_interact, "[E] Interact");
+    tulis(text_interact, key_in_brackets(engine(), "interact") + " Interact");
   } else {
     tombol_aktif(true);
     tulis(text_interact, "Interact");

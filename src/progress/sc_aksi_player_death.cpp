@@ -10,6 +10,7 @@
 #include "player/player_control.h"
 #include "player/sc_rayacast.h"
 #include "progress/engine_calls.h"
+#include "platform/settings/key_bindings.h"
 #include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
 #include "shared/edition.h"
@@ -53,27 +54,29 @@ void sc_aksi_player::update() {
 void sc_aksi_player::baca_tombol_keyboard() {
   auto* input = engine().service<engine::Input>();
   if (!input) return;
-  if (input->key("e") && sc_Rayacast && sc_Rayacast->bisa_interak && !sekali) {
+  // The keys the player bound (E, Space, Shift, Ctrl, 1 2 3, Y, N unless rebound).
+  auto key = [&](const std::string& action) { return engine::bound_key(engine(), action); };
+  if (input->key(key("interact")) && sc_Rayacast && sc_Rayacast->bisa_interak && !sekali) {
     interact();
     sekali = true;
   }
-  if (input->key_up("e")) sekali = false;
-  if (input->key("space") && sc_Dialog && sc_Dialog->ada_dialog && sc_Dialog->bs_lanjut) {
+  if (input->key_up(key("interact"))) sekali = false;
+  if (input->key(key("next")) && sc_Dialog && sc_Dialog->ada_dialog && sc_Dialog->bs_lanjut) {
     sc_Dialog->bs_lanjut = false;
     fungsi_tombol_next_dialog();
   }
   // While crouched the desktop run control keeps the crouching pace.
-  if (input->key_down("left shift")) fungsi_tombol_lari(1);
-  if (input->key_up("left shift")) fungsi_tombol_lari(0);
-  if (input->key_down("left ctrl")) fungsi_tombol_jongkok(1);
-  if (input->key_up("left ctrl")) fungsi_tombol_jongkok(0);
+  if (input->key_down(key("run"))) fungsi_tombol_lari(1);
+  if (input->key_up(key("run"))) fungsi_tombol_lari(0);
+  if (input->key_down(key("crouch"))) fungsi_tombol_jongkok(1);
+  if (input->key_up(key("crouch"))) fungsi_tombol_jongkok(0);
   for (int id = 1; id <= 3; ++id)
-    if (input->key(std::to_string(id))) fungsi_tombol_pilih_item(id);
-  if (memilih_ending && input->key("y")) {
+    if (input->key(key("item_" + std::to_string(id)))) fungsi_tombol_pilih_item(id);
+  if (memilih_ending && input->key(key("choice_yes"))) {
     fungsi_tombol_join_them();
     memilih_ending = false;
   }
-  if (memilih_ending && input->key("n")) {
+  if (memilih_ending && input->key(key("choice_no"))) {
     start_sequence(proses_hit_him());
     memilih_ending = false;
   }

@@ -52,8 +52,22 @@ const std::vector<const char*> kStoryPanels = {
 const std::vector<const char*> kHud = {"bg_task", "progressbarnya", "Panel_update_cekpoint", "text_not_match",
                                        "tombol_2x_interact"};
 
+// The options screen, one section at a time, over the pause panel or the menu.
+void add_option_states(std::vector<State>& states, std::vector<const char*> under) {
+  const std::vector<const char*> sections = {"bagian_tampilan", "bagian_suara", "bagian_kontrol", "bagian_tombol",
+                                             "bagian_teks"};
+  for (const char* section : sections) {
+    State s{section, under, {}};
+    s.show.push_back("Panel_opsi");
+    s.show.push_back(section);
+    for (const char* other : sections)
+      if (other != section) s.hide.push_back(other);
+    states.push_back(s);
+  }
+}
+
 std::vector<State> game_states() {
-  return {
+  std::vector<State> states = {
       {"play", kHud, {}},
       // While a dialogue is shown the touch edition hides its interact buttons,
       // the interact caption is blank, and no progress runs (the pointer
@@ -67,17 +81,21 @@ std::vector<State> game_states() {
       {"delete confirmation", {"Panel_pause", "panel_konfirmasi_hapus"}, {}},
       {"game over", {"Panel_game_over", "tombol_game_over"}, {}},
   };
+  add_option_states(states, {"Panel_pause"});
+  return states;
 }
 
 std::vector<State> menu_states() {
   const std::vector<const char*> all = {"Button2x_utama", "Button2x_pilih_bahasa", "panel_rating", "Panel_prolog",
                                         "Panel_hitam", "judul_game", "Image_tarsimbelo", "Button2x_donate"};
-  return {
+  std::vector<State> states = {
       {"main buttons", {"Button2x_utama", "Image_tarsimbelo", "Button2x_donate"}, all},
       {"languages", {"Button2x_pilih_bahasa", "Image_tarsimbelo", "Button2x_donate"}, all},
       {"rating", {"Button2x_utama", "Image_tarsimbelo", "Button2x_donate", "panel_rating"}, all},
       {"prologue", {"Panel_prolog", "Text_enter_continue"}, all},
   };
+  add_option_states(states, {"Button2x_utama", "Image_tarsimbelo", "Button2x_donate"});
+  return states;
 }
 
 // The longest texts the game writes into labels that start empty.
@@ -97,6 +115,11 @@ const std::vector<std::pair<const char*, const char*>> kLongest = {
     {"text_exit_game", "EXIT GAME"},
     {"text_indonesia", "INDONESIAN"},
     {"text_judul_prolog", "Prologue"},
+    {"opsi_display_mode_nilai", "TANPA BINGKAI"},
+    {"opsi_text_size_nilai", "TERBESAR"},
+    {"opsi_key_choice_yes_nilai", "TEKAN TOMBOL..."},
+    {"opsi_key_next_nilai", "BACKSPACE"},
+    {"teks_peringatan_opsi", "BACKSPACE dipakai untuk beberapa aksi: PILIHAN: BERGABUNG, DIALOG BERIKUTNYA"},
 };
 
 struct Aspect {

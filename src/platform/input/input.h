@@ -31,6 +31,8 @@ class Input : public Service {
   bool key(std::string_view name) const;       // held
   bool key_down(std::string_view name) const;  // pressed this frame
   bool key_up(std::string_view name) const;    // released this frame
+  // Every key pressed this frame, by its normalised name (rebinding takes the next one).
+  const std::set<std::string>& keys_pressed() const { return down_; }
   Vec2 mouse_position() const { return mouse_; }
   Vec2 mouse_delta() const { return mouse_delta_; }  // this frame, pixels (+y up)
   bool mouse_button(int button = 0) const;

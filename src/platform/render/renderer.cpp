@@ -93,11 +93,14 @@ const RenderTexture& Renderer::draw_camera(Camera& cam, const RenderTexture* bel
   if (over) {
     w = below->width;
     h = below->height;
-  } else if (plan.lines > 0 && plan.lines < win_h) {
-    h = plan.lines;
-    w = std::max(1, static_cast<int>(std::lround(static_cast<double>(plan.lines) * win_w / win_h)));
+  } else {
+    const int lines = plan.lines > 0 && plan.lines < win_h ? plan.lines : win_h;
+    h = std::max(1, static_cast<int>(std::lround(lines * std::clamp(static_cast<double>(render_scale), 0.1, 1.0))));
+    w = h == win_h ? win_w : std::max(1, static_cast<int>(std::lround(static_cast<double>(h) * win_w / win_h)));
   }
   p.scene_images.resize(w, h);
+  p.stats.scene_width = w;
+  p.stats.scene_height = h;
   if (over && below != &p.scene_images.current())
     p.effects.blit(*below, p.scene_images.current(), nullptr, nullptr, 0, 0.f);
 

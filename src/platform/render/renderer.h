@@ -40,6 +40,7 @@ struct FrameStats {
   int draw_calls = 0;
   int effects = 0;
   int overlay_quads = 0;
+  int scene_width = 0, scene_height = 0;  // the last camera's 3D picture
 };
 
 class Renderer : public Service {
@@ -55,6 +56,9 @@ class Renderer : public Service {
   const std::vector<std::string>& failed_screenshots() const;
   // Draws DebugLines when on.
   bool debug_view = false;
+  // The 3D picture's lines as a share of the window's (or of a pixelation's),
+  // 0.5 to 1; the UI is always drawn at the window's resolution.
+  float render_scale = 1.f;
   // Composes every frame in an image that read_frame() reads after the frame
   // (drawing tests). Costs a window-sized copy per frame.
   bool keep_frame = false;

@@ -14,7 +14,33 @@ OptionSpec choice(std::string name, std::string def, std::vector<std::string> ch
   return {std::move(name), OptionKind::choice, 0, 0, 0, std::move(def), std::move(choices)};
 }
 
+OptionSpec key(const std::string& action, std::string def) {
+  return {key_option(action), OptionKind::key, 0, 0, 0, std::move(def), {}};
+}
+
+// Each action with the key it has when the player never rebinds it.
+const std::vector<std::pair<std::string, std::string>>& default_keys() {
+  static const std::vector<std::pair<std::string, std::string>> keys = {
+      {"forward", "w"},      {"back", "s"},         {"left", "a"},         {"right", "d"},
+      {"run", "left shift"}, {"crouch", "left ctrl"}, {"interact", "e"},   {"item_1", "1"},
+      {"item_2", "2"},       {"item_3", "3"},       {"next", "space"},     {"pause", "escape"},
+      {"confirm", "return"}, {"choice_yes", "y"},   {"choice_no", "n"},
+  };
+  return keys;
+}
+
 }  // namespace
+
+std::string key_option(const std::string& action) { return "key_" + action; }
+
+const std::vector<std::string>& key_actions() {
+  static const std::vector<std::string> actions = [] {
+    std::vector<std::string> out;
+    for (const auto& [action, def] : default_keys()) out.push_back(action);
+    return out;
+  }();
+  return actions;
+}
 
 const std::vector<OptionSpec>& option_table() {
   static const std::vector<OptionSpec> table = {
@@ -45,7 +71,12 @@ const std::vector<OptionSpec>& option_table() {
       // Text
       choice("text_size", "normal", {"normal", "large", "largest"}),
   };
-  return table;
+  static const std::vector<OptionSpec> with_keys = [] {
+    std::vector<OptionSpec> all = table;
+    for (const auto& [action, def] : default_keys()) all.push_back(key(action, def));
+    return all;
+  }();
+  return with_keys;
 }
 
 const OptionSpec* find_option(const std::string& name) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +21,9 @@ std::string join(const std::vector<std::string>& parts) {
   for (const auto& p : parts) out += (out.empty() ? "" : "; ") + p;
   return out;
 }
+
+// Choices and keys are kept as their names, numbers and toggles as numbers.
+bool is_text(OptionKind kind) { return kind == OptionKind::choice || kind == OptionKind::key; }
 
 std::string format_number(double v) {
   std::ostringstream s;
@@ -57,6 +61,14 @@ std::optional<std::string> parse_value(const OptionSpec& spec, const std::string
         for (const auto& c : spec.choices) all += (all.empty() ? "" : ", ") + c;
         return all;
       }() + ", not \"" + text + "\"";
+    case OptionKind::key: {
+      // Key names as the input layer compares them: lower case, any key the keyboard has.
+      std::string name;
+      for (char c : text) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      if (name.empty() || name.size() > 32) return spec.name + " takes a key name, not \"" + text + "\"";
+      choice = name;
+      return std::nullopt;
+    }
   }
   return std::nullopt;
 }
@@ -78,7 +90,7 @@ std::string default_settings_path() {
 
 PlayerSettings::PlayerSettings() {
   for (const auto& spec : option_table()) {
-    if (spec.kind == OptionKind::choice) choices_[spec.name] = spec.default_choice;
+    if (is_text(spec.kind)) choices_[spec.name] = spec.default_choice;
     else numbers_[spec.name] = spec.default_number;
   }
 }
@@ -111,7 +123,7 @@ void PlayerSettings::read_json(const nlohmann::json& doc, std::vector<std::strin
     std::string as_text;
     if (spec->kind == OptionKind::toggle && value.is_boolean()) as_text = value.get<bool>() ? "on" : "off";
     else if (spec->kind == OptionKind::number && value.is_number()) as_text = format_number(value.get<double>());
-    else if (spec->kind == OptionKind::choice && value.is_string()) as_text = value.get<std::string>();
+    else if (is_text(spec->kind) && value.is_string()) as_text = value.get<std::string>();
     else {
       problems.push_back(key + " has the wrong type (" + std::string(value.type_name()) + ")");
       continue;
@@ -122,7 +134,7 @@ void PlayerSettings::read_json(const nlohmann::json& doc, std::vector<std::strin
       problems.push_back(*problem);
       continue;
     }
-    if (spec->kind == OptionKind::choice) choices_[key] = choice;
+    if (is_text(spec->kind)) choices_[key] = choice;
     else numbers_[key] = number;
   }
 }
@@ -140,7 +152,7 @@ std::string PlayerSettings::choice(const std::string& name) const {
 std::string PlayerSettings::text(const std::string& name) const {
   const OptionSpec* spec = find_option(name);
   if (!spec) return "";
-  if (spec->kind == OptionKind::choice) return choice(name);
+  if (is_text(spec->kind)) return choice(name);
   if (spec->kind == OptionKind::toggle) return toggle(name) ? "on" : "off";
   return format_number(number(name));
 }
@@ -151,7 +163,7 @@ std::optional<std::string> PlayerSettings::set(const std::string& name, const st
   double number = 0;
   std::string choice;
   if (auto problem = parse_value(*spec, value, number, choice)) return problem;
-  if (spec->kind == OptionKind::choice) choices_[name] = choice;
+  if (is_text(spec->kind)) choices_[name] = choice;
   else numbers_[name] = number;
   save();
   if (observer_) observer_(name);
@@ -173,7 +185,7 @@ void PlayerSettings::reset(const std::vector<std::string>& names) {
 nlohmann::json PlayerSettings::to_json() const {
   nlohmann::json doc = nlohmann::json::object();
   for (const auto& spec : option_table()) {
-    if (spec.kind == OptionKind::choice) doc[spec.name] = choice(spec.name);
+    if (is_text(spec.kind)) doc[spec.name] = choice(spec.name);
     else if (spec.kind == OptionKind::toggle) doc[spec.name] = toggle(spec.name);
     else doc[spec.name] = number(spec.name);
   }

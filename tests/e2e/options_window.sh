@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Opens the options screen of the desktop menu with real clicks in a virtual
+# X display, steps the field of view up once and lets the game end; then
+# starts the game again on the same settings file and does the same. The
+# settings file then holds two steps (60 to 70 degrees) only if the first
+# run's step was kept.
+# Usage: options_window.sh FIRST_DAY_EXE OUT_DIR DISPLAY_NUMBER
+# Leaves run1.png, run2.png (the screen after each click), the transcripts
+# (out1.txt, out2.txt) and settings.json in OUT_DIR.
+set -u
+exe="$1"; out="$2"; display=":$3"
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null' EXIT
+sleep 1
+if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+at() { DISPLAY="$display" xdotool "$@"; }
+wait_for() {  # FILE PATTERN: up to a minute for a transcript line
+  for _ in $(seq 1 600); do
+    grep -q "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  return 1
+}
+status=0
+for run in 1 2; do
+  log="$out/out$run.txt"
+  DISPLAY="$display" "$exe" --edition desktop --memory-store --config "$out/settings.json" --scene main_menu_PC \
+    --transcript --max-seconds 9 --screenshot "$out/menu$run.png@2" --screenshot "$out/open$run.png@4" \
+    --screenshot "$out/run$run.png@6" >"$log" 2>&1 &
+  game=$!
+  # In the 1280x720 window: OPTIONS at the top-right corner, the field of
+  # view's ">" on the fourth row of the display section.
+  wait_for "$log" "written to $out/menu$run.png" && at mousemove 1140 47 click 1
+  wait_for "$log" "written to $out/open$run.png" && at mousemove 886 373 click 1
+  wait "$game" || status=1
+done
+exit "$status"

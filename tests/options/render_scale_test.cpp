@@ -1,0 +1,64 @@
+// Render scale in a real window: the 3D picture is drawn with fewer lines (the
+// window's, or a pixelation's, at the chosen share) while the frame and its UI
+// stay at the window's full size.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/modules.h"
+#include "app/options.h"
+#include "platform/core/engine.h"
+#include "platform/render/renderer.h"
+#include "platform/settings/player_settings.h"
+#include "platform/store/store.h"
+#include "progress/progress_keys.h"
+#include "support/gl_driver_leaks.h"
+
+namespace {
+
+TEST(RenderScale, TheSceneIsDrawnAtTheChosenShareOfItsLinesAndTheFrameStaysWhole) {
+  test::ignore_gl_driver_leaks();
+  app::register_all_components();
+  engine::Engine e;
+  auto store = engine::Store::open_memory();
+  e.assets().set_root(FD_SOURCE_DIR "/assets");
+  e.set_scene_folder(FD_SOURCE_DIR "/assets/scenes");
+  e.set_store(store.get());
+  game::progress::create_on_first_run(*store);
+  e.edition = engine::Edition::desktop;
+  e.headless = false;
+  auto& settings = e.services().add(std::make_unique<engine::PlayerSettings>());
+  engine::WindowOptions w;
+  w.hidden = true;
+  w.vsync = false;
+  w.resizable = false;
+  try {
+    app::install_services(e, app::Options{}, true, w);
+  } catch (const std::exception& err) {
+    GTEST_SKIP() << "no GL 3.3 context (run under xvfb-run): " << err.what();
+  }
+  auto* renderer = e.service<engine::Renderer>();
+  struct Case {
+    const char* scene;
+    const char* scale;
+    int share;      // percent
+    bool pixelated; // the game's look draws 240 lines
+  };
+  for (const Case c : {Case{"main_menu_PC", "100", 100, false}, Case{"main_menu_PC", "50", 50, false},
+                       Case{"main_menu_PC", "70", 70, false}, Case{"scene_gamePC", "100", 100, true},
+                       Case{"scene_gamePC", "50", 50, true}}) {
+    SCOPED_TRACE(std::string(c.scene) + " at " + c.scale + " %");
+    if (!e.scene() || e.scene()->name() != c.scene) e.load_scene_now(c.scene);
+    ASSERT_EQ(settings.set("render_scale", c.scale), std::nullopt);
+    for (int i = 0; i < 3; ++i) e.step(1.f / 60.f);
+    // The window may be smaller than asked for on a small display.
+    const engine::Vec2 window = renderer->window().size();
+    const int lines = (c.pixelated ? 240 : static_cast<int>(window.y)) * c.share / 100;
+    EXPECT_EQ(renderer->stats().scene_height, lines);
+    EXPECT_NEAR(renderer->stats().scene_width, lines * window.x / window.y, 0.5f) << "the shape is kept";
+    EXPECT_EQ(renderer->frame_size(), window) << "the frame and its UI are drawn at the window's size";
+  }
+}
+
+}  // namespace
