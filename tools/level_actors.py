@@ -1,56 +1,31 @@
-"""The characters: the monster, the co-worker and the agent, built of primitives
-with pivots at shoulders and hips so the procedural walk can swing the limbs
-(paths as in assets/animation/character.json: badan/tangan_*, pinggul/kaki_*).
-Each takes the edition's controller class names."""
-from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, light, mesh,
-                         obj)
+"""The characters: the monster, the co-worker and the agent, each its model
+(tools/models/) with the clips its animator plays, the co-worker over the
+collider pieces of his ragdoll. Each takes the edition's controller class names."""
+from level_build import FLOOR_Y, LAYER_IGNORE_RAY, audio, box_collider, comp, light, mesh, obj
 
 Y = FLOOR_Y
 
 
-def limb(name, pivot, length, width, material, collider=None, extra_kids=()):
-    """A limb hanging from its pivot; the mesh is a child so the pivot can swing unscaled."""
-    kids = [obj(name + "_mesh", pos=(0, -length / 2, 0), scale=(width, length / 2, width), comps=[mesh("capsule", material)])]
-    comps = [collider] if collider else []
-    return obj(name, pos=pivot, comps=comps, kids=kids + list(extra_kids))
+def ragdoll_rig(height, shoulder, head_kids=(), suffix=""):
+    """Torso, head, arms and legs as collider pieces on kinematic bodies (switched
+    off until the ragdoll falls); `height` is the top of the head above the feet."""
+    hip, neck = height * 0.52, height * 0.86
+    leg_len, arm_len, torso_h = hip, height * 0.38, neck - hip
 
+    def piece(name, pos, collider, kids=()):
+        return obj(name, pos=pos, comps=[collider, comp("Rigidbody", is_kinematic=True, mass=8)], kids=list(kids))
 
-def body(height, shoulder, torso_mat, arm_mat, leg_mat, head_mat, head_kids=(), torso_name="badan_mesh",
-         torso_comps=(), colliders=False, suffix="", arm_len=None, thin=1.0):
-    """Torso, head, arms and legs; `height` is the top of the head above the feet."""
-    hip = height * 0.52
-    neck = height * 0.86
-    leg_len = hip
-    arm_len = arm_len or height * 0.38
-    torso_h = neck - hip
-    rb = [comp("Rigidbody", is_kinematic=True, mass=8)] if colliders else []
+    def capsule(radius, length):
+        return comp("CapsuleCollider", radius=radius, height=length, center=[0, -length / 2, 0])
 
-    def col(kind, **kw):
-        return comp(kind, **kw) if colliders else None
-
-    head = obj("kepala" + suffix, pos=(0, neck - hip + height * 0.07, 0),
-               comps=([comp("SphereCollider", radius=height * 0.07)] + rb) if colliders else [],
-               kids=[obj("kepala_mesh", scale=(height * 0.12 * thin, height * 0.14, height * 0.13), comps=[mesh("sphere", head_mat)])]
-               + list(head_kids))
-    arms = [limb("tangan_kiri" + suffix, (-shoulder, torso_h * 0.92, 0), arm_len, 0.09 * thin * height / 1.8, arm_mat,
-                 col("CapsuleCollider", radius=0.06, height=arm_len, center=[0, -arm_len / 2, 0])),
-            limb("tangan_kanan" + suffix, (shoulder, torso_h * 0.92, 0), arm_len, 0.09 * thin * height / 1.8, arm_mat,
-                 col("CapsuleCollider", radius=0.06, height=arm_len, center=[0, -arm_len / 2, 0]))]
-    if colliders:
-        for a in arms:
-            a["components"] = a.get("components", []) + rb
-    torso = obj("badan" + ("" if not suffix else ""), pos=(0, hip, 0),
-                comps=([box_collider((shoulder * 1.6, torso_h, 0.25), center=(0, torso_h / 2, 0))] + rb) if colliders else [],
-                kids=[obj(torso_name, pos=(0, torso_h / 2, 0), scale=(shoulder * 1.6, torso_h, 0.26 * thin),
-                          comps=[mesh("box", torso_mat)] + list(torso_comps)), head] + arms)
-    legs = obj("pinggul", pos=(0, hip, 0), kids=[
-        limb("kaki_kiri" + suffix, (-0.11 * thin, 0, 0), leg_len, 0.11 * thin * height / 1.8, leg_mat,
-             col("CapsuleCollider", radius=0.07, height=leg_len, center=[0, -leg_len / 2, 0])),
-        limb("kaki_kanan" + suffix, (0.11 * thin, 0, 0), leg_len, 0.11 * thin * height / 1.8, leg_mat,
-             col("CapsuleCollider", radius=0.07, height=leg_len, center=[0, -leg_len / 2, 0]))])
-    if colliders:
-        for k in legs["children"]:
-            k["components"] = k.get("components", []) + rb
+    head = piece("kepala" + suffix, (0, torso_h + height * 0.07, 0), comp("SphereCollider", radius=height * 0.07),
+                 head_kids)
+    arms = [piece(f"tangan_{side}{suffix}", (x, torso_h * 0.92, 0), capsule(0.06, arm_len))
+            for side, x in (("kiri", -shoulder), ("kanan", shoulder))]
+    torso = piece("badan" + suffix, (0, hip, 0),
+                  box_collider((shoulder * 1.6, torso_h, 0.25), center=(0, torso_h / 2, 0)), [head] + arms)
+    legs = obj("pinggul", pos=(0, hip, 0), kids=[piece(f"kaki_{side}{suffix}", (x, 0, 0), capsule(0.07, leg_len))
+                                                 for side, x in (("kiri", -0.11), ("kanan", 0.11))])
     return [torso, legs]
 
 
@@ -116,22 +91,43 @@ def vision_cones(desktop):
     ]
 
 
+# The people's models (tools/models/people.py) share one skeleton.
+def bone(owner, name):
+    chain = {"hips": "hips", "chest": "hips/spine/chest", "head": "hips/spine/chest/neck/head",
+             "upper_arm.L": "hips/spine/chest/upper_arm.L", "upper_arm.R": "hips/spine/chest/upper_arm.R",
+             "hand.R": "hips/spine/chest/upper_arm.R/forearm.R/hand.R",
+             "thigh.L": "hips/thigh.L", "thigh.R": "hips/thigh.R"}
+    return f"{owner}/Armature/{chain[name]}"
+
+
+TEMEN_HEAD = bone("temen", "head")
+AGEN_HEAD = bone("agen_mib", "head")
+
+
 def coworker(desktop):
     s = "_PC" if desktop else ""
-    aims = [obj(n, comps=[comp("HeadAim", target=t, weight=w, max_angle=70, constrained="kepala_temen")])
-            for n, t, w in (("HeadAim_temen", "main_camera", 1), ("HeadAim_temen_lihat_agen_mib", "kepala_agen", 0),
+    aims = [obj(n, comps=[comp("HeadAim", target=t, weight=w, max_angle=70, constrained=TEMEN_HEAD)])
+            for n, t, w in (("HeadAim_temen", "main_camera", 1), ("HeadAim_temen_lihat_agen_mib", AGEN_HEAD, 0),
                             ("HeadAim_temen_lihat_player", "main_camera", 0))]
-    hair = obj("rambut_temen", pos=(0, 0.08, -0.01), scale=(0.24, 0.12, 0.25), comps=[mesh("sphere", "level_rambut")])
-    parts = body(1.75, 0.2, "level_kemeja", "level_kemeja", "level_celana", "level_kulit_hidup", head_kids=[hair] + aims,
-                 colliders=True, suffix="_temen")
-    parts[0]["name"] = "badan_temen"
+    # His model is drawn; the primitive rig under it is only the ragdoll's
+    # colliders, whose falling bodies carry the model's bones when he dies.
+    parts = ragdoll_rig(1.75, 0.2, head_kids=aims, suffix="_temen")
     limbs = ["badan_temen/tangan_kiri_temen", "badan_temen/tangan_kanan_temen", "pinggul/kaki_kiri_temen",
              "pinggul/kaki_kanan_temen"]
+    # Leader pieces and the bones they carry, parents first; the primitive's
+    # left (-x) is the model's .R side.
+    ragdoll = [("badan_temen", "hips"), ("badan_temen/kepala_temen", "head"),
+               ("badan_temen/tangan_kiri_temen", "upper_arm.R"), ("badan_temen/tangan_kanan_temen", "upper_arm.L"),
+               ("pinggul/kaki_kiri_temen", "thigh.R"), ("pinggul/kaki_kanan_temen", "thigh.L")]
     return obj("temen", pos=(6, Y, -14.05), rot=(0, 180, 0), tag="temen",
                comps=[box_collider((0.8, 1.8, 0.8), center=(0, 0.9, 0), trigger=True), comp("Outline", width=0),
                       comp("CharacterController", radius=0.3, height=1.75, center=[0, 0.875, 0]),
                       comp("NavAgent", speed=2.2, acceleration=8, angular_speed=240, stopping_distance=0.4),
+                      comp("ModelInstance", model="temen"),
                       comp("Animator", controller="level_temen"),
+                      comp("TalkWhileSpeaking", dialog="sc_dialog", animator="temen", speakers=["Senior:"]),
+                      comp("PoseFollow", followers=[bone("temen", b) for _, b in ragdoll],
+                           leaders=["temen/" + p for p, _ in ragdoll], only_while_falling=True),
                       comp("sc_gerakan_temen" + s, tombol_pintu="tombol_pintu", lok_duduk="lok_duduk",
                            kabut_depan_freezer="kabut_depan_freezer", lokasi_temen_berdiri="lokasi_temen_berdiri",
                            target="lokasi_temen_berdiri", player="Player", agen_mib="agen_mib",
@@ -147,17 +143,19 @@ def coworker(desktop):
 
 def agent(desktop):
     s = "_PC" if desktop else ""
-    aims = [obj(n, comps=[comp("HeadAim", target=t, weight=0, max_angle=70, constrained="kepala_agen")])
-            for n, t in (("HeadAim_agen_lihat_temen", "temen/badan_temen/kepala_temen"), ("Headaim_agen_lihat_player", "main_camera"))]
-    glasses = obj("kacamata", pos=(0, 0.03, 0.11), scale=(0.2, 0.05, 0.03), comps=[mesh("box", "level_kacamata")])
-    parts = body(1.85, 0.22, "level_jas", "level_jas", "level_jas", "level_kulit_hidup", head_kids=[glasses] + aims)
-    parts[0]["children"][1]["name"] = "kepala_agen"
-    flash = obj("flash_mib", pos=(0, -0.7, 0.12), scale=(0.06, 0.06, 0.14), comps=[mesh("cylinder", "level_besi")],
-                kids=[light("cahaya_flash", (0, 0, 1), (1, 1, 1, 1), 3.0, 6)])
-    parts[0]["children"][3]["children"].append(flash)  # in the right hand
+    aims = [obj(n, comps=[comp("HeadAim", target=t, weight=0, max_angle=70, constrained=AGEN_HEAD)])
+            for n, t in (("HeadAim_agen_lihat_temen", TEMEN_HEAD), ("Headaim_agen_lihat_player", "main_camera"))]
+    # The device rests in his right hand (where the hand hangs at rest) and
+    # goes with the hand bone; its light shines out past the fingers.
+    flash = obj("flash_mib", pos=(-0.25, 0.74, 0.03), scale=(0.05, 0.12, 0.05), comps=[mesh("cylinder", "level_besi")],
+                kids=[light("cahaya_flash", (0, -1.3, 0), (1, 1, 1, 1), 3.0, 6)])
     return obj("agen_mib", pos=(31, Y, -12), rot=(0, -90, 0),
                comps=[comp("NavAgent", speed=1.8, acceleration=8, angular_speed=200, stopping_distance=0.3),
+                      comp("ModelInstance", model="agen"),
                       comp("Animator", controller="level_agen"),
+                      comp("TalkWhileSpeaking", dialog="sc_dialog", animator="agen_mib",
+                           speakers=["Mysterious man:", "Pria misterius:"]),
+                      comp("PoseFollow", followers=["agen_mib/flash_mib"], leaders=[bone("agen_mib", "hand.R")]),
                       comp("CapsuleCollider", radius=0.3, height=1.85, center=[0, 0.93, 0]),
                       comp("sc_gerakan_agen_mib" + s, target="target_agen", camera_player="camera_player",
                            Camera_cinematik="Camera_cinematik", temen="temen", player="Player",
@@ -167,7 +165,8 @@ def agent(desktop):
                            HeadAim_agen_lihat_temen="HeadAim_agen_lihat_temen",
                            Headaim_agen_lihat_player="Headaim_agen_lihat_player",
                            audio_cc_pintu_pabrik="audio_cc_pintu_pabrik", suara_pintu="pintu")],
-               kids=parts + [audio("audio_cc_agen", "langkah_agen", loop=True, play=True, min_d=1, max_d=16)])
+               kids=[obj("rig_kepala_agen", kids=aims), flash,
+                     audio("audio_cc_agen", "langkah_agen", loop=True, play=True, min_d=1, max_d=16)])
 
 
 def actors(desktop):

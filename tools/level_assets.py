@@ -36,6 +36,8 @@ MATERIALS = {
     "level_kardus": lit([0.9, 0.85, 0.78, 1], "kardus"),
     "level_kayu": lit([0.85, 0.8, 0.72, 1], "kayu"),
     "level_toolbox": lit([0.7, 0.12, 0.08, 1], "besi_karat"),
+    "level_decal_darah": lit([0.8, 0.8, 0.8, 1], "decal_darah", transparent=True),
+    "level_decal_beku": lit([0.9, 0.95, 1.0, 0.8], "decal_beku", transparent=True),
     "level_es": lit([0.75, 0.88, 1.0, 0.78], "es", emission=[0.03, 0.05, 0.08], transparent=True),
     "level_kain": lit([0.9, 0.9, 0.9, 1], "kain_kotor"),
     "level_celana": lit([0.18, 0.2, 0.26, 1], "kain_kotor"),
@@ -115,55 +117,24 @@ def fade(prop, states, default):
     return out
 
 
-def walker(paths, states_extra=(), walk_values=(1,), run_value=None):
-    """A character: idle breathing at 0, the procedural walk, and extra states."""
-    torso, hips, arm_l, arm_r, leg_l, leg_r = paths
-    limbs = [{"path": leg_l, "axis": [1, 0, 0], "amplitude": 28, "phase": 0},
-             {"path": leg_r, "axis": [1, 0, 0], "amplitude": 28, "phase": 0.5},
-             {"path": arm_l, "axis": [1, 0, 0], "amplitude": 22, "phase": 0.5},
-             {"path": arm_r, "axis": [1, 0, 0], "amplitude": 22, "phase": 0}]
-    rest = [{"path": p, "property": "rotation", "keys": [[0, [0, 0, 0]]]} for p in (arm_l, arm_r, leg_l, leg_r)]
-    states = [{"name": "idle", "duration": 3.0, "loop": True,
-               "tracks": [{"path": torso, "property": "rotation", "ease": "in_out",
-                           "keys": [[0, [0, 0, 0]], [1.5, [2, 0, 0]], [3.0, [0, 0, 0]]]}] + rest},
-              {"name": "walk", "type": "walk", "speed_parameter": "walk_speed", "cycles_per_second": 1.5, "limbs": limbs}]
-    if run_value is not None:
-        states.append({"name": "run", "type": "walk", "speed_parameter": "walk_speed", "cycles_per_second": 2.6,
-                       "limbs": [dict(limb, amplitude=limb["amplitude"] * 1.6) for limb in limbs]})
-    states += list(states_extra)
-    transitions = [{"from": "any", "to": "idle", "when": [{"parameter": "aksi", "op": "equals", "value": 0}], "blend": 0.25}]
-    transitions += [{"from": "any", "to": "walk", "when": [{"parameter": "aksi", "op": "equals", "value": v}], "blend": 0.25}
-                    for v in walk_values]
-    if run_value is not None:
-        transitions.append({"from": "any", "to": "run", "when": [{"parameter": "aksi", "op": "equals", "value": run_value}],
-                            "blend": 0.2})
-    for i, s in enumerate(states_extra):
-        transitions.append({"from": "any", "to": s["name"],
-                            "when": [{"parameter": "aksi", "op": "equals", "value": s.pop("aksi_value")}], "blend": 0.25})
-    return {"parameters": {"aksi": {"type": "int", "default": 0}, "walk_speed": {"type": "float", "default": 1}},
-            "default_state": "idle", "states": states, "transitions": transitions}
-
-
-def clips(model, states):
-    """A character playing its model's clips: (clip, value of "aksi", loops)."""
-    return {"parameters": {"aksi": {"type": "int", "default": 0}, "walk_speed": {"type": "float", "default": 1}},
-            "default_state": states[0][0],
-            "states": [{"name": c, "clip": f"{model}/{c}", "loop": loop} for c, _, loop in states],
-            "transitions": [{"from": "any", "to": c, "when": [{"parameter": "aksi", "op": "equals", "value": v}],
-                             "blend": 0.25} for c, v, _ in states]}
-
-
-def pose(name, value, tracks, seconds=0.6):
-    return {"name": name, "aksi_value": value, "duration": seconds,
-            "tracks": [{"path": p, "property": "rotation", "ease": "in_out", "keys": [[0, [0, 0, 0]], [seconds, r]]}
-                       for p, r in tracks]}
+def clips(model, states, speaking=None):
+    """A character playing its model's clips: (clip, value of "aksi", loops). With
+    `speaking` (a clip), standing while his line is shown ("bicara" 1) plays it."""
+    def when(**values):
+        return [{"parameter": k, "op": "equals", "value": v} for k, v in values.items()]
+    params = {"aksi": {"type": "int", "default": 0}, "walk_speed": {"type": "float", "default": 1}}
+    out = {"parameters": params, "default_state": states[0][0],
+           "states": [{"name": c, "clip": f"{model}/{c}", "loop": loop} for c, _, loop in states],
+           "transitions": [{"from": "any", "to": c, "when": when(aksi=v, bicara=0) if speaking and v == 0 else when(aksi=v),
+                            "blend": 0.25} for c, v, _ in states]}
+    if speaking:
+        params["bicara"] = {"type": "int", "default": 0}
+        out["states"].append({"name": speaking, "clip": f"{model}/{speaking}", "loop": True})
+        out["transitions"].append({"from": "any", "to": speaking, "when": when(aksi=0, bicara=1), "blend": 0.25})
+    return out
 
 
 def controllers():
-    monster_paths = ("badan", "pinggul", "badan/tangan_kiri", "badan/tangan_kanan", "pinggul/kaki_kiri", "pinggul/kaki_kanan")
-    temen_paths = ("badan_temen", "pinggul", "badan_temen/tangan_kiri_temen", "badan_temen/tangan_kanan_temen",
-                   "pinggul/kaki_kiri_temen", "pinggul/kaki_kanan_temen")
-    agent_paths = ("badan", "pinggul", "badan/tangan_kiri", "badan/tangan_kanan", "pinggul/kaki_kiri", "pinggul/kaki_kanan")
     return {
         "level_pintu_freezer": slide([3.1, 2.5, -5], [0, 2.5, -5], 2.2),
         "level_pintu_rahasia": slide([-22, 2.5, 34.1], [-22, 2.5, 36], 1.2),
@@ -178,9 +149,9 @@ def controllers():
         "level_flash": fade("Image.color.a", {None: ("clear", 0, 0, 0), 1: ("flash", 0, 1, 0.15)}, "clear"),
         "level_judul": fade("Image.color.a", {None: ("hidden", 0, 0, 0), 1: ("show", 0, 1, 1.2)}, "hidden"),
         "level_monster": clips("monster", [("idle", 0, True), ("walk", 1, True), ("run", 2, True), ("eat", 3, False)]),
-        "level_temen": walker(temen_paths, [pose("sit", 2, [("pinggul/kaki_kiri_temen", [-90, 0, 0]),
-                                                              ("pinggul/kaki_kanan_temen", [-90, 0, 0])], 0.8)]),
-        "level_agen": walker(agent_paths, [pose("flash", 2, [("badan/tangan_kanan", [-95, 0, 0])], 0.5)]),
+        "level_sosok": clips("monster", [("run", 0, True)]),
+        "level_temen": clips("temen", [("idle", 0, True), ("walk", 1, True), ("sit", 2, True)], speaking="talk"),
+        "level_agen": clips("agen", [("idle", 0, True), ("walk", 1, True), ("flash", 2, False)], speaking="talk"),
     }
 
 

@@ -96,3 +96,22 @@ def audio(name, clip=None, loop=False, volume=1.0, spatial=True, min_d=1.0, max_
     if clip:
         fields["clip"] = clip
     return obj(name, pos=pos, active=active, comps=[comp("AudioSource", **fields)])
+
+
+def model(name, model_name, pos=None, rot=None, scale=None, kids=()):
+    """A piece of the kit (assets/models/<model_name>.glb, tools/models/props.py)."""
+    return obj(name, pos=pos, rot=rot, scale=scale, comps=[comp("ModelInstance", model=model_name)], kids=kids)
+
+
+def particles(name, pos, shape, size, rate, lifetime, speed, gravity, sizes, colors, additive=False, seed=1,
+              max_particles=120):
+    """A looping particle emitter: dust in lamp light, breath, steam."""
+    return obj(name, pos=pos, comps=[comp(
+        "ParticleSystem", shape=shape, shape_size=list(size), rate=rate, lifetime=list(lifetime), speed=list(speed),
+        gravity=gravity, size_start=sizes[0], size_end=sizes[1], color_start=list(colors[0]),
+        color_end=list(colors[1]), additive=additive, seed=seed, max_particles=max_particles)])
+
+
+def decal(name, pos, rot, material, size):
+    """A picture laid on a surface; the object's forward points out of it."""
+    return obj(name, pos=pos, rot=rot, comps=[comp("Decal", material=material, size=list(size))])

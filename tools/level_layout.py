@@ -11,10 +11,36 @@ Plan (x east, z north, floor at y = 1):
     racks of meat in rows across the hall; the den on the west side near z 72;
     ice 1 with fuse 1 at the far end (x -4.7, z 92)
 """
-from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, light,
-                         marker, mesh, obj, solid, volume, wall)
+from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, decal, light,
+                         marker, mesh, model, obj, particles, solid, volume, wall)
 
 Y = FLOOR_Y
+
+
+def dust(pos):
+    """Specks of dust drifting in a lamp's light."""
+    return particles("debu", pos, 2, (3, 2, 3), 5, (5, 8), (0.01, 0.05), -0.004, (0.025, 0.02),
+                     ([1.0, 0.85, 0.6, 0.35], [1.0, 0.85, 0.6, 0.0]), additive=True, max_particles=50)
+
+
+def steam():
+    """Cold vapour rolling off an ice block (a child of the block: it goes when the ice does)."""
+    return particles("uap_es", (0, 0.5, 0), 2, (0.8, 0.1, 0.8), 4, (2, 3.5), (0.02, 0.08), -0.03, (0.15, 0.5),
+                     ([0.85, 0.92, 1.0, 0.18], [0.85, 0.92, 1.0, 0.0]), max_particles=20)
+
+
+def freezer_lamp(flickers):
+    """A cold tube lamp on two cables lighting its stretch of the hall (no shadows:
+    the warehouse's cage lamps are the ones that cast them)."""
+    light_comps = [comp("Light", color=[0.6, 0.76, 1.0, 1], intensity=0.85, range=13)]
+    if flickers:
+        light_comps.append(comp("LightFlicker", amount=0.7, speed=6))
+    return {"children": [
+        obj("kap", pos=(0, 0.05, 0), scale=(1.4, 0.08, 0.3), comps=[mesh("box", "level_besi")]),
+        obj("tabung", scale=(1.2, 0.06, 0.12), comps=[mesh("box", "level_lampu_freezer")]),
+        obj("kabel_1", pos=(-0.6, 0.1, 0), scale=(0.01, 0.2, 0.01), comps=[mesh("box", "level_kacamata")]),
+        obj("kabel_2", pos=(0.6, 0.1, 0), scale=(0.01, 0.2, 0.01), comps=[mesh("box", "level_kacamata")]),
+        obj("cahaya", pos=(0, -0.3, 0), comps=light_comps)]}
 
 
 def templates():
@@ -29,20 +55,22 @@ def templates():
                     obj("tiang_1", pos=(-2.4, 1.6, 0), scale=(0.12, 3.2, 0.12), comps=[mesh("box", "level_besi")]),
                     obj("tiang_2", pos=(2.4, 1.6, 0), scale=(0.12, 3.2, 0.12), comps=[mesh("box", "level_besi")]),
                     obj("palang", pos=(0, 3.1, 0), scale=(5, 0.12, 0.12), comps=[mesh("box", "level_besi")]),
-                    obj("rak_bawah", pos=(0, 0.35, 0), scale=(5, 0.1, 1.1), comps=[mesh("box", "level_besi")]),
-                    obj("kardus_1", pos=(-1.4, 0.65, 0.1), scale=(1.1, 0.5, 0.8), comps=[mesh("box", "level_kardus")]),
-                    obj("kardus_2", pos=(1.2, 0.65, -0.1), scale=(1.2, 0.5, 0.8), comps=[mesh("box", "level_kardus")]),
-                ] + [obj(f"daging_{i}", pos=(-1.8 + i * 0.9, 2.35, 0), rot=(0, i * 37, 0), scale=(0.32, 0.5, 0.26),
-                         comps=[mesh("capsule", "level_daging")]) for i in range(5)]},
+                    model("palet_1", "palet", pos=(-1.4, 0, 0.05), rot=(0, 4, 0)),
+                    model("palet_2", "palet", pos=(1.3, 0, -0.05), rot=(0, -6, 0)),
+                    obj("kardus_1", pos=(-1.4, 0.45, 0.1), scale=(1.1, 0.5, 0.8), comps=[mesh("box", "level_kardus")]),
+                    obj("kardus_2", pos=(1.2, 0.45, -0.1), scale=(1.2, 0.5, 0.8), comps=[mesh("box", "level_kardus")]),
+                ] + [model(f"daging_{i}", "kait_daging", pos=(-1.6 + i * 1.6, 3.05, 0), rot=(0, 90 + i * 23, 0))
+                     for i in range(3)]},
         # A dim lamp under the ceiling; the warehouse's is warm, the freezer's cold.
         "lampu_gudang": {"children": [
-            obj("kap", pos=(0, 0.1, 0), scale=(0.6, 0.1, 0.6), comps=[mesh("cylinder", "level_besi")]),
-            obj("bohlam", scale=(0.22, 0.22, 0.22), comps=[mesh("sphere", "level_lampu_gudang")]),
-            obj("cahaya", pos=(0, -0.3, 0), comps=[comp("Light", color=[1.0, 0.74, 0.45, 1], intensity=0.9, range=11)])]},
-        "lampu_freezer": {"children": [
-            obj("kap", pos=(0, 0.05, 0), scale=(1.4, 0.08, 0.3), comps=[mesh("box", "level_besi")]),
-            obj("tabung", scale=(1.2, 0.06, 0.12), comps=[mesh("box", "level_lampu_freezer")]),
-            obj("cahaya", pos=(0, -0.3, 0), comps=[comp("Light", color=[0.6, 0.76, 1.0, 1], intensity=0.85, range=13)])]},
+            model("kap", "lampu_gantung", pos=(0, 0.1, 0)),
+            # A wide cone down from the cage: one shadow image, not a point light's six.
+            obj("cahaya", pos=(0, -1.2, 0), rot=(90, 0, 0), comps=[comp(
+                "Light", light_type=2, spot_angle=150, color=[1.0, 0.74, 0.45, 1], intensity=0.9, range=11,
+                shadows=True)]),
+            dust((0, -2.2, 0))]},
+        "lampu_freezer": freezer_lamp(False),
+        "lampu_freezer_rusak": freezer_lamp(True),
         # A frozen body, searched through its collider; each corpse adds its own
         # model (tools/models/people.py) as the child "rupa".
         "mayat": {"tag": "mayat",
@@ -97,11 +125,44 @@ def shell():
     lamps = [(-4, 2), (8, 8), (-16, 6), (-28, 10), (0, 20), (-12, 28), (10, 30), (-15, 38), (-28, 38),
              (4, 44), (-10, 54), (10, 56), (-17, 70), (2, 68), (14, 78), (-10, 82), (-4, 90), (10, 90)]
     for i, (x, z) in enumerate(lamps):
-        objs.append(obj(f"lampu_freezer_{i + 1}", use="lampu_freezer", pos=(x, 5.85, z)))
+        # Every fourth tube has a failing starter and stutters.
+        objs.append(obj(f"lampu_freezer_{i + 1}", use="lampu_freezer_rusak" if i % 4 == 1 else "lampu_freezer",
+                        pos=(x, 5.85, z)))
+    objs += dressing()
     objs.append(obj("pengaturan_render", comps=[comp(
         "SceneRenderSettings", fog=False, fog_color=[0.24, 0.28, 0.33, 1], fog_mode=1, fog_density=0.055,
         ambient_light=[0.07, 0.08, 0.1, 1])]))
     return objs
+
+
+# ---- the kit along the walls: shelving, pipes, cooling units, decals -----------
+
+def dressing():
+    """Pieces against the walls and under the roof, out of every way through: the
+    shelves in the warehouse stand in their own colliders, pallets lie flat in its
+    corners, the rest hangs out of reach."""
+    out = []
+    for i, x in enumerate([-9.0, -6.9, 11.5, 13.6, 18.5, 20.6]):  # the warehouse's south wall
+        out.append(model(f"rak_dinding_{i + 1}", "rak", pos=(x, Y, -21.45)))
+        out[-1]["components"].append(box_collider((2.0, 2.2, 0.55), center=(0, 1.1, 0)))
+    for i, (x, z, yaw) in enumerate([(23.5, -20.5, 10), (24.2, -18.9, -5), (-12.6, -7.0, 80)]):
+        out.append(model(f"palet_gudang_{i + 1}", "palet", pos=(x, Y, z), rot=(0, yaw, 0)))
+    for i in range(10):  # a pipe run under the warehouse roof, along the freezer wall
+        out.append(model(f"pipa_gudang_{i + 1}", "pipa", pos=(-12 + i * 2, 5.4, -5.5)))
+    for i in range(12):  # and along the freezer's east wall from the door
+        out.append(model(f"pipa_freezer_{i + 1}", "pipa", pos=(19.6, 5.5, -3.5 + i * 2), rot=(0, 90, 0)))
+    for i, (x, z, yaw) in enumerate([(19.7, 6, -90), (19.7, 31, -90), (19.7, 57, -90), (19.7, 83, -90),
+                                     (-33.7, 50, 90), (-33.7, 88, 90)]):
+        out.append(model(f"unit_pendingin_{i + 1}", "unit_pendingin", pos=(x, 4.4, z), rot=(0, yaw, 0)))
+    # Blood where the bodies were dragged, frost creeping over the walls by the door.
+    out += [decal("darah_dinding_1", (-33.78, 1.4, 8.5), (0, 90, 0), "level_decal_darah", (1.6, 1.6)),
+            decal("darah_dinding_2", (19.78, 1.2, 42), (0, -90, 0), "level_decal_darah", (1.2, 1.2)),
+            decal("darah_lantai_1", (-2, Y + 0.01, 30), (-90, 0, 0), "level_decal_darah", (2.0, 2.0)),
+            decal("darah_lantai_2", (-14, Y + 0.01, 66), (-90, 0, 0), "level_decal_darah", (1.4, 1.4)),
+            decal("beku_dinding_1", (19.78, 2.2, 0.5), (0, -90, 0), "level_decal_beku", (3, 3)),
+            decal("beku_dinding_2", (-33.78, 2.5, 1), (0, 90, 0), "level_decal_beku", (3, 3)),
+            decal("beku_dinding_3", (-4, 2.5, -4.78), (0, 0, 0), "level_decal_beku", (3, 3))]
+    return out
 
 
 # ---- the inner layout of the big freezer (hidden in the last chapter) ---------------
@@ -179,7 +240,7 @@ def isi_freezer_room():
             scale=(0.05, 0.55, 0.05)),
         # Ice 1 with fuse 1 at the far end.
         obj("batu_es_1", use="batu_es", pos=(-4.7, Y + 0.75, 92.2), scale=(1.6, 1.5, 1.6),
-            kids=[obj("bekuan_es_1", comps=[mesh("box", "level_es")])]),
+            kids=[obj("bekuan_es_1", comps=[mesh("box", "level_es")]), steam()]),
         fuse("skeringnya_di_tanah_1", (-4.7, Y + 0.35, 92.2), "level_lampu_skering_nyala_1"),
         # Ice 2 holds the toolbox with fuse 2, in the side bay.
         obj("meja_ceruk", use="meja", pos=(-12.5, Y, 37.65), rot=(0, 90, 0)),
@@ -187,14 +248,16 @@ def isi_freezer_room():
             comps=[mesh("box", "level_toolbox"), box_collider(), comp("Outline", width=0)]),
         fuse("skeringnya_di_tanah_2", (-12.5, Y + 1.05, 37.65), "level_lampu_skering_nyala_2"),
         obj("batu_es_2", use="batu_es", pos=(-12.5, Y + 1.35, 37.65), scale=(1.4, 1.0, 1.2),
-            kids=[obj("bekuan_es_2", comps=[mesh("box", "level_es")])]),
+            kids=[obj("bekuan_es_2", comps=[mesh("box", "level_es")]), steam()]),
         # Ice 3 seals the secret-room door.
         obj("batu_es_3", use="batu_es", pos=(-21.2, Y + 1.3, 36), scale=(1.2, 2.6, 2.3),
-            kids=[obj("bekuan_es_3", comps=[mesh("box", "level_es")])]),
+            kids=[obj("bekuan_es_3", comps=[mesh("box", "level_es")]), steam()]),
         # Secret room: the book and fuse 3 on tables.
         obj("meja_buku", use="meja", pos=(-31.5, Y, 40), rot=(0, 90, 0)),
+        # The cult's book (its model, half as large again, lying on the table top).
         obj("buku", pos=(-31.5, Y + 0.95, 40), rot=(0, 20, 0), scale=(0.35, 0.07, 0.45), tag="pintu",
-            comps=[mesh("box", "level_buku"), box_collider(), comp("Outline", width=0)]),
+            comps=[box_collider(), comp("Outline", width=0)],
+            kids=[model("rupa_buku", "buku", pos=(0, -0.05 / 0.07, 0), scale=(1.5 / 0.35, 1.5 / 0.07, 1.5 / 0.45))]),
         obj("meja_sekering", use="meja", pos=(-31.5, Y, 34.5), rot=(0, 90, 0)),
         # Not frozen: behind the locked door it can be taken at once.
         fuse("skeringnya_di_tanah_3", (-31.5, Y + 0.98, 34.5), "level_lampu_skering_nyala_3", tag="sekering"),

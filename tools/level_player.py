@@ -75,6 +75,9 @@ def player(desktop):
         audio("audio_suara_pintu_freezer", "pintu_freezer", spatial=False),
         audio("audio_player", "player_teriak", spatial=False),
         audio("audio_player_2", "efek_darah", spatial=False),
+        # His own body: quiet until the monster frightens him.
+        audio("audio_detak_jantung", "detak_jantung", loop=True, spatial=False, volume=0),
+        audio("audio_napas_player", "napas_player", loop=True, spatial=False, volume=0),
     ]
     sounds[0]["components"][0]["enabled"] = False
     comps = [comp("CharacterController", radius=0.35, height=1.8, center=[0, 0.9, 0], step_offset=0.35)]
@@ -89,7 +92,10 @@ def player(desktop):
         comps += [comp("CharacterControl", walkingSpeed=4, runningSpeed=6, gravity=20, lookSpeed=0.12, lookXLimit=70,
                        playerCamera="main_camera", sc_JoyStick="joystick"),
                   comp("MobileInput", joyStick="joystick", TouchField="TouchField")]
-    comps += [comp("sc_aksi_player" + s), comp("sc_player_sentuh_cube" + s), comp("sc_camera")]
+    comps += [comp("sc_aksi_player" + s), comp("sc_player_sentuh_cube" + s), comp("sc_camera"),
+              comp("Heartbeat", monster="monster_baru", heart="audio_detak_jantung", breath="audio_napas_player"),
+              comp("FloorSteps", source="audio_suara_langkah", floors=["level_lantai_beton", "level_lantai_freezer"],
+                   clips=["langkah", "langkah_es"])]
     # Desktop: the virtual camera follows this root (its local pitch) 0.3 above it.
     root = [obj("PlayerCameraRoot", pos=(0, 1.35, 0))] if desktop else []
     return obj("Player", pos=(x, Y, z), rot=(0, yaw, 0), tag="Player", layer=LAYER_IGNORE_RAY, comps=comps,

@@ -1,7 +1,7 @@
 """The story's objects in the level: doors, the fuse box, the warehouse
 furniture, trigger volumes, fog, markers and the cameras of the endings."""
-from level_build import (FLOOR_Y, LAYER_DEFAULT, audio, box_collider, comp, light, marker, mesh, obj,
-                         solid, volume)
+from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, light, marker, mesh,
+                         model, obj, solid, volume)
 
 Y = FLOOR_Y
 
@@ -82,9 +82,13 @@ def fuse_box():
 def warehouse():
     return [
         obj("meja_tv", use="meja", pos=(6, Y, -17.2)),
+        # The old set on the table, its crate under the table top; the collider
+        # is the set's box, the static picture lies on its screen.
         obj("televisi", pos=(6, Y + 1.15, -17.2), scale=(1.0, 0.7, 0.5),
-            comps=[mesh("box", "level_besi"), box_collider()],
-            kids=[obj("layar_tv", pos=(0, 0, 0.52), rot=(0, 180, 0), scale=(0.85, 0.8, 1), comps=[mesh("quad", "level_layar_tv")]),
+            comps=[box_collider()],
+            kids=[model("rupa_tv", "televisi", pos=(0, -0.85 / 0.7, 0), scale=(1, 1 / 0.7, 2)),
+                  obj("layar_tv", pos=(0.03, 0.014, 0.53), rot=(0, 180, 0), scale=(0.46, 0.34 / 0.7, 1),
+                      comps=[mesh("quad", "level_layar_tv")]),
                   light("cahaya_tv", (0, 0, 1.5), (0.6, 0.75, 1.0, 1), 0.8, 6),
                   audio("audio_suara_televisi", "televisi", loop=True, play=True, volume=0.6, min_d=1.5, max_d=12)]),
         # The building itself: tube lights buzzing and the roof ticking, all over the warehouse.
@@ -123,6 +127,13 @@ def volumes():
         volume("Cube_pemuncul_linggis_di_tanah", (-8, Y + 1.5, 2.5), (7, 3, 6)),
         # The first noise, across the way back from the fuse box.
         volume("Cube_pemuncul_monster", (-2, Y + 1.5, 8.5), (26, 3, 2)),
+        # As that first noise sounds, a glimpse of it running across the aisle ahead.
+        obj("sosok_sekilas", pos=(1, Y, 21.5), rot=(0, -90, 0), active=False, layer=LAYER_IGNORE_RAY,
+            comps=[comp("ModelInstance", model="monster"), comp("Animator", controller="level_sosok")]),
+        obj("pengatur_sekilas", comps=[comp("Glimpse", cue="Cube_pemuncul_monster", figure="sosok_sekilas",
+                                            stinger="pengatur_sekilas", travel=[-10, 0, 0], seconds=1.6),
+                                       comp("AudioSource", clip="stinger_monster", volume=0.8, play_on_awake=False,
+                                            spatial=False)]),
         # Baits on the paths the player must take.
         obj("cube2x_pemancing_monster", kids=[
             volume("cube2x_pemancing_1", (-4.5, Y + 1.5, 77), (8, 3, 2)),

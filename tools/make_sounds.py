@@ -1149,6 +1149,7 @@ SOUNDS = {
     "efek_darah": (blood_splat, -2, False),
     "pintu": (factory_door, -3, False),
     "langkah": (lambda: step_loop(20, 0.5, 4), -4, True),
+    "langkah_es": (lambda: step_loop(24, 0.5, 4, surface="es", wet=0.3), -4, True),
     # loops set on audio sources
     "lari": (lambda: step_loop(21, 0.34, 4, hard=1.25), -3, True),
     "langkah_teman": (lambda: step_loop(22, 0.55, 4, wet=0.25), -4, True),

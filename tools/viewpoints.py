@@ -2,7 +2,7 @@
 """Screenshots of the game from fixed, named viewpoints, so the same views can
 be compared across changes.
 
-  python3 tools/viewpoints.py [OUT_DIR] [--views FILE] [--only NAME,...]
+  python3 tools/viewpoints.py [OUT_DIR] [--views FILE] [--only NAME,...] [--assets DIR]
 
 Each view in tools/viewpoints.json ({"name", "at": [x, y, z], "yaw"}) puts the
 player there with the input script's `teleport` and writes OUT_DIR/<name>.png
@@ -26,19 +26,28 @@ def main(argv):
     args = [a for a in argv if not a.startswith("--")]
     views_file = os.path.join(ROOT, "tools", "viewpoints.json")
     only = None
+    assets = None
     for i, a in enumerate(argv):
+        if a in ("--views", "--only", "--assets") and i + 1 < len(argv):
+            args = [x for x in args if x != argv[i + 1]]
         if a == "--views" and i + 1 < len(argv):
             views_file = argv[i + 1]
-            args = [x for x in args if x != argv[i + 1]]
         if a == "--only" and i + 1 < len(argv):
             only = set(argv[i + 1].split(","))
-            args = [x for x in args if x != argv[i + 1]]
+        if a == "--assets" and i + 1 < len(argv):
+            assets = argv[i + 1]
     out_dir = os.path.abspath(args[0] if args else "viewpoints")
     with open(views_file) as f:
         spec = json.load(f)
     views = [v for v in spec["views"] if only is None or v["name"] in only]
     if not views:
         sys.exit("viewpoints: no views to take")
+    return take(views, out_dir, spec.get("scene", "scene_gamePC"), assets)
+
+
+def take(views, out_dir, scene, assets=None):
+    """One windowed run that writes OUT_DIR/<name>.png for each view; `assets`
+    points the game at another asset folder (a staged copy)."""
     os.makedirs(out_dir, exist_ok=True)
     lines, shots = [], []
     for i, v in enumerate(views):
@@ -48,8 +57,10 @@ def main(argv):
         shots += ["--screenshot", f"{os.path.join(out_dir, v['name'] + '.png')}@{t + SETTLE:.2f}"]
     with tempfile.NamedTemporaryFile("w", suffix=".script", delete=False) as script:
         script.write("# written by tools/viewpoints.py\n" + "\n".join(lines) + "\n")
-    cmd = [EXE, "--edition", "desktop", "--scene", spec.get("scene", "scene_gamePC"), "--memory-store",
+    cmd = [EXE, "--edition", "desktop", "--scene", scene, "--memory-store",
            "--script", script.name, "--max-seconds", f"{FIRST + STEP * len(views) + 0.5:.2f}"] + shots
+    if assets:
+        cmd += ["--assets", assets]
     if not os.environ.get("DISPLAY") and shutil.which("xvfb-run"):
         cmd = ["xvfb-run", "-a", "-s", "-screen 0 1280x720x24"] + cmd
     try:

@@ -6,6 +6,8 @@
 #include "player/FirstPersonInput.h"
 #include "player/FixedTouchField.h"
 #include "player/MobileInput.h"
+#include "player/floor_steps.h"
+#include "player/heartbeat.h"
 #include "player/motor/CameraFollow.h"
 #include "player/motor/Character.h"
 #include "player/motor/PlayerController.h"
@@ -34,6 +36,8 @@ void register_player_components(engine::ComponentRegistry& r) {
   r.add<sc_gerakan_jatuh_player>("sc_gerakan_jatuh_player_PC", [](sc_gerakan_jatuh_player& c) { c.desktop = true; });
   r.add<FirstPersonController>("FirstPersonController");
   r.add<FirstPersonInput>("FirstPersonInput");
+  r.add<Heartbeat>("Heartbeat");
+  r.add<FloorSteps>("FloorSteps");
   r.add<Tellomark::Shared::Character>("Tellomark.Shared.Character");
   r.add<Tellomark::Character>("Tellomark.Character");
   r.add<Tellomark::PlayerController>("PlayerController");

@@ -2,8 +2,8 @@
 human figure (1.75 m, rigid pieces on 16 bones, a face picture on the head's
 front). Material slot 0 is the clothes, slot 1 the face.
 
-  temen      co-worker: blue work uniform with a name patch, cap; clips idle, walk, talk
-  agen       the agent: black suit, white shirt, dark glasses; clips idle, walk, talk
+  temen      co-worker: blue work uniform with a name patch, cap; clips idle, walk, talk, sit
+  agen       the agent: black suit, white shirt, dark glasses; clips idle, walk, talk, flash
   mayat_1-5  corpses frozen in the poses they died in (no rig: one still mesh
              each, frosted skin and torn, stained shirts)
 
@@ -143,10 +143,26 @@ def talk(p):
             "upper_arm.L": (-10, 0, 6), "forearm.L": (-20 + 10 * s, 0, 0)}
 
 
-def animate(fig):
+def sit(p):
+    """On a chair whose seat is at 0.49 m, hands in the lap, slumped a little."""
+    s = math.sin(2 * math.pi * p)
+    return {"hips": ("loc", (0, -0.36, 0)), "thigh.L": (-90, 0, 4), "thigh.R": (-90, 0, -4),
+            "shin.L": (88, 0, 0), "shin.R": (88, 0, 0), "spine": (8 + s, 0, 0), "head": (6, 0, 0),
+            "upper_arm.L": (-35, 0, 6), "upper_arm.R": (-35, 0, -6), "forearm.L": (-45, 0, 0), "forearm.R": (-45, 0, 0)}
+
+
+def flash(p):
+    """The right arm held out at the player's face, the device in the hand."""
+    return {"upper_arm.R": (-85 * min(1.0, p * 3), 0, -6), "forearm.R": (-8, 0, 0), "chest": (0, -6, 0),
+            "upper_arm.L": (0, 0, 4), "forearm.L": (-8, 0, 0)}
+
+
+def animate(fig, extra=()):
     fig.clip("idle", 3.0, kit.cycle(3.0, 12, idle))
     fig.clip("walk", 1.1, kit.cycle(1.1, 8, walk))
     fig.clip("talk", 2.4, kit.cycle(2.4, 12, talk))
+    for name, pose_at in extra:
+        fig.clip(name, 1.5, {round(1.5 * i / 6, 4): pose_at(i / 6) for i in range(7)})
 
 
 # Frozen poses (degrees per bone).
@@ -194,12 +210,13 @@ for name in kit.only(["temen", "agen"] + sorted(CORPSES)):
     if name == "temen":
         fig = human("temen", cloth_picture(21, (0.16, 0.27, 0.45), patch=(0.85, 0.82, 0.70)), (0.14, 0.20, 0.33),
                     face_picture(22, SKIN), SKIN, hat=(0.14, 0.22, 0.40))
-        animate(fig)
+        fig.body.name = "badan_model"  # the scene's object is already called temen
+        animate(fig, [("sit", sit)])
         kit.export("temen")
     elif name == "agen":
         fig = human("agen", cloth_picture(31, (0.05, 0.05, 0.06), tie=(0.05, 0.05, 0.06)), (0.05, 0.05, 0.06),
                     face_picture(32, (0.74, 0.58, 0.46), glasses=True), (0.74, 0.58, 0.46))
-        animate(fig)
+        animate(fig, [("flash", flash)])
         kit.export("agen")
     else:
         n = int(name[-1])

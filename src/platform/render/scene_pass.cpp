@@ -285,10 +285,14 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
 
   if (any_outline) {
     // A hull pushed out by the width in pixels, kept only outside the object.
-    GlProgram& p = cache_.builtin("outline");
-    p.use();
-    p.set("u_view_proj", view.projection * view.view);
-    p.set("u_viewport", view.size);
+    GlProgram& rigid = cache_.builtin("outline");
+    auto begin_hull = [&](GlProgram& p) {
+      p.use();
+      p.set("u_view_proj", view.projection * view.view);
+      p.set("u_viewport", view.size);
+    };
+    begin_hull(rigid);
+    const GlProgram* hull = &rigid;
     glStencilMask(0x00);
     glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
     glDepthMask(GL_FALSE);
@@ -298,6 +302,15 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
         if (!it.outline) continue;
         const GpuMesh* g = cache_.mesh(*it.mesh);
         if (!g) continue;
+        // A skinned mesh's hull follows its pose, not the bind pose.
+        const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(it.renderer);
+        GlProgram* posed = skinned ? skinned_.outline_program(*skinned, *g) : nullptr;
+        GlProgram& p = posed ? *posed : rigid;
+        if (&p != hull) {
+          begin_hull(p);
+          hull = &p;
+        }
+        if (posed) skinned_.set_joints(p, *skinned);
         p.set("u_model", it.model);
         p.set("u_width", it.outline->width * view.pixel_scale);
         p.set("u_color", it.outline->color);

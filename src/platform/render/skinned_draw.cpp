@@ -43,25 +43,35 @@ bool SkinnedDraw::bind_attributes(const SkinnedMeshRenderer& renderer, const Gpu
   return true;
 }
 
+std::unique_ptr<GlProgram> SkinnedDraw::build(const std::string& vertex_file, const Shader& fragment) {
+  const std::string vertex_path = engine_.assets().root() + "/shaders/" + vertex_file;
+  try {
+    std::ifstream in(vertex_path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot open " + vertex_path);
+    std::stringstream vertex;
+    vertex << in.rdbuf();
+    return std::make_unique<GlProgram>(vertex.str(), fragment.fragment_source, vertex_path + " + " + fragment.path);
+  } catch (const std::exception& e) {
+    engine_.log(std::string("skinned shader failed to build, drawing the bind pose instead: ") + e.what());
+  }
+  return nullptr;
+}
+
 GlProgram* SkinnedDraw::program(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu, const Shader* shader) {
   if (!bind_attributes(renderer, gpu)) return nullptr;
   auto it = programs_.find(shader);
-  if (it == programs_.end()) {
-    const std::string vertex_path = engine_.assets().root() + "/shaders/lit_skinned.vert";
-    const Shader& fragment = shader ? *shader : engine_.assets().get<Shader>("lit");
-    std::unique_ptr<GlProgram> built;
-    try {
-      std::ifstream in(vertex_path, std::ios::binary);
-      if (!in) throw std::runtime_error("cannot open " + vertex_path);
-      std::stringstream vertex;
-      vertex << in.rdbuf();
-      built = std::make_unique<GlProgram>(vertex.str(), fragment.fragment_source, vertex_path + " + " + fragment.path);
-    } catch (const std::exception& e) {
-      engine_.log(std::string("skinned shader failed to build, drawing the bind pose instead: ") + e.what());
-    }
-    it = programs_.emplace(shader, std::move(built)).first;
-  }
+  if (it == programs_.end())
+    it = programs_.emplace(shader, build("lit_skinned.vert", shader ? *shader : engine_.assets().get<Shader>("lit"))).first;
   return it->second.get();
+}
+
+GlProgram* SkinnedDraw::outline_program(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu) {
+  if (!bind_attributes(renderer, gpu)) return nullptr;
+  if (!outline_tried_) {
+    outline_tried_ = true;
+    outline_ = build("outline_skinned.vert", engine_.assets().get<Shader>("outline"));
+  }
+  return outline_.get();
 }
 
 void SkinnedDraw::set_joints(const GlProgram& program, const SkinnedMeshRenderer& renderer) {

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -28,6 +29,8 @@ class SkinnedDraw {
 
   // Null when the renderer's mesh is not skinned or the program does not build.
   GlProgram* program(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu, const Shader* shader);
+  // The outline hull of the posed mesh (outline_skinned.vert), or null as above.
+  GlProgram* outline_program(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu);
   // Sets u_joints on `program` for this renderer.
   void set_joints(const GlProgram& program, const SkinnedMeshRenderer& renderer);
 
@@ -37,10 +40,14 @@ class SkinnedDraw {
     uint32_t version = 0;
   };
   bool bind_attributes(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu);
+  // Pairs shaders/<vertex_file> with a fragment stage; null (and a log line) when it does not build.
+  std::unique_ptr<GlProgram> build(const std::string& vertex_file, const Shader& fragment);
 
   Engine& engine_;
   std::map<uint64_t, Attributes> attributes_;  // by mesh id
   std::map<const Shader*, std::unique_ptr<GlProgram>> programs_;
+  std::unique_ptr<GlProgram> outline_;
+  bool outline_tried_ = false;
   std::vector<Mat4> joints_;
 };
 

@@ -1,0 +1,37 @@
+// Footsteps that sound like the floor underfoot: looks straight down from the
+// player, and when the floor's first material is one of `floors` puts the
+// matching clip of `clips` on the step source (concrete in the warehouse,
+// frost in the freezer, metal on grates), keeping whether it plays. The
+// controllers still decide when the steps sound and how fast.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/forward.h"
+
+namespace game {
+
+class FloorSteps : public engine::Component {
+ public:
+  engine::AudioSource* source = nullptr;
+  std::vector<engine::Material*> floors;
+  std::vector<engine::AudioClip*> clips;  // one per floor
+  float reach = 2.f;                      // metres below the object's origin + 0.5
+
+  void update() override;
+
+  template <class Table>
+  static void describe(Table& t) {
+    t.field("source", &FloorSteps::source);
+    t.field("floors", &FloorSteps::floors);
+    t.field("clips", &FloorSteps::clips);
+    t.field("reach", &FloorSteps::reach);
+  }
+
+ private:
+  // The clip for the floor below, or null over an unknown floor or none.
+  engine::AudioClip* clip_below();
+};
+
+}  // namespace game
