@@ -3,6 +3,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
 #include "platform/core/time.h"
+#include "platform/core/type_registry.h"
 
 namespace game {
 
@@ -33,6 +34,14 @@ void Glimpse::update() {
     if (stinger) stinger->play();
   }
   cue_was_on_ = on;
+}
+
+void Glimpse::describe(engine::TypeBuilder<Glimpse>& t) {
+  t.field("cue", &Glimpse::cue);
+  t.field("figure", &Glimpse::figure);
+  t.field("stinger", &Glimpse::stinger);
+  t.field("travel", &Glimpse::travel);
+  t.field("seconds", &Glimpse::seconds);
 }
 
 }  // namespace game

@@ -22,14 +22,7 @@ class Glimpse : public engine::Component {
   void update() override;
   bool seen() const { return done_; }
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("cue", &Glimpse::cue);
-    t.field("figure", &Glimpse::figure);
-    t.field("stinger", &Glimpse::stinger);
-    t.field("travel", &Glimpse::travel);
-    t.field("seconds", &Glimpse::seconds);
-  }
+  static void describe(engine::TypeBuilder<Glimpse>& t);
 
  private:
   bool cue_was_on_ = false;  // seen on in an earlier frame

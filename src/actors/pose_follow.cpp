@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 #include "platform/physics/rigidbody.h"
 
 namespace game {
@@ -36,6 +37,12 @@ void PoseFollow::late_update() {
     follow.set_position(lead.position() + lead.rotation() * hold.position);
     follow.set_rotation(lead.rotation() * hold.rotation);
   }
+}
+
+void PoseFollow::describe(engine::TypeBuilder<PoseFollow>& t) {
+  t.field("followers", &PoseFollow::followers);
+  t.field("leaders", &PoseFollow::leaders);
+  t.field("only_while_falling", &PoseFollow::only_while_falling);
 }
 
 }  // namespace game

@@ -22,12 +22,7 @@ class PoseFollow : public engine::Component {
 
   void late_update() override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("followers", &PoseFollow::followers);
-    t.field("leaders", &PoseFollow::leaders);
-    t.field("only_while_falling", &PoseFollow::only_while_falling);
-  }
+  static void describe(engine::TypeBuilder<PoseFollow>& t);
 
  private:
   struct Hold {

@@ -4,6 +4,7 @@
 
 #include "dialogue/sc_dialog.h"
 #include "platform/anim/animator.h"
+#include "platform/core/type_registry.h"
 
 namespace game {
 
@@ -14,6 +15,13 @@ void TalkWhileSpeaking::update() {
   if (speaking == shown_) return;
   shown_ = speaking;
   animator->set_int(parameter, speaking);
+}
+
+void TalkWhileSpeaking::describe(engine::TypeBuilder<TalkWhileSpeaking>& t) {
+  t.field("dialog", &TalkWhileSpeaking::dialog);
+  t.field("animator", &TalkWhileSpeaking::animator);
+  t.field("speakers", &TalkWhileSpeaking::speakers);
+  t.field("parameter", &TalkWhileSpeaking::parameter);
 }
 
 }  // namespace game

@@ -22,13 +22,7 @@ class TalkWhileSpeaking : public engine::Component {
 
   void update() override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("dialog", &TalkWhileSpeaking::dialog);
-    t.field("animator", &TalkWhileSpeaking::animator);
-    t.field("speakers", &TalkWhileSpeaking::speakers);
-    t.field("parameter", &TalkWhileSpeaking::parameter);
-  }
+  static void describe(engine::TypeBuilder<TalkWhileSpeaking>& t);
 
  private:
   int shown_ = -1;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace game {
@@ -41,6 +44,13 @@ void FloorSteps::update() {
   const bool playing = source->is_playing();
   source->clip = clip;
   if (playing) source->play();
+}
+
+void FloorSteps::describe(engine::TypeBuilder<FloorSteps>& t) {
+  t.field("source", &FloorSteps::source);
+  t.field("floors", &FloorSteps::floors);
+  t.field("clips", &FloorSteps::clips);
+  t.field("reach", &FloorSteps::reach);
 }
 
 }  // namespace game

@@ -21,13 +21,7 @@ class FloorSteps : public engine::Component {
 
   void update() override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("source", &FloorSteps::source);
-    t.field("floors", &FloorSteps::floors);
-    t.field("clips", &FloorSteps::clips);
-    t.field("reach", &FloorSteps::reach);
-  }
+  static void describe(engine::TypeBuilder<FloorSteps>& t);
 
  private:
   // The clip for the floor below, or null over an unknown floor or none.

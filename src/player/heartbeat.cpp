@@ -6,6 +6,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/core/object.h"
 #include "platform/core/time.h"
+#include "platform/core/type_registry.h"
 
 namespace game {
 
@@ -43,6 +44,16 @@ void Heartbeat::update() {
   // 70 beats a minute at rest up to about 130; the breath quickens less.
   follow(heart, 0.7f * heard, 0.88f + 0.75f * heard);
   follow(breath, 0.8f * heard, 0.9f + 0.3f * heard);
+}
+
+void Heartbeat::describe(engine::TypeBuilder<Heartbeat>& t) {
+  t.field("monster", &Heartbeat::monster);
+  t.field("heart", &Heartbeat::heart);
+  t.field("breath", &Heartbeat::breath);
+  t.field("near", &Heartbeat::near);
+  t.field("far", &Heartbeat::far);
+  t.field("rise", &Heartbeat::rise);
+  t.field("fall", &Heartbeat::fall);
 }
 
 }  // namespace game

@@ -28,16 +28,7 @@ class Heartbeat : public engine::Component {
   void update() override;
   float level() const { return level_; }
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("monster", &Heartbeat::monster);
-    t.field("heart", &Heartbeat::heart);
-    t.field("breath", &Heartbeat::breath);
-    t.field("near", &Heartbeat::near);
-    t.field("far", &Heartbeat::far);
-    t.field("rise", &Heartbeat::rise);
-    t.field("fall", &Heartbeat::fall);
-  }
+  static void describe(engine::TypeBuilder<Heartbeat>& t);
 
  private:
   float level_ = 0.f;
