@@ -29,12 +29,13 @@ def steam():
                      ([0.85, 0.92, 1.0, 0.18], [0.85, 0.92, 1.0, 0.0]), max_particles=20)
 
 
-def freezer_lamp(flickers):
+def freezer_lamp(flicker_seed=None):
     """A cold tube lamp on two cables lighting its stretch of the hall (no shadows:
-    the warehouse's cage lamps are the ones that cast them)."""
+    the warehouse's cage lamps are the ones that cast them). With a seed it
+    stutters, each failing tube in its own rhythm."""
     light_comps = [comp("Light", color=[0.6, 0.76, 1.0, 1], intensity=0.85, range=13)]
-    if flickers:
-        light_comps.append(comp("LightFlicker", amount=0.7, speed=6))
+    if flicker_seed is not None:
+        light_comps.append(comp("LightFlicker", amount=0.7, speed=6, seed=flicker_seed))
     return {"children": [
         obj("kap", pos=(0, 0.05, 0), scale=(1.4, 0.08, 0.3), comps=[mesh("box", "level_besi")]),
         obj("tabung", scale=(1.2, 0.06, 0.12), comps=[mesh("box", "level_lampu_freezer")]),
@@ -69,8 +70,7 @@ def templates():
                 "Light", light_type=2, spot_angle=150, color=[1.0, 0.74, 0.45, 1], intensity=0.9, range=11,
                 shadows=True)]),
             dust((0, -2.2, 0))]},
-        "lampu_freezer": freezer_lamp(False),
-        "lampu_freezer_rusak": freezer_lamp(True),
+        "lampu_freezer": freezer_lamp(),
         # A frozen body, searched through its collider; each corpse adds its own
         # model (tools/models/people.py) as the child "rupa".
         "mayat": {"tag": "mayat",
@@ -126,8 +126,11 @@ def shell():
              (4, 44), (-10, 54), (10, 56), (-17, 70), (2, 68), (14, 78), (-10, 82), (-4, 90), (10, 90)]
     for i, (x, z) in enumerate(lamps):
         # Every fourth tube has a failing starter and stutters.
-        objs.append(obj(f"lampu_freezer_{i + 1}", use="lampu_freezer_rusak" if i % 4 == 1 else "lampu_freezer",
-                        pos=(x, 5.85, z)))
+        name, pos = f"lampu_freezer_{i + 1}", (x, 5.85, z)
+        if i % 4 == 1:
+            objs.append(obj(name, pos=pos, kids=freezer_lamp(flicker_seed=101 + i)["children"]))
+        else:
+            objs.append(obj(name, use="lampu_freezer", pos=pos))
     objs += dressing()
     objs.append(obj("pengaturan_render", comps=[comp(
         "SceneRenderSettings", fog=False, fog_color=[0.24, 0.28, 0.33, 1], fog_mode=1, fog_density=0.055,

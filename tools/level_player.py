@@ -2,7 +2,8 @@
 the catcher boxes the monster's cone looks for, the death-fall volumes, the
 player's sounds and the game's controllers (sc_dialog and sc_isi_buku live on
 their own objects)."""
-from level_build import (FLOOR_Y, LAYER_IGNORE_RAY, LAYER_TARGET, audio, box_collider, comp, light, mesh, obj)
+from level_build import (FLOOR_Y, LAYER_IGNORE_RAY, LAYER_TARGET, audio, box_collider, comp, light, mesh, obj,
+                         particles)
 from level_story import CHECKPOINTS
 
 Y = FLOOR_Y
@@ -39,6 +40,14 @@ def camera_effects():
     ]
 
 
+def breath_vapour():
+    """His breath, a little below and ahead of the eyes; ColdBreath lets it puff in the freezer."""
+    vapour = particles("uap_napas", (0, -0.12, 0.3), 1, (0.03, 0.03, 0.03), 28, (1.2, 1.8), (0.12, 0.3), -0.03,
+                       (0.05, 0.4), ([0.9, 0.95, 1.0, 0.16], [0.9, 0.95, 1.0, 0.0]), seed=7, max_particles=60)
+    vapour["components"][0]["play_on_awake"] = False
+    return vapour
+
+
 def player(desktop):
     x, z, yaw = CHECKPOINTS[0]
     s = "_PC" if desktop else ""
@@ -50,7 +59,8 @@ def player(desktop):
                kids=[obj("tangan", pos=(0.35, -0.75, 0.5), comps=[comp("Animator", controller="hand")], kids=hand_items()),
                      obj("bergetar", comps=[comp("ImpulseSource", amplitude=0.12, frequency=16, duration=0.9)]),
                      obj("efek_getar", comps=[comp("ImpulseSource", amplitude=0.08, frequency=12, duration=1.4)]),
-                     obj("efek_geter_ditendang", comps=[comp("ImpulseSource", amplitude=0.15, frequency=18, duration=0.6)])])
+                     obj("efek_geter_ditendang", comps=[comp("ImpulseSource", amplitude=0.15, frequency=18, duration=0.6)]),
+                     breath_vapour()])
     rig = obj("camera_player", comps=[comp("Animator", controller="level_player_jatuh", enabled=False)], kids=[view])
     # Each catcher encloses the eyes of its stance (a ray that starts inside a
     # volume does not meet it), so the pointer's ray never stops on the player himself.
@@ -93,6 +103,7 @@ def player(desktop):
                        playerCamera="main_camera", sc_JoyStick="joystick"),
                   comp("MobileInput", joyStick="joystick", TouchField="TouchField")]
     comps += [comp("sc_aksi_player" + s), comp("sc_player_sentuh_cube" + s), comp("sc_camera"),
+              comp("ColdBreath", cold="efek_kabut", vapour="uap_napas"),
               comp("Heartbeat", monster="monster_baru", heart="audio_detak_jantung", breath="audio_napas_player"),
               comp("FloorSteps", source="audio_suara_langkah", floors=["level_lantai_beton", "level_lantai_freezer"],
                    clips=["langkah", "langkah_es"])]

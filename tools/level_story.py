@@ -1,6 +1,6 @@
 """The story's objects in the level: doors, the fuse box, the warehouse
 furniture, trigger volumes, fog, markers and the cameras of the endings."""
-from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, light, marker, mesh,
+from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, light, marker, mesh, particles,
                          model, obj, solid, volume)
 
 Y = FLOOR_Y
@@ -115,8 +115,8 @@ def volumes():
         volume("Cube_pemuncul_fog", (0, Y + 1.5, -3.7), (3.2, 3, 1.0), tag="kabut", layer=LAYER_DEFAULT),
         volume("Cube_penghilang_fog", (0, Y + 1.5, -6.5), (3.2, 3, 1.0), tag="kabut", layer=LAYER_DEFAULT),
         # Cold mist hanging in the doorway until the player has gone in.
-        obj("Cube_penutup_awal", pos=(0, Y + 1.5, -4.3), scale=(3.1, 3, 0.05), comps=[mesh("box", "level_kabut_tebal")]),
-        obj("kabut_depan_freezer", pos=(0, Y + 0.6, -6.8), scale=(4, 1.2, 2.5), comps=[mesh("box", "level_kabut")]),
+        mist("Cube_penutup_awal", (0, Y + 1.5, -4.3), (3.1, 2.6, 0.3), 0.3, 1.3, seed=11),
+        mist("kabut_depan_freezer", (0, Y + 0.6, -6.8), (4, 0.8, 2.5), 0.1, 1.6, seed=12),
         volume("Cube_penutup_pintu_freezer", (0, Y + 1.5, -1.2), (3.2, 3, 1.2)),
         volume("Cube_penutup_pintu_freezer_luar", (0, Y + 1.5, -9.0), (5, 3, 1.2)),
         volume("Cube_penghalang_monster_keluar", (0, Y + 1.5, -4.0), (3.2, 3, 0.6)),
@@ -149,11 +149,20 @@ def volumes():
 
 def fog_effects():
     """Mist near the floor (efek_kabut) and the smoke by the door (efek_asep_kabut)."""
-    mist = [obj(f"kabut_lantai_{i + 1}", pos=(x, Y + 0.35, z), scale=(14, 0.7, 14), comps=[mesh("box", "level_kabut")])
-            for i, (x, z) in enumerate([(-6, 4), (8, 20), (-12, 30), (6, 44), (-8, 60), (8, 72), (-6, 86)])]
-    smoke = [obj(f"asap_{i + 1}", pos=(x, Y + 0.8, z), scale=(3.5, 1.6, 3.0), comps=[mesh("sphere", "level_kabut_tipis")])
+    floor = [mist(f"kabut_lantai_{i + 1}", (x, Y + 0.3, z), (14, 0.4, 14), 0.07, 2.4, seed=20 + i)
+             for i, (x, z) in enumerate([(-6, 4), (8, 20), (-12, 30), (6, 44), (-8, 60), (8, 72), (-6, 86)])]
+    smoke = [mist(f"asap_{i + 1}", (x, Y + 0.8, z), (3.5, 1.2, 3.0), 0.06, 1.4, seed=30 + i)
              for i, (x, z) in enumerate([(-1, -3), (1.2, -2.2), (0, -1)])]
-    return [obj("efek_kabut", kids=mist), obj("efek_asep_kabut", kids=smoke)]
+    return [obj("efek_kabut", kids=floor), obj("efek_asep_kabut", kids=smoke)]
+
+
+def mist(name, pos, size, alpha, puff, seed):
+    """Slow soft puffs filling a box of air: fog that fades into the floor and
+    walls it touches instead of a pale shape with edges."""
+    count = max(6, round(size[0] * size[2] / (puff * puff) * 1.5))
+    lifetime = (6.0, 9.0)
+    return particles(name, pos, 2, size, count / lifetime[0], lifetime, (0.01, 0.06), 0.0, (puff, puff * 1.4),
+                     ([0.78, 0.85, 0.92, alpha], [0.78, 0.85, 0.92, 0.0]), seed=seed, max_particles=count + 4)
 
 
 def markers():

@@ -7,6 +7,7 @@
 #include "player/FixedTouchField.h"
 #include "player/MobileInput.h"
 #include "player/floor_steps.h"
+#include "player/cold_breath.h"
 #include "player/heartbeat.h"
 #include "player/motor/CameraFollow.h"
 #include "player/motor/Character.h"
@@ -37,6 +38,7 @@ void register_player_components(engine::ComponentRegistry& r) {
   r.add<FirstPersonController>("FirstPersonController");
   r.add<FirstPersonInput>("FirstPersonInput");
   r.add<Heartbeat>("Heartbeat");
+  r.add<ColdBreath>("ColdBreath");
   r.add<FloorSteps>("FloorSteps");
   r.add<Tellomark::Shared::Character>("Tellomark.Shared.Character");
   r.add<Tellomark::Character>("Tellomark.Character");

@@ -1,11 +1,13 @@
-// The player's body sounds: the heartbeat and breath that follow the monster,
-// and footsteps that follow the floor underfoot.
+// The player's body: the heartbeat and breath that follow the monster,
+// footsteps that follow the floor underfoot, and his breath showing in the cold.
 #include <memory>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "player/cold_breath.h"
 #include "player/floor_steps.h"
 #include "player/heartbeat.h"
 #include "player_fixture.h"
@@ -76,6 +78,37 @@ TEST_F(BodySounds, HeartRisesWhileHuntedAndSettlesSlowlyAfter) {
   EXPECT_EQ(hb.level(), 0.f);
   EXPECT_FALSE(hb.heart->is_playing());
   EXPECT_FALSE(hb.breath->is_playing());
+}
+
+TEST_F(BodySounds, BreathShowsOnlyWhileTheColdIsOnAndPuffsOncePerBreath) {
+  auto& cold = obj("efek_kabut");
+  cold.set_active(false);
+  auto& vapour = obj("uap_napas").add<engine::ParticleSystem>();
+  vapour.play_on_awake = false;
+  auto& breath = obj("Player").add<game::ColdBreath>();
+  breath.cold = &cold;
+  breath.vapour = &vapour;
+  breath.period = 2.f;
+  breath.exhale = 0.5f;
+  int puffs = 0;
+  bool was = false;
+  auto count = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      frame(1);
+      if (vapour.emitting() && !was) ++puffs;
+      was = vapour.emitting();
+    }
+  };
+  count(60 * 4);
+  EXPECT_EQ(puffs, 0);  // the warehouse is not cold enough to show it
+  cold.set_active(true);  // walked into the freezer
+  count(60 * 6);
+  EXPECT_EQ(puffs, 3);  // one puff per two-second breath
+  cold.set_active(false);
+  count(60 * 1);
+  EXPECT_FALSE(vapour.emitting());
+  count(60 * 4);
+  EXPECT_EQ(puffs, 3);
 }
 
 TEST_F(BodySounds, StepsTakeTheClipOfTheFloorUnderfoot) {
