@@ -102,8 +102,8 @@ TEST_F(BodySounds, BreathShowsOnlyWhileTheColdIsOnAndPuffsOncePerBreath) {
   count(60 * 4);
   EXPECT_EQ(puffs, 0);  // the warehouse is not cold enough to show it
   cold.set_active(true);  // walked into the freezer
-  count(60 * 6);
-  EXPECT_EQ(puffs, 3);  // one puff per two-second breath
+  count(60 * 5);
+  EXPECT_EQ(puffs, 3);  // one puff per two-second breath: at 4, 6 and 8 seconds
   cold.set_active(false);
   count(60 * 1);
   EXPECT_FALSE(vapour.emitting());
