@@ -20,6 +20,7 @@
 #include "platform/render/view_bounds.h"
 
 namespace engine {
+
 namespace {
 
 Vec3 to_linear(Vec3 c) { return glm::pow(glm::max(c, Vec3(0.f)), Vec3(2.2f)); }

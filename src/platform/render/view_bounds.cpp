@@ -14,14 +14,13 @@ Sphere world_sphere(const Mesh& mesh, const Mat4& model) {
 
 Bounds world_box(const Mesh& mesh, const Mat4& model) {
   const Bounds b = mesh.bounds();
-  Bounds out{Vec3(model[3]), Vec3(model[3])};
-  bool first = true;
-  for (int i = 0; i < 8; ++i) {
+  const Vec3 first = Vec3(model * Vec4(b.min, 1.f));
+  Bounds out{first, first};
+  for (int i = 1; i < 8; ++i) {
     const Vec3 corner((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z);
     const Vec3 w = Vec3(model * Vec4(corner, 1.f));
-    out.min = first ? w : glm::min(out.min, w);
-    out.max = first ? w : glm::max(out.max, w);
-    first = false;
+    out.min = glm::min(out.min, w);
+    out.max = glm::max(out.max, w);
   }
   return out;
 }
