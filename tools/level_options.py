@@ -39,7 +39,7 @@ KEYS = [("forward", "MOVE FORWARD", "MAJU"), ("back", "MOVE BACK", "MUNDUR"), ("
         ("choice_no", "CHOICE: HIT HIM", "PILIHAN: PUKUL DIA")]
 
 DIM = [1, 1, 1, 0.25]
-ROW_TOP, ROW_GAP = 215, 78
+ROW_TOP, ROW_GAP = 215, 74
 
 
 def small_button(name, pos, size, caption, clicks, color=DIM):
