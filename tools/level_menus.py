@@ -3,7 +3,8 @@ screen. Every caption the menu controller rewrites starts empty; the ones it
 never touches carry their text here."""
 from level_build import audio, comp, obj
 from level_options import options_button, options_screen
-from level_ui import BLACK, WHITE, YELLOW, bind, bound_key, button, debug_hud, full, image, label, panel_fade, ui, words
+from level_ui import (BLACK, WHITE, YELLOW, bind, bound_key, button, debug_hud, focus_list, full, image, label, panel_fade,
+                      ui, words)
 
 
 def canvas(kids, name="Canvas"):
@@ -34,7 +35,11 @@ def menu_button(name, pos, caption_label, clicks):
 def main_menu(desktop):
     s = "_PC" if desktop else ""
     m = "menu"
-    main_buttons = ui("Button2x_utama", (0, 0), (1, 1), size=(0, 0), kids=[
+    # The keyboard's and controller's focus starts on NEW GAME, goes down the
+    # column, then to OPTIONS in the corner and the links.
+    main_order = ["tombol_new_game", "tombol_load_game", "tombol_pilih_bahasa", "tombol_exit_game", "tombol_opsi",
+                  "tombol_link_1", "tombol_link_2", "tombol_link_3"]
+    main_buttons = ui("Button2x_utama", (0, 0), (1, 1), size=(0, 0), comps=[focus_list(main_order)], kids=[
         menu_button("tombol_new_game", (0, -40), "text_new_game", [bind(m, "fungsi_tombol_new_game")]),
         menu_button("tombol_load_game", (0, -150), "text_load_game",
                     [bind(m, "fungsi_tombol_load_game"), bind(m, "fungsi_tombol_lanjut")]),

@@ -14,7 +14,8 @@ DISPLAY = [("display_mode", "choice", 1, "DISPLAY MODE", "MODE LAYAR"),
            ("render_scale", "percent", 10, "RENDER SCALE", "SKALA RENDER"),
            ("field_of_view", "degrees", 5, "FIELD OF VIEW", "BIDANG PANDANG"),
            ("brightness", "share", 0.05, "BRIGHTNESS", "KECERAHAN"),
-           ("reduce_effects", "toggle", 1, "NO FLASHING OR SHAKING", "TANPA KEDIPAN DAN GUNCANGAN")]
+           ("reduce_effects", "toggle", 1, "NO FLASHING OR SHAKING", "TANPA KEDIPAN DAN GUNCANGAN"),
+           ("shadow_quality", "choice", 1, "SHADOWS", "BAYANGAN")]
 SOUND = [("master_volume", "share", 0.1, "MASTER VOLUME", "VOLUME UTAMA"),
          ("effects_volume", "share", 0.1, "EFFECTS", "EFEK SUARA"),
          ("music_volume", "share", 0.1, "AMBIENCE AND MUSIC", "SUASANA DAN MUSIK"),
@@ -24,6 +25,10 @@ CONTROLS_DESKTOP = [("mouse_sensitivity", "times", 0.1, "MOUSE SENSITIVITY", "KE
 CONTROLS_TOUCH = [("touch_look_sensitivity", "times", 0.1, "LOOK SENSITIVITY", "KEPEKAAN PANDANGAN"),
                   ("touch_stick_size", "times", 0.1, "STICK SIZE", "UKURAN JOYSTICK"),
                   ("touch_stick_opacity", "share", 0.1, "STICK OPACITY", "OPASITAS JOYSTICK")]
+# A game controller's, in both editions, under their own heading in the controls.
+CONTROLLER = [("stick_sensitivity", "times", 0.1, "STICK SENSITIVITY", "KEPEKAAN STIK"),
+              ("stick_invert_y", "toggle", 1, "INVERT STICK Y", "BALIK SUMBU Y STIK"),
+              ("stick_dead_zone", "share", 0.05, "STICK DEAD ZONE", "ZONA MATI STIK")]
 TEXT = [("text_size", "choice", 1, "TEXT SIZE", "UKURAN TEKS")]
 # The desktop's actions, in the order of the engine's key table.
 KEYS = [("forward", "MOVE FORWARD", "MAJU"), ("back", "MOVE BACK", "MUNDUR"), ("left", "MOVE LEFT", "KE KIRI"),
@@ -34,7 +39,7 @@ KEYS = [("forward", "MOVE FORWARD", "MAJU"), ("back", "MOVE BACK", "MUNDUR"), ("
         ("choice_no", "CHOICE: HIT HIM", "PILIHAN: PUKUL DIA")]
 
 DIM = [1, 1, 1, 0.25]
-ROW_TOP, ROW_GAP = 215, 78
+ROW_TOP, ROW_GAP = 215, 74
 
 
 def small_button(name, pos, size, caption, clicks, color=DIM):
@@ -70,6 +75,16 @@ def option_row(option, fmt, step, en, id, pos, width=1100, height=64):
 def section(name, rows, x=-120, extra=()):
     kids = [option_row(*r, pos=(x, ROW_TOP - i * ROW_GAP)) for i, r in enumerate(rows)]
     return full(name, kids=kids + list(extra))
+
+
+def controls_section(rows):
+    # The pointer's rows, a heading, then the controller's rows below it.
+    heading_at = len(rows)
+    kids = [option_row(*r, pos=(-120, ROW_TOP - i * ROW_GAP)) for i, r in enumerate(rows)]
+    kids.append(ui("judul_kontroler", pos=(-120, ROW_TOP - heading_at * ROW_GAP - 8), size=(1100, 50),
+                   comps=words("CONTROLLER", "KONTROLER", 30, YELLOW, h="left", bold=True)))
+    kids += [option_row(*r, pos=(-120, ROW_TOP - (heading_at + 1 + i) * ROW_GAP)) for i, r in enumerate(CONTROLLER)]
+    return full("bagian_kontrol", kids=kids)
 
 
 def calibration():
@@ -110,7 +125,7 @@ def options_panel(desktop):
     sections = [("bagian_tampilan", "DISPLAY", "TAMPILAN", section("bagian_tampilan", DISPLAY, extra=[calibration()])),
                 ("bagian_suara", "SOUND", "SUARA", section("bagian_suara", SOUND)),
                 ("bagian_kontrol", "CONTROLS", "KONTROL",
-                 section("bagian_kontrol", CONTROLS_DESKTOP if desktop else CONTROLS_TOUCH))]
+                 controls_section(CONTROLS_DESKTOP if desktop else CONTROLS_TOUCH))]
     if desktop:
         sections.append(("bagian_tombol", "KEYS", "TOMBOL", key_section()))
     sections.append(("bagian_teks", "TEXT", "TEKS", section("bagian_teks", TEXT, extra=[text_sample()])))

@@ -60,7 +60,9 @@ void sc_dialog::baca_tombol_keyboard() {
   }
   if (input->key(pause_key) && bs_tekan_esc) {
     bs_tekan_esc = false;
-    if (dlm_mode_pause)
+    // The touch edition keeps no pause mode of its own (its panel is tapped
+    // shut): a controller's Start closes the panel it opened.
+    if (dlm_mode_pause || (Panel_pause && Panel_pause->active_in_hierarchy()))
       fungsi_tombol_pause_continue();
     else
       fungsi_tombol_pause();

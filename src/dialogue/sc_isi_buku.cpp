@@ -11,6 +11,7 @@
 #include "platform/settings/key_bindings.h"
 #include "platform/store/store.h"
 #include "platform/ui/label.h"
+#include "player/pad_layout.h"
 #include "progress/progress_keys.h"
 
 namespace game {
@@ -54,10 +55,17 @@ void sc_isi_buku::awake() {
   if (desktop) bs_tekan_space_buku = false;
 }
 
-// Holding Space turns at most one page per permission from the page timer.
+// The touch edition's page button is tapped; a controller's next button
+// presses it while it is up (it comes back a second after each page). On the
+// desktop, holding Space turns at most one page per permission from the page timer.
 void sc_isi_buku::update() {
-  if (!desktop) return;
   auto* input = engine().service<engine::Input>();
+  if (!desktop) {
+    if (reads_keys(input, desktop) && input->key_down(engine::bound_key(engine(), "next")) && tombol_next_buku &&
+        tombol_next_buku->active_in_hierarchy())
+      fungsi_tombol_next_buku();
+    return;
+  }
   if (input && input->key(engine::bound_key(engine(), "next")) && bs_tekan_space_buku) {
     fungsi_tombol_next_buku();
     bs_tekan_space_buku = false;

@@ -40,7 +40,7 @@ class sc_isi_buku : public engine::Component {
 
   // Engine hooks.
   void awake() override;
-  void update() override;  // desktop Space key
+  void update() override;  // desktop Space key, a controller's next button on touch
 
   void munculkan_buku();
   void fungsi_tombol_next_buku();

@@ -27,12 +27,15 @@ std::string rounded(double v, const char* format) {
   return text;
 }
 
-// The choices of the display mode and the text size.
+// The choices of the display mode, the shadows and the text size.
 std::string choice_text(const std::string& value, bool indonesian) {
   static const std::map<std::string, std::pair<const char*, const char*>> names = {
       {"windowed", {"WINDOW", "JENDELA"}},
       {"borderless", {"BORDERLESS", "TANPA BINGKAI"}},
       {"fullscreen", {"FULL SCREEN", "LAYAR PENUH"}},
+      {"off", {"OFF", "MATI"}},
+      {"low", {"LOW", "RENDAH"}},
+      {"high", {"HIGH", "TINGGI"}},
       {"normal", {"NORMAL", "NORMAL"}},
       {"large", {"LARGE", "BESAR"}},
       {"largest", {"LARGEST", "TERBESAR"}},

@@ -6,6 +6,7 @@
 
 #include "dialog_fixture.h"
 #include "dialogue/sc_isi_buku.h"
+#include "player/pad_layout.h"
 
 namespace {
 
@@ -159,6 +160,33 @@ TEST(Book, DesktopReopeningEnablesSpaceButNotTheButton) {
   t.b->munculkan_buku();
   EXPECT_TRUE(t.b->bs_tekan_space_buku);
   EXPECT_FALSE(t.button());
+}
+
+// The touch edition with a controller: its next button (X) presses the page
+// button while it is up, and only then; without a controller keys do nothing.
+TEST(Book, TouchAPadsNextButtonTurnsThePageWhileThePageButtonIsUp) {
+  for (const bool pad : {false, true}) {
+    SCOPED_TRACE(pad ? "pad" : "no pad");
+    BookScene t(Variant::touch);
+    game::install_pad_layout(t.e, *t.input);
+    if (pad) t.input->gamepad().connect("test pad");
+    t.b->munculkan_buku();
+    const auto tap = [&t] {
+      t.input->gamepad().press("x");
+      t.input->press_key("space");
+      t.step();
+      t.input->gamepad().release("x");
+      t.input->release_key("space");
+      t.step();
+    };
+    tap();
+    EXPECT_EQ(t.b->id_isi_buku, pad ? 1 : 0);
+    tap();
+    EXPECT_EQ(t.b->id_isi_buku, pad ? 1 : 0) << "the page button is hidden for a second";
+    t.step_seconds(1.05);
+    tap();
+    EXPECT_EQ(t.b->id_isi_buku, pad ? 2 : 0);
+  }
 }
 
 TEST(Book, ThePc1VariantLeavesTheFirstPageToTheButton) {

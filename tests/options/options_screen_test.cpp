@@ -46,6 +46,18 @@ struct OptionsGame : test::HeadlessGame {
     input.release_key(key);
     run(0.05);
   }
+  void pad_tap(const std::string& button) {
+    input.gamepad().press(button);
+    run(0.05);
+    input.gamepad().release(button);
+    run(0.05);
+  }
+  void pad_push(const std::string& axis, float value) {
+    input.gamepad().set_axis(axis, value);
+    run(0.05);
+    input.gamepad().set_axis(axis, 0.f);
+    run(0.05);
+  }
   std::string text(const std::string& name) { return find(name).get<engine::Label>()->text; }
   // A label on a panel that is not up (the dialogue, the book, game over), as
   // it reads when its panel opens.
@@ -85,6 +97,11 @@ TEST(OptionsScreen, EachKindOfRowChangesItsOptionAndShowsItInThePlayersLanguage)
       {"main_menu_PC", true, "tab_bagian_tampilan", "opsi_reduce_effects_nilai", "reduce_effects", "on", "AKTIF"},
       {"main_menu_PC", false, "tab_bagian_suara", "opsi_music_volume_kurang", "music_volume", "0.9", "90 %"},
       {"main_menu_PC", false, "tab_bagian_kontrol", "opsi_mouse_sensitivity_tambah", "mouse_sensitivity", "1.1", "1.1\u00d7"},
+      {"main_menu_PC", false, "tab_bagian_tampilan", "opsi_shadow_quality_kurang", "shadow_quality", "low", "LOW"},
+      {"Scene_fps_fix", true, "tab_bagian_tampilan", "opsi_shadow_quality_tambah", "shadow_quality", "off", "MATI"},
+      {"main_menu_PC", false, "tab_bagian_kontrol", "opsi_stick_sensitivity_tambah", "stick_sensitivity", "1.1", "1.1\u00d7"},
+      {"main_menu", true, "tab_bagian_kontrol", "opsi_stick_invert_y_nilai", "stick_invert_y", "on", "AKTIF"},
+      {"scene_gamePC", false, "tab_bagian_kontrol", "opsi_stick_dead_zone_kurang", "stick_dead_zone", "0.15", "15 %"},
       {"main_menu_PC", true, "tab_bagian_teks", "opsi_text_size_nilai", "text_size", "large", "BESAR"},
       {"main_menu", true, "tab_bagian_kontrol", "opsi_touch_stick_opacity_kurang", "touch_stick_opacity", "0.9", "90 %"},
       {"scene_gamePC", false, "tab_bagian_tampilan", "opsi_render_scale_kurang", "render_scale", "90", "90 %"},
@@ -144,6 +161,46 @@ TEST(OptionsScreen, TheMenuActionsMoveTheFocusStepTheRowsChangeSectionsAndClose)
   g.tap("escape");
   EXPECT_FALSE(g.shown("Panel_opsi"));
   EXPECT_TRUE(g.shown("Button2x_utama"));
+}
+
+TEST(OptionsScreen, APadsLeftStickAndDPadMoveTheFocusAndStepTheRowsAsTheArrowsDo) {
+  OptionsGame g;
+  g.open("main_menu_PC", false);
+  g.input.gamepad().connect("test pad");
+  g.click("tombol_opsi");
+  g.pad_push("leftx", 1.f);  // the display mode, one step however long the stick is held
+  EXPECT_EQ(g.settings.choice("display_mode"), "borderless");
+  g.pad_tap("dpright");
+  EXPECT_EQ(g.settings.choice("display_mode"), "fullscreen");
+  for (int i = 0; i < 3; ++i) g.pad_push("lefty", 1.f);  // pulled back: down to the field of view
+  g.input.gamepad().set_axis("leftx", 0.9f);
+  g.run(0.5);
+  EXPECT_EQ(g.settings.number("field_of_view"), 65) << "held over: still one step";
+  g.input.gamepad().set_axis("leftx", 0.f);
+  g.run(0.05);
+  g.pad_push("leftx", -1.f);
+  EXPECT_EQ(g.settings.number("field_of_view"), 60);
+  g.pad_push("lefty", -1.f);  // up to the render scale
+  g.pad_push("leftx", -1.f);
+  EXPECT_EQ(g.settings.number("render_scale"), 90);
+  g.pad_push("leftx", 0.3f);  // not past half way
+  EXPECT_EQ(g.settings.number("render_scale"), 90);
+}
+
+// The touch edition keeps its pause panel for fingers, but a controller's
+// Start both opens and closes it.
+TEST(OptionsScreen, TouchAPadsStartOpensAndClosesThePausePanel) {
+  OptionsGame g;
+  g.open("Scene_fps_fix", false);
+  g.input.gamepad().connect("test pad");
+  for (int i = 0; i < 2; ++i) {
+    g.pad_tap("start");
+    EXPECT_TRUE(g.shown("Panel_pause"));
+    EXPECT_EQ(g.engine.time().scale, 0.f);
+    g.pad_tap("start");
+    EXPECT_FALSE(g.shown("Panel_pause"));
+    EXPECT_EQ(g.engine.time().scale, 1.f);
+  }
 }
 
 TEST(OptionsScreen, AReboundKeyMovesTheActionAndEveryHintShowsTheNewKey) {

@@ -1,7 +1,8 @@
 // The actions that move through a menu: the focus up, down, left and right,
 // accept what has the focus, and go back. Menus read these instead of keys, so
 // every device that can drive a menu feeds the same six actions (today the
-// keyboard: the arrows, Tab, Return or Space, Escape or Backspace).
+// keyboard's arrows, Tab, Return or Space, Escape or Backspace; a controller's
+// D-pad or left stick, A and B).
 #pragma once
 
 namespace engine {
