@@ -12,4 +12,8 @@ void mulai_dialog(sc_dialog* presenter, int id) {
   presenter->munculkan_panel_dialog(true);
 }
 
+void munculkan_task(sc_dialog* presenter, const std::string& isi_task, int id) {
+  if (presenter) presenter->munculkan_task(true, isi_task, id);
+}
+
 }  // namespace game::dialogue

@@ -2,6 +2,8 @@
 // fields themselves.
 #pragma once
 
+#include <string>
+
 namespace game {
 class sc_dialog;
 }
@@ -10,5 +12,9 @@ namespace game::dialogue {
 
 // Opens dialogue `id` at its first line and shows its panel; nothing without a presenter.
 void mulai_dialog(sc_dialog* presenter, int id);
+
+// Shows the task banner with `isi_task`, sized for one line (id 1) or two (id 2);
+// a fuse task counts the fuses still missing. Nothing without a presenter.
+void munculkan_task(sc_dialog* presenter, const std::string& isi_task, int id);
 
 }  // namespace game::dialogue

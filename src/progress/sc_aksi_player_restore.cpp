@@ -2,6 +2,7 @@
 // the saved progress says, so loading the game scene resumes a saved game.
 #include <string>
 
+#include "dialogue/dialogue.h"
 #include "dialogue/sc_dialog.h"
 #include "platform/core/engine.h"
 #include "platform/render/mesh_renderer.h"
@@ -132,13 +133,12 @@ void pulihkan_monster(Player& p, const engine::Store& store) {
   p.sudah_cek_mayat_awal = true;
 
   if (p.sc_Dialog && p.sc_Dialog->punya_linggis) {
-    p.sc_Dialog->munculkan_task(true, "Find 3 fuses", 1);
+    dialogue::munculkan_task(p.sc_Dialog, "Find 3 fuses", 1);
     if (!p.desktop) p.untagged_body_mayat("mayat");
     for (auto* es : {p.batu_es_1, p.batu_es_2, p.batu_es_3}) set_tag(es, "es");
   } else {
-    if (p.sc_Dialog)
-      p.sc_Dialog->munculkan_task(
-          true, progress::indonesian(p.engine()) ? "Cari alat untuk membuka kotak" : "Find a tool to open the box", 2);
+    dialogue::munculkan_task(
+        p.sc_Dialog, progress::indonesian(p.engine()) ? "Cari alat untuk membuka kotak" : "Find a tool to open the box", 2);
     p.untagged_body_mayat("Untagged");
   }
   set_tag(p.linggis_di_tanah, "es");
