@@ -16,4 +16,16 @@ void munculkan_task(sc_dialog* presenter, const std::string& isi_task, int id) {
   if (presenter) presenter->munculkan_task(true, isi_task, id);
 }
 
+void lanjut_dialog(sc_dialog* presenter) {
+  if (!presenter) return;
+  presenter->dialog_ke += 1;
+  presenter->ini_dialognya();
+}
+
+bool ambil_izin_lanjut(sc_dialog* presenter) {
+  if (!presenter || !presenter->ada_dialog || !presenter->bs_lanjut) return false;
+  presenter->bs_lanjut = false;
+  return true;
+}
+
 }  // namespace game::dialogue

@@ -17,4 +17,11 @@ void mulai_dialog(sc_dialog* presenter, int id);
 // a fuse task counts the fuses still missing. Nothing without a presenter.
 void munculkan_task(sc_dialog* presenter, const std::string& isi_task, int id);
 
+// Moves the open dialogue on to its next line; nothing without a presenter.
+void lanjut_dialog(sc_dialog* presenter);
+
+// True once per shown line while a dialogue waits for the "next" key: the
+// caller takes that leave, so holding the key does not skip lines.
+bool ambil_izin_lanjut(sc_dialog* presenter);
+
 }  // namespace game::dialogue
