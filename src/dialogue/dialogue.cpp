@@ -1,5 +1,6 @@
 #include "dialogue/dialogue.h"
 
+#include "dialogue/dialog_actions.h"
 #include "dialogue/sc_dialog.h"
 
 namespace game::dialogue {
@@ -26,6 +27,14 @@ bool ambil_izin_lanjut(sc_dialog* presenter) {
   if (!presenter || !presenter->ada_dialog || !presenter->bs_lanjut) return false;
   presenter->bs_lanjut = false;
   return true;
+}
+
+void sakelar_boleh_dibuka(sc_dialog* presenter) {
+  if (presenter) naskah::sakelar_boleh_dibuka(*presenter);
+}
+
+void sudah_melihat_es(sc_dialog* presenter) {
+  if (presenter) naskah::sudah_melihat_es(*presenter);
 }
 
 }  // namespace game::dialogue

@@ -24,4 +24,9 @@ void lanjut_dialog(sc_dialog* presenter);
 // caller takes that leave, so holding the key does not skip lines.
 bool ambil_izin_lanjut(sc_dialog* presenter);
 
+// What a loaded checkpoint tells the dialogues: the fuse box may be opened, the
+// ice has been seen. Nothing without a presenter.
+void sakelar_boleh_dibuka(sc_dialog* presenter);
+void sudah_melihat_es(sc_dialog* presenter);
+
 }  // namespace game::dialogue

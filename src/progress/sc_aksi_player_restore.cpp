@@ -26,7 +26,7 @@ void pulihkan_kotak_sekring(Player& p, const engine::Store& store) {
   p.id_interaksi_sakelar = store.get_int(progress::key::id_interaksi_sakelar);
   if (p.id_interaksi_sakelar <= 0) return;
   progress::set_aksi(p.anim_cc_pintu_sakelar, 1);
-  if (p.sc_Dialog) p.sc_Dialog->bisa_buka_sakelar = true;
+  dialogue::sakelar_boleh_dibuka(p.sc_Dialog);
   set_active(p.gembok_sakelar, false);
   if (p.desktop) {
     p.untagged_body_mayat("mayat");
@@ -75,8 +75,7 @@ void pulihkan_pintu_dan_teralis(Player& p, const engine::Store& store) {
   }
   if (store.get_int(progress::key::buka_teralis_1) > 0) progress::set_aksi(progress::animator_of(p.teralis_1), 1);
   if (store.get_int(progress::key::buka_teralis_2) > 0) progress::set_aksi(progress::animator_of(p.teralis_2), 1);
-  if (store.get_int(progress::key::sudah_melihat_bekuan_es) == 1 && p.sc_Dialog)
-    p.sc_Dialog->sudah_melihat_bekuan_es = true;
+  if (store.get_int(progress::key::sudah_melihat_bekuan_es) == 1) dialogue::sudah_melihat_es(p.sc_Dialog);
 }
 
 // Slot `id` (0..2) refilled into the lowest free slot, so items pack toward slot 1;
@@ -143,7 +142,7 @@ void pulihkan_monster(Player& p, const engine::Store& store) {
   }
   set_tag(p.linggis_di_tanah, "es");
   set_tag(p.box_sakelar, "sakelar");
-  if (p.sc_Dialog) p.sc_Dialog->bisa_buka_sakelar = true;
+  dialogue::sakelar_boleh_dibuka(p.sc_Dialog);
 
   switch (cek_point) {
     case 1:
