@@ -6,6 +6,7 @@
 #include "options/option_texts.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/settings/key_bindings.h"
 #include "platform/settings/player_settings.h"
@@ -58,6 +59,12 @@ void KeyHint::show() {
   if (now == shown_) return;
   shown_ = std::move(now);
   if (auto* label = object().get<engine::Label>()) label->text = shown_;
+}
+
+void KeyHint::describe(engine::TypeBuilder<KeyHint>& t) {
+  t.field("aksi", &KeyHint::aksi);
+  t.field("teks_inggris", &KeyHint::teks_inggris);
+  t.field("teks_indonesia", &KeyHint::teks_indonesia);
 }
 
 }  // namespace game

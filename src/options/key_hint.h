@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/forward.h"
 
 namespace game {
 
@@ -25,12 +26,7 @@ class KeyHint : public engine::Component {
   // The text as shown now (tests read it through the label too).
   std::string text() const;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("aksi", &KeyHint::aksi);
-    t.field("teks_inggris", &KeyHint::teks_inggris);
-    t.field("teks_indonesia", &KeyHint::teks_indonesia);
-  }
+  static void describe(engine::TypeBuilder<KeyHint>& t);
 
  private:
   void show();

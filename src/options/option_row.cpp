@@ -7,8 +7,10 @@
 #include "options/option_texts.h"
 #include "options/options_screen.h"
 #include "platform/core/engine.h"
+#include "platform/core/type_registry.h"
 #include "platform/settings/option_table.h"
 #include "platform/settings/player_settings.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace game {
@@ -72,5 +74,18 @@ std::string OptionRow::action() const {
 }
 
 std::string OptionRow::caption() const { return teks ? teks->text : opsi; }
+
+void OptionRow::describe(engine::TypeBuilder<OptionRow>& t) {
+  t.field("opsi", &OptionRow::opsi);
+  t.field("format", &OptionRow::format);
+  t.field("langkah", &OptionRow::langkah);
+  t.field("teks", &OptionRow::teks);
+  t.field("nilai", &OptionRow::nilai);
+  t.field("sorotan", &OptionRow::sorotan);
+  t.field("layar", &OptionRow::layar);
+  t.method("fungsi_tombol_kurang", &OptionRow::fungsi_tombol_kurang);
+  t.method("fungsi_tombol_tambah", &OptionRow::fungsi_tombol_tambah);
+  t.method("fungsi_tombol_ganti", &OptionRow::fungsi_tombol_ganti);
+}
 
 }  // namespace game

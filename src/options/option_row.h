@@ -39,19 +39,7 @@ class OptionRow : public engine::Component {
   void show(bool indonesian, bool waiting, bool warning);
   std::string caption() const;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("opsi", &OptionRow::opsi);
-    t.field("format", &OptionRow::format);
-    t.field("langkah", &OptionRow::langkah);
-    t.field("teks", &OptionRow::teks);
-    t.field("nilai", &OptionRow::nilai);
-    t.field("sorotan", &OptionRow::sorotan);
-    t.field("layar", &OptionRow::layar);
-    t.method("fungsi_tombol_kurang", &OptionRow::fungsi_tombol_kurang);
-    t.method("fungsi_tombol_tambah", &OptionRow::fungsi_tombol_tambah);
-    t.method("fungsi_tombol_ganti", &OptionRow::fungsi_tombol_ganti);
-  }
+  static void describe(engine::TypeBuilder<OptionRow>& t);
 
  private:
   engine::Color value_color_{1.f};

@@ -5,9 +5,12 @@
 
 #include "options/option_row.h"
 #include "options/option_texts.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/input/menu_actions.h"
 #include "platform/settings/key_bindings.h"
@@ -199,6 +202,22 @@ void OptionsScreen::show() {
     const float b = settings ? static_cast<float>(settings->number("brightness")) : 1.f;
     gambar_tanda->color = engine::Color(glm::min(engine::Vec3(mark_color_) * b, engine::Vec3(1.f)), mark_color_.a);
   }
+}
+
+void OptionsScreen::describe(engine::TypeBuilder<OptionsScreen>& t) {
+  t.field("Panel_opsi", &OptionsScreen::Panel_opsi);
+  t.field("bagian", &OptionsScreen::bagian);
+  t.field("tab", &OptionsScreen::tab);
+  t.field("sorotan_tab", &OptionsScreen::sorotan_tab);
+  t.field("tombol_bawah", &OptionsScreen::tombol_bawah);
+  t.field("teks_peringatan", &OptionsScreen::teks_peringatan);
+  t.field("gambar_tanda", &OptionsScreen::gambar_tanda);
+  t.field("audio_tombol", &OptionsScreen::audio_tombol);
+  t.field("suara_klik", &OptionsScreen::suara_klik);
+  t.method("fungsi_tombol_buka_opsi", &OptionsScreen::fungsi_tombol_buka_opsi);
+  t.method("fungsi_tombol_tutup_opsi", &OptionsScreen::fungsi_tombol_tutup_opsi);
+  t.method("fungsi_tombol_bagian", &OptionsScreen::fungsi_tombol_bagian);
+  t.method("fungsi_tombol_reset_tombol", &OptionsScreen::fungsi_tombol_reset_tombol);
 }
 
 }  // namespace game

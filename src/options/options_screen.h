@@ -52,22 +52,7 @@ class OptionsScreen : public engine::Component {
   void clicked();
   const OptionRow* waiting_row() const { return menunggu_; }
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("Panel_opsi", &OptionsScreen::Panel_opsi);
-    t.field("bagian", &OptionsScreen::bagian);
-    t.field("tab", &OptionsScreen::tab);
-    t.field("sorotan_tab", &OptionsScreen::sorotan_tab);
-    t.field("tombol_bawah", &OptionsScreen::tombol_bawah);
-    t.field("teks_peringatan", &OptionsScreen::teks_peringatan);
-    t.field("gambar_tanda", &OptionsScreen::gambar_tanda);
-    t.field("audio_tombol", &OptionsScreen::audio_tombol);
-    t.field("suara_klik", &OptionsScreen::suara_klik);
-    t.method("fungsi_tombol_buka_opsi", &OptionsScreen::fungsi_tombol_buka_opsi);
-    t.method("fungsi_tombol_tutup_opsi", &OptionsScreen::fungsi_tombol_tutup_opsi);
-    t.method("fungsi_tombol_bagian", &OptionsScreen::fungsi_tombol_bagian);
-    t.method("fungsi_tombol_reset_tombol", &OptionsScreen::fungsi_tombol_reset_tombol);
-  }
+  static void describe(engine::TypeBuilder<OptionsScreen>& t);
 
  private:
   std::vector<OptionRow*> rows() const;  // of the shown section, top to bottom

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 #include "platform/settings/player_settings.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_rect.h"
@@ -41,6 +42,10 @@ void TextSize::apply(float factor) {
       rect->size_delta.y = b.height * factor;
     }
   }
+}
+
+void TextSize::describe(engine::TypeBuilder<TextSize>& t) {
+  t.field("teks", &TextSize::teks);
 }
 
 }  // namespace game

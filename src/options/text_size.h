@@ -20,10 +20,7 @@ class TextSize : public engine::Component {
   void awake() override;
   void update() override;
 
-  template <class Table>
-  static void describe(Table& t) {
-    t.field("teks", &TextSize::teks);
-  }
+  static void describe(engine::TypeBuilder<TextSize>& t);
 
  private:
   struct Base {

@@ -4,6 +4,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
+#include "platform/core/type_registry.h"
 #include "platform/settings/player_settings.h"
 #include "platform/ui/image.h"
 
@@ -30,5 +31,7 @@ void TouchStickOptions::apply() {
   transform().set_local_scale({scale_.x * size, scale_.y * size, scale_.z});
   for (auto& [image, alpha] : alphas_) image->color.a = alpha * opacity;
 }
+
+void TouchStickOptions::describe(engine::TypeBuilder<TouchStickOptions>&) {}
 
 }  // namespace game

@@ -15,8 +15,7 @@ class TouchStickOptions : public engine::Component {
   void awake() override;
   void update() override;
 
-  template <class Table>
-  static void describe(Table&) {}
+  static void describe(engine::TypeBuilder<TouchStickOptions>&);
 
  private:
   void apply();

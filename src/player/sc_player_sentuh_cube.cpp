@@ -4,7 +4,8 @@
 
 #include "actors/sc_gerakan_monster.h"
 #include "actors/sc_gerakan_temen.h"
-#include "dialogue/sc_dialog.h"
+#include "dialogue/dialogue.h"
+#include "dialogue/sc_dialog.h"  // complete for the field table
 #include "platform/anim/animator.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
@@ -135,9 +136,7 @@ void sc_player_sentuh_cube::tutup_freezer_dari_luar(engine::GameObject& volume) 
     if (sc_Aksi_Player) sc_Aksi_Player->kosongkan_item_semua();
     player::set_tag(temen, "temen");
   }
-  if (sc_Dialog) {
-    sc_Dialog->munculkan_task(true, progress::indonesian(engine()) ? "Berbicara ke senior" : "Talk to senior", 2);
-  }
+  dialogue::munculkan_task(sc_Dialog, progress::indonesian(engine()) ? "Berbicara ke senior" : "Talk to senior", 2);
 }
 
 void sc_player_sentuh_cube::set_menemukan_player(bool menemukan) {

@@ -1,7 +1,7 @@
 // Every frame: the progress engine, the dead player's turn and fall, and on the
 // desktop the keyboard. Also crouch, run, restart, delete and the die button.
 #include "actors/sc_gerakan_monster.h"
-#include "dialogue/sc_dialog.h"
+#include "dialogue/dialogue.h"
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
 #include "platform/render/impulse_source.h"
@@ -62,10 +62,7 @@ void sc_aksi_player::baca_tombol_keyboard() {
     sekali = true;
   }
   if (input->key_up(key("interact"))) sekali = false;
-  if (input->key(key("next")) && sc_Dialog && sc_Dialog->ada_dialog && sc_Dialog->bs_lanjut) {
-    sc_Dialog->bs_lanjut = false;
-    fungsi_tombol_next_dialog();
-  }
+  if (input->key(key("next")) && dialogue::ambil_izin_lanjut(sc_Dialog)) fungsi_tombol_next_dialog();
   // While crouched the desktop run control keeps the crouching pace.
   if (input->key_down(key("run"))) fungsi_tombol_lari(1);
   if (input->key_up(key("run"))) fungsi_tombol_lari(0);

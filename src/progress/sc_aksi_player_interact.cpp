@@ -4,7 +4,6 @@
 
 #include "actors/sc_gerakan_monster.h"
 #include "dialogue/dialogue.h"
-#include "dialogue/sc_dialog.h"
 #include "dialogue/sc_isi_buku.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
@@ -75,10 +74,7 @@ void sc_aksi_player::fungsi_tombol_up_interak() { sekali = false; }
 
 void sc_aksi_player::fungsi_tombol_next_dialog() {
   set_active(tombol_next_dialog, false);
-  if (sc_Dialog) {
-    sc_Dialog->dialog_ke += 1;
-    sc_Dialog->ini_dialognya();
-  }
+  dialogue::lanjut_dialog(sc_Dialog);
   progress::play_once(audio_suara_efek, suara_klik);
 }
 

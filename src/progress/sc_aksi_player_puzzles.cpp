@@ -3,6 +3,7 @@
 #include <string>
 
 #include "actors/sc_gerakan_monster.h"
+#include "dialogue/dialogue.h"
 #include "dialogue/sc_dialog.h"
 #include "platform/core/engine.h"
 #include "platform/store/store.h"
@@ -93,7 +94,7 @@ void sc_aksi_player::proses_interaksi_sakelar() {
       start_sequence(proses_tangan_kebawah_setelah_pakai_item(s.dipegang));
       engine().store().set_int(progress::key::sakelar_yg_terpasang[index], 1);
       progress::play_once(audio_suara_efek, suara_pasang_sekring);
-      if (sc_Dialog) sc_Dialog->munculkan_task(true, "Find 3 fuses", 1);
+      dialogue::munculkan_task(sc_Dialog, "Find 3 fuses", 1);
       cek_jumlah_sekring();
     });
     invoke("invoke_penambahan_id_interaksi_sakelar", 0.5f);

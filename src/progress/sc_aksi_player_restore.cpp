@@ -2,6 +2,7 @@
 // the saved progress says, so loading the game scene resumes a saved game.
 #include <string>
 
+#include "dialogue/dialogue.h"
 #include "dialogue/sc_dialog.h"
 #include "platform/core/engine.h"
 #include "platform/render/mesh_renderer.h"
@@ -25,7 +26,7 @@ void pulihkan_kotak_sekring(Player& p, const engine::Store& store) {
   p.id_interaksi_sakelar = store.get_int(progress::key::id_interaksi_sakelar);
   if (p.id_interaksi_sakelar <= 0) return;
   progress::set_aksi(p.anim_cc_pintu_sakelar, 1);
-  if (p.sc_Dialog) p.sc_Dialog->bisa_buka_sakelar = true;
+  dialogue::sakelar_boleh_dibuka(p.sc_Dialog);
   set_active(p.gembok_sakelar, false);
   if (p.desktop) {
     p.untagged_body_mayat("mayat");
@@ -74,8 +75,7 @@ void pulihkan_pintu_dan_teralis(Player& p, const engine::Store& store) {
   }
   if (store.get_int(progress::key::buka_teralis_1) > 0) progress::set_aksi(progress::animator_of(p.teralis_1), 1);
   if (store.get_int(progress::key::buka_teralis_2) > 0) progress::set_aksi(progress::animator_of(p.teralis_2), 1);
-  if (store.get_int(progress::key::sudah_melihat_bekuan_es) == 1 && p.sc_Dialog)
-    p.sc_Dialog->sudah_melihat_bekuan_es = true;
+  if (store.get_int(progress::key::sudah_melihat_bekuan_es) == 1) dialogue::sudah_melihat_es(p.sc_Dialog);
 }
 
 // Slot `id` (0..2) refilled into the lowest free slot, so items pack toward slot 1;
@@ -132,18 +132,17 @@ void pulihkan_monster(Player& p, const engine::Store& store) {
   p.sudah_cek_mayat_awal = true;
 
   if (p.sc_Dialog && p.sc_Dialog->punya_linggis) {
-    p.sc_Dialog->munculkan_task(true, "Find 3 fuses", 1);
+    dialogue::munculkan_task(p.sc_Dialog, "Find 3 fuses", 1);
     if (!p.desktop) p.untagged_body_mayat("mayat");
     for (auto* es : {p.batu_es_1, p.batu_es_2, p.batu_es_3}) set_tag(es, "es");
   } else {
-    if (p.sc_Dialog)
-      p.sc_Dialog->munculkan_task(
-          true, progress::indonesian(p.engine()) ? "Cari alat untuk membuka kotak" : "Find a tool to open the box", 2);
+    dialogue::munculkan_task(
+        p.sc_Dialog, progress::indonesian(p.engine()) ? "Cari alat untuk membuka kotak" : "Find a tool to open the box", 2);
     p.untagged_body_mayat("Untagged");
   }
   set_tag(p.linggis_di_tanah, "es");
   set_tag(p.box_sakelar, "sakelar");
-  if (p.sc_Dialog) p.sc_Dialog->bisa_buka_sakelar = true;
+  dialogue::sakelar_boleh_dibuka(p.sc_Dialog);
 
   switch (cek_point) {
     case 1:
