@@ -16,7 +16,9 @@ if(FD_FUZZ)
 endif()
 
 if(FD_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # -O1 as the sanitizers' authors advise: the whole story runs many times in
+  # the suite, and unoptimised instrumented code plays it 30 times slower.
+  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -46,6 +46,7 @@ struct Item {
   const Outline* outline;
   Vec3 centre;   // world bounding sphere
   float radius;
+  Bounds box;    // world box, for the lights that reach it
 };
 
 struct Lights {
@@ -123,8 +124,9 @@ void set_frame_uniforms(const GlProgram& p, const ViewSetup& view, const Lights&
     p.set_array("u_shadow_matrix", lights.shadow_matrices.data(), static_cast<int>(lights.shadow_matrices.size()));
 }
 
-// Only the point lights whose reach touches the object's bounding sphere are
-// looped over for its pixels: most boxes of a room see two or three lamps.
+// Only the point lights whose reach touches the object's bounds are looped
+// over for its pixels: most boxes of a room see two or three lamps. A light
+// left out adds exactly nothing there (its falloff is zero past its range).
 void set_object_lights(const GlProgram& p, const Lights& lights, const Item& it) {
   Vec4 pos[kMaxPointLights], color[kMaxPointLights], spot[kMaxPointLights], shadow[kMaxPointLights];
   int n = 0, plain = 0;
@@ -135,7 +137,8 @@ void set_object_lights(const GlProgram& p, const Lights& lights, const Item& it)
       if (special != (round == 1)) continue;
       const float reach = lights.point_pos[i].w + it.radius;
       const Vec3 d = Vec3(lights.point_pos[i]) - it.centre;
-      if (glm::dot(d, d) > reach * reach) continue;
+      if (glm::dot(d, d) > reach * reach || !reaches(it.box, Vec3(lights.point_pos[i]), lights.point_pos[i].w))
+        continue;
       pos[n] = lights.point_pos[i];
       spot[n] = lights.point_spot[i];
       shadow[n] = lights.point_shadow[i];
@@ -198,9 +201,12 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
     const Mat4 model = r->transform().world_matrix();
     if (batching && batches_.holds(*r, model)) continue;
     const Sphere bounds = world_sphere(*r->mesh, model);
-    // A skinned mesh's pose can reach past its resting bounds: never culled.
-    if (outside_view(view_proj, bounds) && !dynamic_cast<const SkinnedMeshRenderer*>(r)) continue;
+    // A skinned mesh's pose can reach past its resting bounds: never culled,
+    // and lit by every light near its sphere.
+    const bool skinned = dynamic_cast<const SkinnedMeshRenderer*>(r) != nullptr;
+    if (outside_view(view_proj, bounds) && !skinned) continue;
     const float dist = glm::length(Vec3(model[3]) - view.eye);
+    const Bounds box = skinned ? Bounds{Vec3(-1e30f), Vec3(1e30f)} : world_box(*r->mesh, model);
     const Outline* outline = r->object().get_in_parent<Outline>();
     if (outline && (!outline->active_and_enabled() || outline->width <= 0.f)) outline = nullptr;
     any_outline |= outline != nullptr;
@@ -208,7 +214,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
     for (size_t i = 0; i < runs.size(); ++i) {
       const Material* m = r->material(i);
       if (!m) m = &default_material();
-      Item it{r, r->mesh, m, runs[i], model, dist, outline, bounds.centre, bounds.radius};
+      Item it{r, r->mesh, m, runs[i], model, dist, outline, bounds.centre, bounds.radius, box};
       (m->transparent ? transparent : opaque).push_back(it);
     }
   }
@@ -221,7 +227,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
       const Material* m = b.material ? b.material : &default_material();
       const SubMesh whole{0, static_cast<uint32_t>(b.mesh.triangles().size())};
       opaque.push_back({nullptr, &b.mesh, m, whole, Mat4(1.f), glm::length(b.bounds.centre - view.eye), nullptr,
-                        b.bounds.centre, b.bounds.radius});
+                        b.bounds.centre, b.bounds.radius, b.mesh.bounds()});
     }
   }
   // Opaque: grouped by shader to cut program switches, near first so hidden
