@@ -86,7 +86,7 @@ void sc_gerakan_monster::gerak(ModeMonster mode, SambilBerdiri sambil) {
 
 void sc_gerakan_monster::update() {
   // Chase: run mode again every frame, so a speed another part lowered lasts a frame at most.
-  if (menemukan_player && player_hidup) {
+  if (menemukan_player && player_hidup && !makan_temen) {
     gerak(ModeMonster::lari);
     if (player) {
       const engine::Vec3 at = player->transform().position();
@@ -112,7 +112,7 @@ void sc_gerakan_monster::update() {
 
 void sc_gerakan_monster::on_trigger_enter(engine::Collider& other) {
   engine::GameObject& o = other.object();
-  if (o.compare_tag("Player") && player_hidup) {
+  if (o.compare_tag("Player") && player_hidup && !makan_temen) {
     if (enemyAI1) enemyAI1->kepala_makan_player();
     if (sc_Aksi_Player) {
       sc_Aksi_Player->mati = true;
@@ -180,6 +180,8 @@ void sc_gerakan_monster::lanjutkan_gerakan_monster() {
 }
 
 void sc_gerakan_monster::monster_makan_temen(engine::GameObject* targetnya) {
+  makan_temen = true;
+  menemukan_player = false;
   if (enemyAI1) enemyAI1->kepala_ke_temen();
   target = targetnya;
   target_kejar = targetnya;

@@ -56,6 +56,8 @@ class sc_gerakan_monster : public engine::Component {
   std::vector<engine::Material*> mats;
   bool player_hidup = false;
   bool menemukan_player = false;
+  // Ending 2: it goes for the co-worker only; the player watching is out of its reach.
+  bool makan_temen = false;
   bool balik = false;
   std::string posisi_awal;  // editor-set: name of the home point
   float kec_awal = 0.f;

@@ -43,6 +43,10 @@ class InputScripts : public ::testing::Test {
                            (checkpoint == 1 ? "80" : "95"));
       saved_[checkpoint] = r.out.find(" store cek_point=" + std::to_string(checkpoint) + "\n") != std::string::npos;
     }
+    // The whole of ending 3 (a few seconds) leaves checkpoint 3, the book read
+    // and the fuses fitted: the lever and the co-worker's offer are next.
+    const Result end = run("--store " + (kDir / "checkpoint3.sqlite").string() + " --autoplay ending3");
+    saved_[3] = end.status == 0 && end.out.find(" store cek_point=3\n") != std::string::npos;
   }
   static void TearDownTestSuite() { fs::remove_all(kDir); }
 
@@ -62,9 +66,9 @@ class InputScripts : public ::testing::Test {
                edition);
   }
 
-  static bool saved_[3];
+  static bool saved_[4];
 };
-bool InputScripts::saved_[3] = {};
+bool InputScripts::saved_[4] = {};
 
 TEST_F(InputScripts, TheCrowbarDoesNotFitTheOpenFuseBox) {
   const Result r = play("refusal_notice");
@@ -180,3 +184,13 @@ TEST_F(InputScripts, NewGameFromTheMenuResetsTheSavedProgress) {
 }
 
 }  // namespace
+
+// The monster that comes for the co-worker passes a player who stands where
+// the offer was made, in its view: it must neither chase nor catch them, so
+// the game-over panel stays up instead of the scene reloading.
+TEST_F(InputScripts, EndingTwoWatchedFromTheMonstersViewStaysOnItsPanel) {
+  const Result r = play("ending2_watched", "desktop", "--max-seconds 45", 3);
+  EXPECT_EQ(count(r.out, " ending 2\n"), 1u) << r.out;
+  EXPECT_EQ(count(r.out, " log kena playerr\n"), 0u) << r.out;
+  EXPECT_EQ(count(r.out, " scene scene_gamePC\n"), 1u) << r.out;
+}
