@@ -9,12 +9,8 @@
 # (out1.txt, out2.txt) and settings.json in OUT_DIR.
 set -u
 exe="$1"; out="$2"; display=":$3"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null' EXIT
-sleep 1
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
-at() { DISPLAY="$display" xdotool "$@"; }
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display "$display" 1280x720
 wait_for() {  # FILE PATTERN: up to a minute for a transcript line
   for _ in $(seq 1 600); do
     grep -q "$2" "$1" 2>/dev/null && return 0

@@ -11,11 +11,8 @@ exe="$1"; out="$2"; display=":$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 "$exe" --headless --seed 1 --edition desktop --store "$out/near_end.sqlite" --autoplay ending3 >"$out/bot.txt" 2>&1 || {
   echo "the bot did not finish ending 3" >>"$out/out.txt"; exit 1; }
-Xvfb "$display" -screen 0 640x400x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null' EXIT
-sleep 1
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display "$display" 640x400
 shots=()
 for t in $(seq 30 3 300); do shots+=(--screenshot "$out/over_$t.png@$t"); done
 DISPLAY="$display" "$exe" --edition desktop --seed 1 --store "$out/near_end.sqlite" --scene scene_gamePC --transcript \

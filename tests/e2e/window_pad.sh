@@ -6,11 +6,8 @@
 set -u
 exe="$1"; out="$2"; display=":$3"
 here="$(cd "$(dirname "$0")" && pwd)"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null' EXIT
-sleep 1
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display "$display" 1280x720
 DISPLAY="$display" "$exe" --edition desktop --memory-store --transcript --max-seconds 90 \
   --script "$here/window_pad.script" >"$out/out.txt" 2>&1
 echo "exit $?" >>"$out/out.txt"

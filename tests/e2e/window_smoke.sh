@@ -8,13 +8,8 @@
 # (out.txt) in OUT_DIR.
 set -u
 exe="$1"; out="$2"; display=":$3"
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null' EXIT
-sleep 1
-# Under the sanitizers the GL driver leaves allocations at unload that leak
-# checking cannot attribute; memory errors are still caught.
-if [ -n "${ASAN_OPTIONS:-}" ]; then export ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0"; fi
+source "$(dirname "$0")/virtual_display.sh"
+start_virtual_display "$display" 1280x720
 # Window pixels from the top-left; the menu's buttons sit at the screen's centre column.
 # Screenshots come at set game times; each click waits for the transcript to
 # say the screenshot before it was written, so a busy machine (a slow clock
@@ -24,7 +19,6 @@ DISPLAY="$display" "$exe" --edition desktop --memory-store --transcript --max-se
   --screenshot "$out/pause.png@44" \
   >"$out/out.txt" 2>&1 &
 game=$!
-at() { DISPLAY="$display" xdotool "$@"; }
 wait_for() {  # PATTERN: up to a minute for a transcript line
   for _ in $(seq 1 600); do
     grep -q "$1" "$out/out.txt" 2>/dev/null && return 0
