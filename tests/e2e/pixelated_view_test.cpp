@@ -16,7 +16,7 @@
 #include "platform/render/renderer.h"
 #include "platform/store/store.h"
 #include "progress/progress_keys.h"
-#include "support/gl_driver_leaks.h"
+#include "support/windowed_game.h"
 
 namespace {
 
@@ -52,26 +52,14 @@ Difference compare(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
 // The desktop game scene in a hidden window, past its fade from black, with
 // game time stopped so views hold still while they are drawn twice.
 struct GameView {
-  engine::Engine e;
-  std::unique_ptr<engine::Store> store = engine::Store::open_memory();
+  test::WindowedGame game;
+  engine::Engine& e = game.engine;
   engine::Renderer* renderer = nullptr;
 
   // False without a GL context.
   bool open() {
-    test::ignore_gl_driver_leaks();
-    app::register_all_components();
-    e.assets().set_root(FD_SOURCE_DIR "/assets");
-    e.set_scene_folder(FD_SOURCE_DIR "/assets/scenes");
-    e.set_store(store.get());
-    game::progress::create_on_first_run(*store);
-    e.edition = engine::Edition::desktop;
-    e.headless = false;
-    engine::WindowOptions w;
-    w.hidden = true;
-    w.vsync = false;
-    w.resizable = false;
     try {
-      app::install_services(e, app::Options{}, true, w);
+      game.open();
     } catch (const std::exception&) {
       return false;
     }

@@ -6,35 +6,19 @@
 #include <memory>
 #include <string>
 
-#include "app/modules.h"
-#include "app/options.h"
 #include "platform/core/engine.h"
 #include "platform/render/renderer.h"
 #include "platform/settings/player_settings.h"
-#include "platform/store/store.h"
-#include "progress/progress_keys.h"
-#include "support/gl_driver_leaks.h"
+#include "support/windowed_game.h"
 
 namespace {
 
 TEST(RenderScale, TheSceneIsDrawnAtTheChosenShareOfItsLinesAndTheFrameStaysWhole) {
-  test::ignore_gl_driver_leaks();
-  app::register_all_components();
-  engine::Engine e;
-  auto store = engine::Store::open_memory();
-  e.assets().set_root(FD_SOURCE_DIR "/assets");
-  e.set_scene_folder(FD_SOURCE_DIR "/assets/scenes");
-  e.set_store(store.get());
-  game::progress::create_on_first_run(*store);
-  e.edition = engine::Edition::desktop;
-  e.headless = false;
+  test::WindowedGame game;
+  engine::Engine& e = game.engine;
   auto& settings = e.services().add(std::make_unique<engine::PlayerSettings>());
-  engine::WindowOptions w;
-  w.hidden = true;
-  w.vsync = false;
-  w.resizable = false;
   try {
-    app::install_services(e, app::Options{}, true, w);
+    game.open();
   } catch (const std::exception& err) {
     GTEST_SKIP() << "no GL 3.3 context (run under xvfb-run): " << err.what();
   }
