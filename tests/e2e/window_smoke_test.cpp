@@ -7,6 +7,7 @@
 #include <stb/stb_image.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -169,22 +170,26 @@ TEST(Window, EndingShowsItsPanelAndPlaysItsMusic) {
   EXPECT_GT(red, pixels / 500) << "the ending's title is not on screen (over_" << shot << ".png)";
   EXPECT_GT(bright, pixels / 500) << "the ending's sentence is not on screen (over_" << shot << ".png)";
 
-  // The gong is the first loud half second after the story's sounds have
-  // settled; 10 s on it has rung out, and what is heard then is the music.
+  // The gong rings when the panel comes up. The recording starts with the run,
+  // as the transcript's clock does, so it is looked for near the ending's time
+  // (other story sounds ring earlier). 10 s on it has rung out, and what is
+  // heard then is the music. Medians, so one footstep or door does not decide.
   auto clip = engine::load_wav_file((out / "ending_pcm.wav").string(), "ending");
   ASSERT_TRUE(clip);
   const std::vector<double> level = loudness(*clip);
+  auto median = [&](size_t from, size_t to) {
+    std::vector<double> part(level.begin() + static_cast<long>(from), level.begin() + static_cast<long>(to));
+    std::nth_element(part.begin(), part.begin() + static_cast<long>(part.size() / 2), part.end());
+    return part[part.size() / 2];
+  };
+  const size_t near = static_cast<size_t>(ending * 2);
+  ASSERT_GT(near, 16u);
   size_t gong = 0;
-  for (size_t i = 20; i < level.size() && !gong; ++i) {
-    double before = 0;
-    for (size_t k = i - 10; k < i; ++k) before += level[k] / 10;
-    if (level[i] > 2.5 * before) gong = i;
-  }
-  ASSERT_GT(gong, 0u) << "no gong in the recording";
+  for (size_t i = near - 4; i < near + 6 && i < level.size() && !gong; ++i)
+    if (level[i] > 2.5 * median(i - 10, i)) gong = i;
+  ASSERT_GT(gong, 0u) << "no gong in the recording near " << ending << " s";
   ASSERT_GT(level.size(), gong + 26) << "the recording stops too soon after the gong";
-  double before = 0, after = 0;
-  for (size_t k = gong - 10; k < gong; ++k) before += level[k] / 10;
-  for (size_t k = gong + 21; k < gong + 26; ++k) after += level[k] / 5;
+  const double before = median(gong - 10, gong), after = median(gong + 21, gong + 26);
   EXPECT_GT(after, 1.6 * before) << "after the gong: " << after << ", before it: " << before;
 }
 
