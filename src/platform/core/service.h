@@ -3,6 +3,8 @@
 // through these hooks. Engine::step() shows the order they run in.
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -21,19 +23,39 @@ class Service {
   virtual void end_frame() {}
 };
 
+// Each type a set is asked for gets a small number of its own, so a set can
+// keep the answer for that type in a slot instead of searching every frame.
+inline size_t next_service_slot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+template <class T>
+size_t service_slot() {
+  static const size_t slot = next_service_slot();
+  return slot;
+}
+
 class ServiceSet {
  public:
   template <class T>
   T& add(std::unique_ptr<T> service) {
     T& ref = *service;
     services_.push_back(std::move(service));
+    forget_answers();  // the new service may be the answer to a type that had none
     return ref;
   }
+  // The first service added that is a T. Found once by searching, then kept
+  // in the type's slot until a service is added or removed.
   template <class T>
   T* find() const {
+    const size_t slot = service_slot<T>();
+    if (slot < answers_.size() && answers_[slot].known) return static_cast<T*>(answers_[slot].service);
+    T* found = nullptr;
     for (const auto& s : services_)
-      if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(s.get()))) break;
+    if (slot >= answers_.size()) answers_.resize(slot + 1);
+    answers_[slot] = {found, true};
+    return found;
   }
   template <class T>
   T& get() const {
@@ -45,11 +67,23 @@ class ServiceSet {
     for (size_t i = 0; i < services_.size(); ++i) f(*services_[i]);
   }
   void clear() {
-    while (!services_.empty()) services_.pop_back();  // last added goes first
+    while (!services_.empty()) {  // last added goes first
+      std::unique_ptr<Service> last = std::move(services_.back());
+      services_.pop_back();
+      forget_answers();  // before it goes: its destructor may look up the others
+      last.reset();
+    }
   }
 
  private:
+  struct Answer {
+    void* service = nullptr;  // a T* for the slot's type T
+    bool known = false;
+  };
+  void forget_answers() const { answers_.assign(answers_.size(), Answer{}); }
+
   std::vector<std::unique_ptr<Service>> services_;
+  mutable std::vector<Answer> answers_;  // by service_slot<T>()
 };
 
 }  // namespace engine
