@@ -49,8 +49,10 @@ class Component {
   // Hooks.
   virtual void awake() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void late_update() {}
+  // The base forms note that the class has none of its own, so the scene
+  // stops calling them (an override never calls these).
+  virtual void update() { lacks_update_ = true; }
+  virtual void late_update() { lacks_late_update_ = true; }
   virtual void on_enable() {}
   virtual void on_disable() {}
   virtual void on_destroy() {}
@@ -87,6 +89,8 @@ class Component {
   bool started_ = false;
   bool removed_ = false;
   bool enable_notified_ = false;  // on_enable was sent and on_disable not yet
+  bool lacks_update_ = false;
+  bool lacks_late_update_ = false;
 };
 
 }  // namespace engine

@@ -16,9 +16,9 @@ void GameObject::set_layer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 bool GameObject::active_in_hierarchy() const {
   if (active_checked_ == scene_.hierarchy_generation()) return active_cached_;
-  active_cached_ = true;
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_ || o->destroyed_) active_cached_ = false;
+  // The parent's answer is kept for this generation too, so a whole
+  // hierarchy is worked out once per change, not once per ancestor.
+  active_cached_ = active_ && !destroyed_ && (!parent_ || parent_->active_in_hierarchy());
   active_checked_ = scene_.hierarchy_generation();
   return active_cached_;
 }

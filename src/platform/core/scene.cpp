@@ -100,6 +100,8 @@ void Scene::awaken() {
 
 void Scene::component_added(Component& c) {
   live_.push_back(&c);
+  updaters_.push_back(&c);
+  late_updaters_.push_back(&c);
   ++components_version_;
   if (!awakened_) return;
   if (c.object_->active_in_hierarchy()) {
@@ -151,19 +153,28 @@ void Scene::run_starts() {
 }
 
 void Scene::run_updates() {
-  const size_t n = live_.size();
+  // Components added meanwhile wait for the next frame.
+  const size_t n = updaters_.size();
+  bool any_lacking = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (c->started_ && c->active_and_enabled()) c->update();
+    Component* c = updaters_[i];
+    if (!c->started_ || !c->active_and_enabled()) continue;
+    c->update();
+    any_lacking |= c->lacks_update_;
   }
+  if (any_lacking) std::erase_if(updaters_, [](Component* c) { return c->lacks_update_; });
 }
 
 void Scene::run_late_updates() {
-  const size_t n = live_.size();
+  const size_t n = late_updaters_.size();
+  bool any_lacking = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (c->started_ && c->active_and_enabled()) c->late_update();
+    Component* c = late_updaters_[i];
+    if (!c->started_ || !c->active_and_enabled()) continue;
+    c->late_update();
+    any_lacking |= c->lacks_late_update_;
   }
+  if (any_lacking) std::erase_if(late_updaters_, [](Component* c) { return c->lacks_late_update_; });
 }
 
 // ---- timed sequences ----------------------------------------------------------
@@ -284,6 +295,8 @@ void Scene::flush_destroyed() {
       }
   }
   std::erase_if(live_, [](Component* c) { return c->removed_; });
+  std::erase_if(updaters_, [](Component* c) { return c->removed_; });
+  std::erase_if(late_updaters_, [](Component* c) { return c->removed_; });
   ++components_version_;
   std::erase_if(pending_start_, [](Component* c) { return c->removed_; });
   std::erase_if(sequences_, [](const RunningSequence& r) { return r.cancelled; });

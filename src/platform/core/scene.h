@@ -118,6 +118,8 @@ class Scene {
   uint32_t next_id_ = 1;
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation (scene) order
   std::vector<Component*> live_;                      // every component, in order added
+  // Those of live_ not yet known to lack an update / late update of their own.
+  std::vector<Component*> updaters_, late_updaters_;
   std::vector<Component*> pending_start_;
   std::vector<RunningSequence> sequences_;
   std::vector<DelayedCall> calls_;

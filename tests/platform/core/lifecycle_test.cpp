@@ -115,4 +115,51 @@ TEST_F(Lifecycle, TransformFollowsParentAndKeepsWorldPoseOnReparent) {
   EXPECT_NEAR(child.transform().position().x, 11.f, 1e-4f);
 }
 
+// Switches an object on or off from its own update, as story scripts do.
+class Switcher : public engine::Component {
+ public:
+  engine::GameObject* target = nullptr;
+  bool turn_on = false;
+  void update() override { target->set_active(turn_on); }
+};
+
+// Only looks after movement: it has no update of its own.
+class LateOnly : public engine::Component {
+ public:
+  std::string label;
+  void late_update() override { calls().push_back(label + ".late"); }
+};
+
+TEST_F(Lifecycle, AnAncestorSwitchedDuringTheUpdatesTakesEffectForLaterComponentsThatFrame) {
+  auto& s = e.load_empty_scene();
+  auto& switcher = s.create_object("switch").add<Switcher>();
+  auto& top = s.create_object("top");
+  auto& middle = s.create_object("middle", &top);
+  auto& leaf = s.create_object("leaf", &middle);
+  leaf.add<Recorder>().label = "leaf";
+  leaf.add<LateOnly>().label = "leaf";
+  switcher.target = &top;
+  switcher.turn_on = true;
+  e.step(1 / 60.f);
+  e.step(1 / 60.f);
+  struct Case {
+    bool turn_on;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {false, {"leaf.disable"}},  // switched off before its turn: no update, no late update
+      {false, {}},
+      {true, {"leaf.enable", "leaf.update", "leaf.late"}},  // on again in time for its turn
+      {true, {"leaf.update", "leaf.late"}},
+  };
+  for (const auto& c : cases) {
+    switcher.turn_on = c.turn_on;
+    calls().clear();
+    e.step(1 / 60.f);
+    EXPECT_EQ(calls(), c.calls) << "turned " << (c.turn_on ? "on" : "off");
+    EXPECT_EQ(leaf.active_in_hierarchy(), c.turn_on);
+    EXPECT_EQ(middle.active_in_hierarchy(), c.turn_on);
+  }
+}
+
 }  // namespace
