@@ -12,6 +12,16 @@ GameObject::GameObject(Scene& scene, std::string name, uint32_t id)
 
 GameObject::~GameObject() = default;
 
+void GameObject::set_name(std::string name) {
+  name_ = std::move(name);
+  scene_.names_changed();
+}
+
+void GameObject::set_tag(std::string tag) {
+  tag_ = std::move(tag);
+  scene_.names_changed();
+}
+
 void GameObject::set_layer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
 bool GameObject::active_in_hierarchy() const {

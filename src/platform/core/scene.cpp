@@ -18,6 +18,10 @@ Scene::~Scene() {
 GameObject& Scene::create_object(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name), next_id_++));
   GameObject& o = *objects_.back();
+  if (named_) {
+    by_name_[o.name_].push_back(&o);
+    by_tag_[o.tag_].push_back(&o);
+  }
   if (parent) {
     o.parent_ = parent;
     parent->children_.push_back(&o);
@@ -26,28 +30,51 @@ GameObject& Scene::create_object(std::string name, GameObject* parent) {
   return o;
 }
 
+void Scene::index_names() const {
+  if (named_) return;
+  for (const auto& o : objects_) {
+    by_name_[o->name_].push_back(o.get());
+    by_tag_[o->tag_].push_back(o.get());
+  }
+  named_ = true;
+}
+
+const std::vector<GameObject*>& Scene::named(std::string_view name) const {
+  static const std::vector<GameObject*> none;
+  index_names();
+  auto it = by_name_.find(name);
+  return it == by_name_.end() ? none : it->second;
+}
+
+const std::vector<GameObject*>& Scene::tagged(std::string_view tag) const {
+  static const std::vector<GameObject*> none;
+  index_names();
+  auto it = by_tag_.find(tag);
+  return it == by_tag_.end() ? none : it->second;
+}
+
 GameObject* Scene::find(std::string_view name) const {
-  for (const auto& o : objects_)
-    if (o->name_ == name && o->active_in_hierarchy()) return o.get();
+  for (GameObject* o : named(name))
+    if (o->active_in_hierarchy()) return o;
   return nullptr;
 }
 
 GameObject* Scene::find_any(std::string_view name) const {
-  for (const auto& o : objects_)
-    if (o->name_ == name && !o->destroyed_) return o.get();
+  for (GameObject* o : named(name))
+    if (!o->destroyed_) return o;
   return nullptr;
 }
 
 GameObject* Scene::find_with_tag(std::string_view tag) const {
-  for (const auto& o : objects_)
-    if (o->tag_ == tag && o->active_in_hierarchy()) return o.get();
+  for (GameObject* o : tagged(tag))
+    if (o->active_in_hierarchy()) return o;
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::find_all_with_tag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (const auto& o : objects_)
-    if (o->tag_ == tag && o->active_in_hierarchy()) out.push_back(o.get());
+  for (GameObject* o : tagged(tag))
+    if (o->active_in_hierarchy()) out.push_back(o);
   return out;
 }
 

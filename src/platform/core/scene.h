@@ -80,6 +80,8 @@ class Scene {
   // objects may keep their active_in_hierarchy answer until then.
   uint64_t hierarchy_generation() const { return hierarchy_generation_; }
   void hierarchy_changed() { ++hierarchy_generation_; }
+  // An object's name or tag changed: the lookup by name and tag is made again.
+  void names_changed() { by_name_.clear(); by_tag_.clear(); named_ = false; }
   void enabled_changed(Component& c, bool was_enabled);
   void remove_component(Component& c);
   void start_sequence(Component& owner, Sequence s);
@@ -108,6 +110,15 @@ class Scene {
     uint64_t made_frame;
     bool cancelled = false;
   };
+  // Objects by name and by tag, each list in scene order, made at the first
+  // lookup (scripts look objects up by name every frame).
+  using ObjectIndex = std::unordered_map<std::string_view, std::vector<GameObject*>>;
+  void index_names() const;
+  const std::vector<GameObject*>& named(std::string_view name) const;
+  const std::vector<GameObject*>& tagged(std::string_view tag) const;
+  mutable ObjectIndex by_name_, by_tag_;  // keys view the objects' own strings
+  mutable bool named_ = false;
+
   void wake(Component& c);
   void notify_enable(Component& c);
   void notify_disable(Component& c);

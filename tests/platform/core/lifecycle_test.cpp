@@ -162,4 +162,32 @@ TEST_F(Lifecycle, AnAncestorSwitchedDuringTheUpdatesTakesEffectForLaterComponent
   }
 }
 
+TEST_F(Lifecycle, LookupsByNameAndTagFollowRenamesRetagsNewObjectsAndDestruction) {
+  auto& s = e.load_empty_scene();
+  auto& first = s.create_object("lamp");
+  auto& second = s.create_object("lamp");
+  second.set_tag("Light");
+  EXPECT_EQ(s.find("lamp"), &first);  // the first in scene order
+  EXPECT_EQ(s.find_with_tag("Light"), &second);
+
+  first.set_name("lamp_broken");
+  EXPECT_EQ(s.find("lamp"), &second);
+  EXPECT_EQ(s.find("lamp_broken"), &first);
+  first.set_tag("Light");
+  EXPECT_EQ(s.find_all_with_tag("Light"), (std::vector<engine::GameObject*>{&first, &second}));
+  second.set_tag("Untagged");
+  EXPECT_EQ(s.find_all_with_tag("Light"), (std::vector<engine::GameObject*>{&first}));
+
+  auto& third = s.create_object("lamp");
+  third.set_tag("Light");
+  second.set_active(false);
+  EXPECT_EQ(s.find("lamp"), &third) << "an inactive object is passed over";
+  EXPECT_EQ(s.find_any("lamp"), &second);
+  s.destroy(third);
+  e.step(1 / 60.f);
+  EXPECT_EQ(s.find("lamp"), nullptr);
+  EXPECT_EQ(s.find_any("lamp"), &second);
+  EXPECT_EQ(s.find_all_with_tag("Light"), (std::vector<engine::GameObject*>{&first}));
+}
+
 }  // namespace
