@@ -13,11 +13,13 @@ GameObject::GameObject(Scene& scene, std::string name, uint32_t id)
 GameObject::~GameObject() = default;
 
 void GameObject::set_name(std::string name) {
+  if (name == name_) return;
   name_ = std::move(name);
   scene_.names_changed();
 }
 
 void GameObject::set_tag(std::string tag) {
+  if (tag == tag_) return;
   tag_ = std::move(tag);
   scene_.names_changed();
 }
