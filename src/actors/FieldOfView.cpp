@@ -12,6 +12,7 @@
 #include "platform/core/engine.h"
 #include "platform/core/type_registry.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
@@ -68,6 +69,29 @@ void FieldOfView::late_update() {
   // Mesh coordinates are world coordinates.
   transform().set_position(engine::Vec3(0.f));
   transform().set_rotation(engine::Quat(1.f, 0.f, 0.f, 0.f));
+  // Without a window nobody sees the fan, and while no player is within
+  // reach no ray of it can count one: then none is cast.
+  if (engine().headless && !target_may_be_in_reach()) jml_yg_kena = 0;
+  else cast_fan();
+
+  if (jml_yg_kena > 0) {
+    if (sc_Gerakan_Monster) sc_Gerakan_Monster->menemukan_player = true;
+    sekali = false;
+    melihat = true;
+  } else if (melihat && !sekali) {
+    start_sequence(cek_keberadaan_player_yang_ketemu());
+  }
+}
+
+bool FieldOfView::target_may_be_in_reach() {
+  engine::PhysicsWorld* world = engine::PhysicsWorld::current(engine());
+  if (!world) return false;
+  // A little over the ray's length, for rounding.
+  const float reach = distance * 1.001f + 0.01f;
+  return world->may_reach(origin, reach, static_cast<uint32_t>(targetMask) & static_cast<uint32_t>(layerMask));
+}
+
+void FieldOfView::cast_fan() {
   const float yaw = transform().euler_angles().y;
 
   const int rays = rayCount < 0 ? 0 : rayCount;
@@ -89,14 +113,6 @@ void FieldOfView::late_update() {
     if (hit && CompareLayer(hit.collider->object().layer(), targetMask)) ++jml_yg_kena;
     if (i > 0) triangles.insert(triangles.end(), {0u, v - 1, v});
     angle -= step;
-  }
-
-  if (jml_yg_kena > 0) {
-    if (sc_Gerakan_Monster) sc_Gerakan_Monster->menemukan_player = true;
-    sekali = false;
-    melihat = true;
-  } else if (melihat && !sekali) {
-    start_sequence(cek_keberadaan_player_yang_ketemu());
   }
 
   if (mesh) {

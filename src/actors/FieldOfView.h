@@ -1,7 +1,8 @@
 // The monster's vision cone: after movement it casts a flat fan of rays, draws
 // the fan as a mesh and sets the monster hunting while any ray meets the
 // player; after losing sight for the waiting time it ends the hunt. While its
-// monster is inactive it sleeps: no rays, and it counts no sighting.
+// monster is inactive it sleeps: no rays, and it counts no sighting. Headless,
+// it casts no rays either while no player is within their reach.
 //
 // Desktop twin "FieldOfView_PC" (desktop = true): waits 7 s instead of 5 s.
 #pragma once
@@ -48,6 +49,9 @@ class FieldOfView : public engine::Component {
   engine::Sequence cek_keberadaan_player_yang_ketemu();
 
  private:
+  // Casts the rays, counts those that meet the player and makes the mesh.
+  void cast_fan();
+  bool target_may_be_in_reach();
   // The cone owns what it makes: its mesh, and a translucent material when the
   // scene gives the mesh holder none.
   std::unique_ptr<engine::Mesh> own_mesh_;

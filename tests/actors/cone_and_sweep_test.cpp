@@ -100,6 +100,38 @@ TEST_F(Cone, SleepsWhileItsMonsterIsInactive) {
   EXPECT_TRUE(c.sc_Gerakan_Monster->menemukan_player);
 }
 
+TEST_F(Cone, HeadlessItCastsOnlyWhileThePlayerMayBeWithinReach) {
+  // The player box is 1 wide: its near face is 0.5 short of its centre, and
+  // the cone's rays are 20 long along +x from x = 0.
+  struct Case {
+    bool headless;
+    float player_x;
+    bool fan_cast;
+    int seen;
+  };
+  const Case cases[] = {
+      {true, 30.f, false, 0},   // far: nothing cast, nothing seen
+      {true, 20.4f, true, 1},   // just within the rays' length
+      {true, 20.6f, false, 0},  // just beyond it
+      {false, 30.f, true, 0},   // in a window the fan is drawn, so always cast
+  };
+  auto& c0 = cone(4);
+  auto& player = *s->find("player");
+  for (const auto& c : cases) {
+    e.headless = c.headless;
+    player.transform().set_position(Vec3(c.player_x, 1.f, 0.f));
+    const uint32_t version = c0.mesh->version();
+    frame();
+    const std::string where = (c.headless ? "headless, player at " : "windowed, player at ") +
+                              std::to_string(c.player_x);
+    EXPECT_EQ(c0.mesh->version() != version, c.fan_cast) << where;
+    EXPECT_EQ(c0.jml_yg_kena, c.seen) << where;
+    if (c.seen) {
+      EXPECT_TRUE(c0.sc_Gerakan_Monster->menemukan_player) << where;
+    }
+  }
+}
+
 TEST_F(Cone, WallInFrontHidesTheTarget) {
   auto& c = cone(8);
   wall("dinding", Vec3(5.f, 1.f, 0.f), Vec3(0.5f, 2.f, 8.f));

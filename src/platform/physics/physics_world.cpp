@@ -284,6 +284,34 @@ std::vector<RaycastHit> PhysicsWorld::raycast_all(Vec3 origin, Vec3 direction, f
   return hits;
 }
 
+namespace {
+
+// Stops at the first accepted entry whose bounding box comes within the radius.
+struct NearbyFinder : btBroadphaseAabbCallback {
+  NearbyFinder(Vec3 c, float r, QueryFilter f) : center(c), radius(r), filter(f) {}
+  bool process(const btBroadphaseProxy* proxy) override {
+    if (found || !filter.accepts(proxy)) return !found;
+    const Vec3 lo = to_vec(proxy->m_aabbMin), hi = to_vec(proxy->m_aabbMax);
+    const Vec3 gap = glm::max(glm::max(lo - center, center - hi), Vec3(0.f));
+    found = glm::dot(gap, gap) <= radius * radius;
+    return !found;
+  }
+  Vec3 center;
+  float radius;
+  QueryFilter filter;
+  bool found = false;
+};
+
+}  // namespace
+
+bool PhysicsWorld::may_reach(Vec3 center, float radius, uint32_t layer_mask, QueryTriggers triggers) {
+  if (!(radius >= 0.f)) return false;
+  sync_if_stale();
+  NearbyFinder finder(center, radius, QueryFilter{layer_mask, triggers});
+  bullet_->broadphase.aabbTest(to_bt(center - Vec3(radius)), to_bt(center + Vec3(radius)), finder);
+  return finder.found;
+}
+
 std::vector<Collider*> PhysicsWorld::overlap_sphere(Vec3 center, float radius, uint32_t layer_mask,
                                                     QueryTriggers triggers) {
   std::vector<Collider*> out;

@@ -52,6 +52,10 @@ class PhysicsWorld : public Service {
   std::vector<RaycastHit> raycast_all(Vec3 origin, Vec3 direction, float max_distance,
                                       uint32_t layer_mask = kAllLayers,
                                       QueryTriggers triggers = QueryTriggers::collide);
+  // Whether some collider on a layer of `layer_mask` may come within `radius`
+  // of `center`: false means no ray from there that long can meet one. A
+  // cheap, generous test on bounding boxes, to skip rays that cannot matter.
+  bool may_reach(Vec3 center, float radius, uint32_t layer_mask, QueryTriggers triggers = QueryTriggers::collide);
   // Colliders that overlap the sphere, each once, in no set order.
   std::vector<Collider*> overlap_sphere(Vec3 center, float radius, uint32_t layer_mask = kAllLayers,
                                         QueryTriggers triggers = QueryTriggers::collide);
