@@ -88,6 +88,7 @@ Component& GameObject::add(std::unique_ptr<Component> component, const Component
   ref.object_ = this;
   ref.type_ = type;
   components_.push_back(std::move(component));
+  found_.clear();
   scene_.component_added(ref);
   return ref;
 }

@@ -14,6 +14,7 @@
 
 #include "platform/core/component.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_slot.h"
 
 namespace engine {
 
@@ -53,11 +54,18 @@ class GameObject {
   // Direct child by name, or a path of names separated by '/'.
   GameObject* find_child(std::string_view path) const;
 
+  // The first component that is a T. Scripts ask for the same ones every
+  // frame, so each answer is kept until a component is added or removed.
   template <class T>
   T* get() const {
+    const size_t slot = type_slot<T>();
+    for (const auto& f : found_)
+      if (f.slot == slot) return static_cast<T*>(f.component);
+    T* t = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((t = dynamic_cast<T*>(c.get()))) break;
+    found_.push_back({slot, t});
+    return t;
   }
   template <class T>
   std::vector<T*> get_all() const {
@@ -108,6 +116,11 @@ class GameObject {
   mutable bool active_cached_ = false;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  struct Found {
+    size_t slot;
+    void* component;  // a T* for the slot's type T, or null: there is none
+  };
+  mutable std::vector<Found> found_;  // get<T>() answers for these components
   Transform transform_;
 };
 

@@ -318,6 +318,7 @@ void Scene::flush_destroyed() {
       if (it->get() == c) {
         graveyard_.push_back(std::move(*it));
         list.erase(it);
+        c->object_->found_.clear();
         break;
       }
   }

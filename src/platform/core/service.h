@@ -3,13 +3,13 @@
 // through these hooks. Engine::step() shows the order they run in.
 #pragma once
 
-#include <atomic>
-#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
+
+#include "platform/core/type_slot.h"
 
 namespace engine {
 
@@ -22,18 +22,6 @@ class Service {
   virtual void render() {}
   virtual void end_frame() {}
 };
-
-// Each type a set is asked for gets a small number of its own, so a set can
-// keep the answer for that type in a slot instead of searching every frame.
-inline size_t next_service_slot() {
-  static std::atomic<size_t> next{0};
-  return next++;
-}
-template <class T>
-size_t service_slot() {
-  static const size_t slot = next_service_slot();
-  return slot;
-}
 
 class ServiceSet {
  public:
@@ -48,7 +36,7 @@ class ServiceSet {
   // in the type's slot until a service is added or removed.
   template <class T>
   T* find() const {
-    const size_t slot = service_slot<T>();
+    const size_t slot = type_slot<T>();
     if (slot < answers_.size() && answers_[slot].known) return static_cast<T*>(answers_[slot].service);
     T* found = nullptr;
     for (const auto& s : services_)
@@ -83,7 +71,7 @@ class ServiceSet {
   void forget_answers() const { answers_.assign(answers_.size(), Answer{}); }
 
   std::vector<std::unique_ptr<Service>> services_;
-  mutable std::vector<Answer> answers_;  // by service_slot<T>()
+  mutable std::vector<Answer> answers_;  // by type_slot<T>()
 };
 
 }  // namespace engine

@@ -190,4 +190,26 @@ TEST_F(Lifecycle, LookupsByNameAndTagFollowRenamesRetagsNewObjectsAndDestruction
   EXPECT_EQ(s.find_all_with_tag("Light"), (std::vector<engine::GameObject*>{&first}));
 }
 
+TEST_F(Lifecycle, ComponentLookupsFollowComponentsAddedAndRemoved) {
+  auto& s = e.load_empty_scene();
+  auto& o = s.create_object("o");
+  EXPECT_EQ(o.get<Recorder>(), nullptr);
+  EXPECT_EQ(o.get<LateOnly>(), nullptr);
+  auto& late = o.add<LateOnly>();
+  EXPECT_EQ(o.get<LateOnly>(), &late) << "found after a lookup that found none";
+  EXPECT_EQ(o.get<Recorder>(), nullptr);
+  auto& first = o.add<Recorder>();
+  auto& second = o.add<Recorder>();
+  EXPECT_EQ(o.get<Recorder>(), &first);
+  EXPECT_EQ(o.get<engine::Component>(), &late);  // by a base class: the first of all
+  o.remove(first);
+  EXPECT_EQ(o.get<Recorder>(), &first) << "still there until the frame ends";
+  e.step(1 / 60.f);
+  EXPECT_EQ(o.get<Recorder>(), &second);
+  o.remove(late);
+  e.step(1 / 60.f);
+  EXPECT_EQ(o.get<LateOnly>(), nullptr);
+  EXPECT_EQ(o.get<engine::Component>(), &second);
+}
+
 }  // namespace
