@@ -15,6 +15,7 @@ from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_co
                          marker, mesh, model, obj, particles, solid, volume, wall)
 
 Y = FLOOR_Y
+ICE = "balok_es/balok_es"  # the kit's block, 1 m around its middle like the box it stands for
 
 
 def dust(pos):
@@ -60,14 +61,16 @@ def templates():
                     model("palet_2", "palet", pos=(1.3, 0, -0.05), rot=(0, -6, 0)),
                     obj("kardus_1", pos=(-1.4, 0.45, 0.1), scale=(1.1, 0.5, 0.8), comps=[mesh("box", "level_kardus")]),
                     obj("kardus_2", pos=(1.2, 0.45, -0.1), scale=(1.2, 0.5, 0.8), comps=[mesh("box", "level_kardus")]),
-                ] + [model(f"daging_{i}", "kait_daging", pos=(-1.6 + i * 1.6, 3.05, 0), rot=(0, 90 + i * 23, 0))
+                # Each hook's rail runs under the bar, the carcasses turned either way along it.
+                ] + [model(f"daging_{i}", "kait_daging", pos=(-1.6 + i * 1.6, 3.01, 0), rot=(0, 90 + 180 * (i % 2), 0))
                      for i in range(3)]},
         # A dim lamp under the ceiling; the warehouse's is warm, the freezer's cold.
         "lampu_gudang": {"children": [
             model("kap", "lampu_gantung", pos=(0, 0.1, 0)),
-            # A wide cone down from the cage: one shadow image, not a point light's six.
+            # A cone down from the cage: one shadow image, not a point light's six. Narrow
+            # enough that its rim stays on the floor instead of drawing an arch on the far walls.
             obj("cahaya", pos=(0, -1.2, 0), rot=(90, 0, 0), comps=[comp(
-                "Light", light_type=2, spot_angle=150, color=[1.0, 0.74, 0.45, 1], intensity=0.9, range=11,
+                "Light", light_type=2, spot_angle=140, color=[1.0, 0.74, 0.45, 1], intensity=1.0, range=11,
                 shadows=True)]),
             dust((0, -2.2, 0))]},
         "lampu_freezer": freezer_lamp(),
@@ -243,7 +246,7 @@ def isi_freezer_room():
             scale=(0.05, 0.55, 0.05)),
         # Ice 1 with fuse 1 at the far end.
         obj("batu_es_1", use="batu_es", pos=(-4.7, Y + 0.75, 92.2), scale=(1.6, 1.5, 1.6),
-            kids=[obj("bekuan_es_1", comps=[mesh("box", "level_es")]), steam()]),
+            kids=[obj("bekuan_es_1", comps=[mesh(ICE, "level_es")]), steam()]),
         fuse("skeringnya_di_tanah_1", (-4.7, Y + 0.35, 92.2), "level_lampu_skering_nyala_1"),
         # Ice 2 holds the toolbox with fuse 2, in the side bay.
         obj("meja_ceruk", use="meja", pos=(-12.5, Y, 37.65), rot=(0, 90, 0)),
@@ -251,10 +254,10 @@ def isi_freezer_room():
             comps=[mesh("box", "level_toolbox"), box_collider(), comp("Outline", width=0)]),
         fuse("skeringnya_di_tanah_2", (-12.5, Y + 1.05, 37.65), "level_lampu_skering_nyala_2"),
         obj("batu_es_2", use="batu_es", pos=(-12.5, Y + 1.35, 37.65), scale=(1.4, 1.0, 1.2),
-            kids=[obj("bekuan_es_2", comps=[mesh("box", "level_es")]), steam()]),
+            kids=[obj("bekuan_es_2", comps=[mesh(ICE, "level_es")]), steam()]),
         # Ice 3 seals the secret-room door.
         obj("batu_es_3", use="batu_es", pos=(-21.2, Y + 1.3, 36), scale=(1.2, 2.6, 2.3),
-            kids=[obj("bekuan_es_3", comps=[mesh("box", "level_es")]), steam()]),
+            kids=[obj("bekuan_es_3", comps=[mesh(ICE, "level_es")]), steam()]),
         # Secret room: the book and fuse 3 on tables.
         obj("meja_buku", use="meja", pos=(-31.5, Y, 40), rot=(0, 90, 0)),
         # The cult's book (its model, half as large again, lying on the table top).

@@ -584,7 +584,10 @@ def border(colour, glow):
 # full-screen overlays
 
 def glitch(n):
-    """Digital tearing: bars of colour, shifted noise strips, a few dead blocks."""
+    """Digital tearing: bars of colour, shifted noise strips, a few dead blocks.
+    The picture is stretched to nearly twice the screen (about 9 screen pixels
+    a texel), so bars stay one to three texels high and blocks small: thicker
+    ones read as pale panels over the view, not as tearing."""
     rng = random.Random(200 + n)
     w = h = 256
     c = Canvas(w, h)
@@ -592,7 +595,7 @@ def glitch(n):
                rgb(40, 255, 90), rgb(120, 0, 0)]
     for _ in range(rng.randint(6, 11)):
         y0 = rng.randrange(h)
-        bh = rng.choice((1, 2, 2, 3, 5, 8, 14, 22))
+        bh = rng.choice((1, 1, 1, 2, 2, 3))
         x0 = rng.randrange(-64, w)
         bw = rng.randint(30, 256)
         col = palette[rng.randrange(len(palette))]
@@ -611,7 +614,7 @@ def glitch(n):
     # chunky dead pixel blocks
     for _ in range(rng.randint(2, 5)):
         bx, by = rng.randrange(0, w - 16), rng.randrange(0, h - 8)
-        bw, bh = rng.randint(8, 40), rng.randint(4, 12)
+        bw, bh = rng.randint(4, 16), rng.randint(1, 3)
         col = palette[rng.randrange(len(palette))]
         for y in range(by, min(h, by + bh)):
             for x in range(bx, min(w, bx + bw)):
