@@ -67,10 +67,9 @@ def templates():
         # A dim lamp under the ceiling; the warehouse's is warm, the freezer's cold.
         "lampu_gudang": {"children": [
             model("kap", "lampu_gantung", pos=(0, 0.1, 0)),
-            # A cone down from the cage: one shadow image, not a point light's six. Narrow
-            # enough that its rim stays on the floor instead of drawing an arch on the far walls.
+            # A wide cone down from the cage: one shadow image, not a point light's six.
             obj("cahaya", pos=(0, -1.2, 0), rot=(90, 0, 0), comps=[comp(
-                "Light", light_type=2, spot_angle=140, color=[1.0, 0.74, 0.45, 1], intensity=1.0, range=11,
+                "Light", light_type=2, spot_angle=150, color=[1.0, 0.74, 0.45, 1], intensity=1.0, range=11,
                 shadows=True)]),
             dust((0, -2.2, 0))]},
         "lampu_freezer": freezer_lamp(),

@@ -121,8 +121,9 @@ def volumes():
         volume("Cube_pemuncul_fog", (0, Y + 1.5, -3.7), (3.2, 3, 1.0), tag="kabut", layer=LAYER_DEFAULT),
         volume("Cube_penghilang_fog", (0, Y + 1.5, -6.5), (3.2, 3, 1.0), tag="kabut", layer=LAYER_DEFAULT),
         # Cold mist hanging in the doorway until the player has gone in.
-        mist("Cube_penutup_awal", (0, Y + 1.5, -4.3), (3.1, 2.6, 0.3), 0.3, 1.3, seed=11),
-        mist("kabut_depan_freezer", (0, Y + 0.6, -6.8), (4, 0.8, 2.5), 0.1, 1.6, seed=12),
+        obj("Cube_penutup_awal", pos=(0, Y + 1.5, -4.3), kids=cold_vapour(3.1, 0.3, 2.6, 0.3, seed=11)),
+        # The cold pouring out under the door once it opens, spreading along the warehouse floor.
+        obj("kabut_depan_freezer", pos=(0, Y + 0.6, -6.8), kids=cold_vapour(4, 2.5, 0.8, 0.12, seed=12)),
         volume("Cube_penutup_pintu_freezer", (0, Y + 1.5, -1.2), (3.2, 3, 1.2)),
         volume("Cube_penutup_pintu_freezer_luar", (0, Y + 1.5, -9.0), (5, 3, 1.2)),
         volume("Cube_penghalang_monster_keluar", (0, Y + 1.5, -4.0), (3.2, 3, 0.6)),
@@ -160,6 +161,23 @@ def fog_effects():
     smoke = [mist(f"asap_{i + 1}", (x, Y + 0.8, z), (3.5, 1.2, 3.0), 0.06, 1.4, seed=30 + i)
              for i, (x, z) in enumerate([(-1, -3), (1.2, -2.2), (0, -1)])]
     return [obj("efek_kabut", kids=floor), obj("efek_asep_kabut", kids=smoke)]
+
+
+def cold_vapour(width, depth, height, alpha, seed):
+    """Freezer air in a box of `height` around its parent: a heavy layer that
+    creeps along the floor, with a few wisps that rise from it, spread and
+    thin out to nothing, so the top has no edge; puffs of three sizes at
+    offset spots keep it from reading as one band."""
+    floor = -height / 2 + 0.15
+    pools = [particles(f"uap_lantai_{k + 1}", (x * width, floor, z * depth), 2, (width * w, 0.1, depth * 0.8),
+                       rate, (5.0, 8.5), (0.0, 0.04), 0.0, (puff, puff * 1.8),
+                       ([0.8, 0.86, 0.93, alpha], [0.8, 0.86, 0.93, 0.0]), seed=seed * 10 + k, max_particles=30)
+             for k, (x, z, w, rate, puff) in enumerate([(-0.2, 0.05, 0.55, 2.4, 0.9), (0.25, -0.08, 0.45, 1.8, 1.2),
+                                                      (0.0, 0.1, 0.9, 1.2, 0.6)])]
+    wisps = particles("uap_naik", (0, floor, 0), 2, (width * 0.8, 0.1, max(depth * 0.5, 0.2)), 1.6, (3.0, 5.5),
+                      (0.08, 0.2), -0.02, (0.25, 1.3), ([0.85, 0.9, 0.96, alpha * 0.7], [0.85, 0.9, 0.96, 0.0]),
+                      seed=seed * 10 + 5, max_particles=14)
+    return pools + [wisps]
 
 
 def mist(name, pos, size, alpha, puff, seed):
