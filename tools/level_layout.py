@@ -11,6 +11,8 @@ Plan (x east, z north, floor at y = 1):
     racks of meat in rows across the hall; the den on the west side near z 72;
     ice 1 with fuse 1 at the far end (x -4.7, z 92)
 """
+import math
+
 from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, decal, light,
                          marker, mesh, model, obj, particles, solid, volume, wall)
 
@@ -122,6 +124,11 @@ def shell():
         obj("map", pos=(15.5, 3.0, -5.0), rot=(0, 180, 0), scale=(18.0, 1.4, 0.55),
             comps=[mesh("box_row_6", *(["level_dinding_gudang"] * 5), "level_kaca_1")]),
     ]
+    # The freezer's walls inside: rows of insulated panels on the walls' inner faces.
+    objs += (panels("panel_barat", (-33.8, -4.75), (-33.8, 95.8), 90) + panels("panel_timur", (19.8, -4.75), (19.8, 95.8), -90)
+             + panels("panel_utara", (-33.8, 95.8), (19.8, 95.8), 180)
+             + panels("panel_depan_barat", (-33.8, -4.75), (-1.6, -4.75), 0)
+             + panels("panel_depan_timur", (1.6, -4.75), (19.8, -4.75), 0))
     for i, (x, z) in enumerate([(-6, -10), (6, -12), (18, -10), (6, -19)]):
         objs.append(obj(f"lampu_gudang_{i + 1}", use="lampu_gudang", pos=(x, 5.9, z)))
     lamps = [(-4, 2), (8, 8), (-16, 6), (-28, 10), (0, 20), (-12, 28), (10, 30), (-15, 38), (-28, 38),
@@ -138,6 +145,17 @@ def shell():
         "SceneRenderSettings", fog=False, fog_color=[0.24, 0.28, 0.33, 1], fog_mode=1, fog_density=0.055,
         ambient_light=[0.07, 0.08, 0.1, 1])]))
     return objs
+
+
+def panels(name, start, end, yaw, width=2.0):
+    """Freezer wall panels side by side from `start` to `end` (x, z) on a wall's
+    face, turned by `yaw` to face the room; stretched a little to fit the run."""
+    (x0, z0), (x1, z1) = start, end
+    length = math.hypot(x1 - x0, z1 - z0)
+    n = max(1, math.ceil(length / width - 0.01))
+    fit = length / n
+    return [model(f"{name}_{k + 1}", "dinding_beku", pos=(x0 + (x1 - x0) * (k + 0.5) / n, Y, z0 + (z1 - z0) * (k + 0.5) / n),
+                  rot=(0, yaw, 0), scale=(fit / width, 1, 1)) for k in range(n)]
 
 
 # ---- the kit along the walls: shelving, pipes, cooling units, decals -----------
@@ -160,13 +178,13 @@ def dressing():
                                      (-33.7, 50, 90), (-33.7, 88, 90)]):
         out.append(model(f"unit_pendingin_{i + 1}", "unit_pendingin", pos=(x, 4.4, z), rot=(0, yaw, 0)))
     # Blood where the bodies were dragged, frost creeping over the walls by the door.
-    out += [decal("darah_dinding_1", (-33.78, 1.4, 8.5), (0, 90, 0), "level_decal_darah", (1.6, 1.6)),
-            decal("darah_dinding_2", (19.78, 1.2, 42), (0, -90, 0), "level_decal_darah", (1.2, 1.2)),
+    out += [decal("darah_dinding_1", (-33.72, 1.4, 8.5), (0, 90, 0), "level_decal_darah", (1.6, 1.6)),
+            decal("darah_dinding_2", (19.72, 1.2, 42), (0, -90, 0), "level_decal_darah", (1.2, 1.2)),
             decal("darah_lantai_1", (-2, Y + 0.01, 30), (-90, 0, 0), "level_decal_darah", (2.0, 2.0)),
             decal("darah_lantai_2", (-14, Y + 0.01, 66), (-90, 0, 0), "level_decal_darah", (1.4, 1.4)),
-            decal("beku_dinding_1", (19.78, 2.2, 0.5), (0, -90, 0), "level_decal_beku", (3, 3)),
-            decal("beku_dinding_2", (-33.78, 2.5, 1), (0, 90, 0), "level_decal_beku", (3, 3)),
-            decal("beku_dinding_3", (-4, 2.5, -4.78), (0, 0, 0), "level_decal_beku", (3, 3))]
+            decal("beku_dinding_1", (19.72, 2.2, 0.5), (0, -90, 0), "level_decal_beku", (3, 3)),
+            decal("beku_dinding_2", (-33.72, 2.5, 1), (0, 90, 0), "level_decal_beku", (3, 3)),
+            decal("beku_dinding_3", (-4, 2.5, -4.72), (0, 0, 0), "level_decal_beku", (3, 3))]
     return out
 
 

@@ -1,7 +1,7 @@
 """The world kit for the warehouse and the freezer, one still model per piece
 (origin on the floor at the piece's middle unless said), and the decal pictures.
 
-  dinding_beku      2 x 3 m frosted steel wall panel
+  dinding_beku      a 2 x 5 m freezer wall panel facing +z (origin on the floor, at its face)
   pintu_beku        the freezer door: insulated slab, frost, handle, window
   pipa              2 m pipe run with flanges and a bracket
   kait_daging       ceiling rail hook with a hanging carcass
@@ -52,9 +52,35 @@ def named(ob, name):
     return ob
 
 
+def wall_picture():
+    """A metre of insulated panel: pressed ribs, grime low down, frost creeping
+    in from the seams."""
+    p = kit.Picture(32, 32, (0.36, 0.40, 0.45), seed=101)
+    for x in range(2, 32, 8):
+        p.rect(x, 0, x + 1, 32, (0.46, 0.50, 0.55))  # the rib's lit edge
+        p.rect(x + 1, 0, x + 2, 32, (0.24, 0.27, 0.31))  # and its shadow
+    for _ in range(3):
+        p.ellipse(p.rng.choice((0, 31)), p.rng.randrange(32), p.rng.uniform(1, 2.5), p.rng.uniform(2, 5), (0.58, 0.64, 0.70))
+    p.noise(0.06)
+    return p
+
+
 def wall():
-    m = kit.material("dinding_beku", picture=steel_picture(101, 30))
-    named(kit.box((2.0, 0.15, 3.0), at=(0, 0, 1.5), mat=m), "dinding_beku")
+    """One freezer wall panel, 2 m wide and 5 m high, its face toward the game's
+    +z, origin on the floor at the face's middle: the ribbed sheet, a seam cover,
+    the bump rail and a scuffed kick plate."""
+    sheet = kit.material("dinding_beku", picture=wall_picture())
+    trim = kit.material("dinding_beku_list", picture=steel_picture(120, 10))
+    kick = kit.Picture(16, 16, (0.36, 0.36, 0.37), seed=121)
+    for y in range(0, 16, 4):
+        for x in range((y // 4) % 2 * 2, 16, 4):
+            kick.rect(x, y, x + 2, y + 1, (0.55, 0.55, 0.56))  # chequer plate
+    kick.noise(0.15)
+    plate = kit.material("dinding_beku_bawah", picture=kick)
+    kit.join([game_box((2.0, 5.0, 0.04), (0, 2.5, 0.02), sheet),
+              game_box((0.08, 5.0, 0.03), (0.98, 2.5, 0.05), trim),
+              game_box((2.0, 0.14, 0.06), (0, 1.1, 0.05), trim),
+              game_box((2.0, 0.45, 0.02), (0, 0.225, 0.05), plate)], "dinding_beku")
 
 
 def freezer_door():
