@@ -184,7 +184,7 @@ def dressing():
             decal("darah_lantai_2", (-14, Y + 0.01, 66), (-90, 0, 0), "level_decal_darah", (1.4, 1.4)),
             decal("beku_dinding_1", (19.72, 2.2, 0.5), (0, -90, 0), "level_decal_beku", (3, 3)),
             decal("beku_dinding_2", (-33.72, 2.5, 1), (0, 90, 0), "level_decal_beku", (3, 3)),
-            decal("beku_dinding_3", (-4, 2.5, -4.72), (0, 0, 0), "level_decal_beku", (3, 3))]
+            decal("beku_dinding_3", (-4, 2.5, -4.69), (0, 0, 0), "level_decal_beku", (3, 3))]
     return out
 
 

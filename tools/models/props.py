@@ -68,19 +68,13 @@ def wall_picture():
 def wall():
     """One freezer wall panel, 2 m wide and 5 m high, its face toward the game's
     +z, origin on the floor at the face's middle: the ribbed sheet, a seam cover,
-    the bump rail and a scuffed kick plate."""
+    the bump rail and a kick plate, all in the sheet's one material so a wall of
+    them draws as one batch."""
     sheet = kit.material("dinding_beku", picture=wall_picture())
-    trim = kit.material("dinding_beku_list", picture=steel_picture(120, 10))
-    kick = kit.Picture(16, 16, (0.36, 0.36, 0.37), seed=121)
-    for y in range(0, 16, 4):
-        for x in range((y // 4) % 2 * 2, 16, 4):
-            kick.rect(x, y, x + 2, y + 1, (0.55, 0.55, 0.56))  # chequer plate
-    kick.noise(0.15)
-    plate = kit.material("dinding_beku_bawah", picture=kick)
     kit.join([game_box((2.0, 5.0, 0.04), (0, 2.5, 0.02), sheet),
-              game_box((0.08, 5.0, 0.03), (0.98, 2.5, 0.05), trim),
-              game_box((2.0, 0.14, 0.06), (0, 1.1, 0.05), trim),
-              game_box((2.0, 0.45, 0.02), (0, 0.225, 0.05), plate)], "dinding_beku")
+              game_box((0.08, 5.0, 0.03), (0.98, 2.5, 0.05), sheet),
+              game_box((2.0, 0.14, 0.06), (0, 1.1, 0.05), sheet),
+              game_box((2.0, 0.45, 0.02), (0, 0.225, 0.05), sheet)], "dinding_beku")
 
 
 def freezer_door():
@@ -229,8 +223,7 @@ def fuse_box():
     on top and the lever's bracket on the right. The three lamps are one piece,
     "lampu_sekring", one material slot per lamp, as the game lights them."""
     grey = kit.material("sekring_kotak", picture=steel_picture(109, 4))
-    inside = kit.material("sekring_dalam", (0.07, 0.075, 0.08))
-    holder = kit.material("sekring_dudukan", (0.03, 0.03, 0.03))
+    holder = inside = kit.material("sekring_dudukan", (0.03, 0.03, 0.03))
     brass = kit.material("sekring_klem", (0.75, 0.58, 0.25))
     label = kit.material("sekring_label", (0.85, 0.82, 0.72))
     parts = [game_box((1.0, 1.2, 0.03), (0, 0, 0.015), grey),
