@@ -59,8 +59,9 @@ def fuse_box():
     seats = []
     for i, (x, lamp) in enumerate([(-0.28, "level_lampu_skering_nyala_1"), (0, "level_lampu_skering_nyala_2"),
                                    (0.28, "level_lampu_skering_nyala_3")]):
-        # Shown when the fuse goes in; its sparks fly once as it appears.
-        seats.append(obj(f"skering_{i + 1}", pos=(x, 0, 0.12),
+        # Shown when the fuse goes in; its sparks fly once as it first appears (so the
+        # seat starts hidden: the sparks wake with it, not with the scene).
+        seats.append(obj(f"skering_{i + 1}", pos=(x, 0, 0.12), active=False,
                          kids=[obj("badan_skering", scale=(0.09, 0.16, 0.09), comps=[mesh("cylinder", lamp)]),
                                sparks(seed=40 + i)]))
     lights = [light("Point_Light_hijau", (-0.28, 0.75, 0.4), (0.2, 1, 0.3, 1), 2.0, 5),

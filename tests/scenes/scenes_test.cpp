@@ -27,6 +27,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/image.h"
 #include "dialogue/sc_dialog.h"
 #include "progress/sc_aksi_player.h"
@@ -297,6 +298,24 @@ TEST_P(GameScene, EachFittedFuseLightsTheLampUnderItsLight) {
     EXPECT_EQ(nearest, lamp.light) << "the lamp lit for " << lamp.light << " is under another fuse's light";
     EXPECT_LT(best, 0.5f) << lamp.light;
   }
+}
+
+// A fuse seat that appears throws one short spray of sparks, not a fountain
+// that keeps going beside the lit lamps.
+TEST_P(GameScene, AFittedFuseSparksOnceAsItAppears) {
+  game.run(0.3);
+  auto players = scene->find_components<game::sc_aksi_player>();
+  ASSERT_EQ(players.size(), 1u);
+  ASSERT_NE(players.front()->skering_2, nullptr);
+  auto* sparks = players.front()->skering_2->get_in_children<engine::ParticleSystem>();
+  ASSERT_NE(sparks, nullptr);
+  EXPECT_TRUE(sparks->particles().empty());
+  game.engine.store().set_int("sakelar_yg_terpasang_2", 1);
+  players.front()->load_database(0);
+  EXPECT_FALSE(sparks->particles().empty());
+  for (int frame = 0; frame < 90; ++frame) sparks->simulate(1.f / 60.f);  // the renderer's part, headless
+  EXPECT_TRUE(sparks->particles().empty());
+  EXPECT_FALSE(sparks->emitting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, CrouchGate,
