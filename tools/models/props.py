@@ -53,8 +53,8 @@ def named(ob, name):
 
 
 def wall_picture():
-    """A metre of insulated panel: pressed ribs, grime low down, frost creeping
-    in from the seams."""
+    """A metre of insulated panel: pressed ribs and a little frost creeping in
+    from the seams."""
     p = kit.Picture(32, 32, (0.36, 0.40, 0.45), seed=101)
     for x in range(2, 32, 8):
         p.rect(x, 0, x + 1, 32, (0.46, 0.50, 0.55))  # the rib's lit edge
@@ -220,23 +220,23 @@ FUSE_SEATS = (-0.28, 0.0, 0.28)  # where the scene's fuses and lamp lights stand
 def fuse_box():
     """The opener's housing in the game's own measures: 1.0 x 1.2 m, 0.2 deep,
     open at the front behind its door, three fuse holders inside, the lamp bar
-    on top and the lever's bracket on the right. The three lamps are one piece,
+    on top and the bracket of the lever at its side (the game's +x). The three lamps are one piece,
     "lampu_sekring", one material slot per lamp, as the game lights them."""
     grey = kit.material("sekring_kotak", picture=steel_picture(109, 4))
-    holder = inside = kit.material("sekring_dudukan", (0.03, 0.03, 0.03))
+    holder = kit.material("sekring_dudukan", (0.03, 0.03, 0.03))
     brass = kit.material("sekring_klem", (0.75, 0.58, 0.25))
     label = kit.material("sekring_label", (0.85, 0.82, 0.72))
     parts = [game_box((1.0, 1.2, 0.03), (0, 0, 0.015), grey),
              game_box((0.04, 1.2, 0.2), (-0.48, 0, 0.1), grey), game_box((0.04, 1.2, 0.2), (0.48, 0, 0.1), grey),
              game_box((1.0, 0.04, 0.2), (0, 0.58, 0.1), grey), game_box((1.0, 0.04, 0.2), (0, -0.58, 0.1), grey),
-             game_box((0.9, 1.1, 0.01), (0, 0, 0.035), inside),
+             game_box((0.9, 1.1, 0.01), (0, 0, 0.035), holder),
              # the lamp bar above the housing and the conduit climbing from it to the roof, 3.6 m up
              game_box((0.86, 0.14, 0.08), (0, 0.72, 0.1), grey),
              game_box((0.06, 2.82, 0.06), (0.36, 2.2, 0.05), grey),
              game_box((0.1, 0.04, 0.1), (0.36, 0.81, 0.05), grey),
              # the rails that stand it off the wall behind
              game_box((1.1, 0.08, 0.2), (0, 0.42, -0.1), holder), game_box((1.1, 0.08, 0.2), (0, -0.42, -0.1), holder),
-             # the lever's bracket, bolted to the right side
+             # the lever's bracket, bolted to the side
              game_box((0.28, 0.26, 0.05), (0.62, -0.1, 0.06), grey),
              game_box((0.08, 0.08, 0.08), (0.7, -0.1, 0.12), holder)]
     for x in FUSE_SEATS:
