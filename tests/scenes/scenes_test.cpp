@@ -300,8 +300,8 @@ TEST_P(GameScene, EachFittedFuseLightsTheLampUnderItsLight) {
   }
 }
 
-// A fuse seat that appears throws one short spray of sparks, not a fountain
-// that keeps going beside the lit lamps.
+// A fuse seat throws one short spray of sparks when it appears: not unseen
+// at the scene's load, and not a fountain that keeps going beside the lamps.
 TEST_P(GameScene, AFittedFuseSparksOnceAsItAppears) {
   game.run(0.3);
   auto players = scene->find_components<game::sc_aksi_player>();
