@@ -6,6 +6,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -41,7 +42,25 @@ std::unique_ptr<Texture> load_texture_file(const std::string& path, bool size_on
   t->rgba.resize(static_cast<size_t>(w) * h * 4);
   std::memcpy(t->rgba.data(), pixels, t->rgba.size());
   stbi_image_free(pixels);
+  t->file = path;
   return t;
+}
+
+void Texture::release_pixels() const {
+  if (!file.empty()) std::vector<uint8_t>().swap(rgba);
+}
+
+bool Texture::ensure_pixels() const {
+  const size_t size = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4;
+  if (rgba.size() >= size) return size > 0;
+  if (file.empty()) return false;
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  if (!pixels) return false;
+  // The file changed size under a picture already laid out: not these pixels.
+  if (w == width && h == height) rgba.assign(pixels, pixels + size);
+  stbi_image_free(pixels);
+  return rgba.size() >= size;
 }
 
 }  // namespace engine
