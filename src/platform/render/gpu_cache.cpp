@@ -78,7 +78,20 @@ const GpuMesh* GpuCache::mesh(const Mesh& mesh) {
 
 GLuint GpuCache::texture(const Texture& t) {
   if (t.gpu_handle && t.gpu_version == t.version) return t.gpu_handle;
-  if (!t.ensure_pixels()) return white_;
+  try {
+    if (!t.ensure_pixels()) return white_;
+  } catch (const AssetError& e) {
+    // Said once: the picture is drawn white from now on, until it changes.
+    engine_.log(e.what());
+    if (!t.gpu_handle) glGenTextures(1, &t.gpu_handle);
+    glBindTexture(GL_TEXTURE_2D, t.gpu_handle);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    t.gpu_version = t.version;
+    return t.gpu_handle;
+  }
   if (!t.gpu_handle) glGenTextures(1, &t.gpu_handle);
   glBindTexture(GL_TEXTURE_2D, t.gpu_handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

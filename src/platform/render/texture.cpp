@@ -29,6 +29,7 @@ std::unique_ptr<Texture> load_texture_file(const std::string& path, bool size_on
     auto t = std::make_unique<Texture>();
     t->width = w;
     t->height = h;
+    t->file = path;  // read when first drawn
     return t;
   }
   stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
@@ -56,11 +57,17 @@ bool Texture::ensure_pixels() const {
   if (file.empty()) return false;
   int w = 0, h = 0, channels = 0;
   stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
-  if (!pixels) return false;
-  // The file changed size under a picture already laid out: not these pixels.
-  if (w == width && h == height) rgba.assign(pixels, pixels + size);
+  if (!pixels) {
+    const char* why = stbi_failure_reason();
+    throw AssetError("texture file '" + file + "' could not be read: " + (why ? why : "unknown reason"));
+  }
+  const bool same_size = w == width && h == height;
+  if (same_size) rgba.assign(pixels, pixels + size);
   stbi_image_free(pixels);
-  return rgba.size() >= size;
+  if (!same_size)
+    throw AssetError("texture file '" + file + "' is " + std::to_string(w) + " x " + std::to_string(h) +
+                     " now, not the " + std::to_string(width) + " x " + std::to_string(height) + " it was");
+  return true;
 }
 
 }  // namespace engine

@@ -33,13 +33,15 @@ class Texture : public Asset {
 
   // Frees the pixels when they can be read again from `file`.
   void release_pixels() const;
-  // Makes sure the pixels are in memory, reading `file` again if they were
-  // let go; false (pixels left empty) when they cannot be had.
+  // Makes sure the pixels are in memory, reading `file` if they are not;
+  // false for a picture with no pixels and no file. Throws AssetError naming
+  // the file when it cannot be read (or no longer has the picture's size).
   bool ensure_pixels() const;
 };
 
 // Reads a PNG (or any format stb_image reads); with `size_only` just its
-// width and height (no pixels). Throws AssetError naming the file.
+// width and height, the pixels read when the picture is first drawn. Throws
+// AssetError naming the file.
 std::unique_ptr<Texture> load_texture_file(const std::string& path, bool size_only = false);
 
 }  // namespace engine

@@ -210,5 +210,29 @@ TEST_F(RenderTest, PicturesFromFilesLetGoOfTheirPixelsOnceUploaded) {
   std::filesystem::remove(path);
 }
 
+// A picture loaded for its size alone is read when first drawn; if its file
+// has gone by then, the error names the file and the picture is drawn white.
+TEST_F(RenderTest, APictureReadWhenFirstDrawnSaysWhichFileIsMissing) {
+  const std::string path = (std::filesystem::temp_directory_path() / "fd_render_gone.png").string();
+  engine::write_png(path, 2, 1, {0, 0, 0, 255, 0, 0, 0, 255});
+  auto gone = engine::load_texture_file(path, true);
+  EXPECT_TRUE(gone->rgba.empty()) << "nothing read but the size";
+  std::filesystem::remove(path);
+  std::vector<std::string> logged;
+  e.transcript().add_sink([&](const engine::TranscriptEvent& ev) {
+    if (ev.kind == "log") logged.push_back(ev.text);
+  });
+  gone->name = "gone";
+  auto& tex = e.assets().add(std::move(gone));
+  auto& m = make_material(e, "gone_material", Color(1.f), Vec3(0.f), "unlit");
+  m.texture = &tex;
+  add_shape("quad", {0, 0, 1}, m, Vec3(4.f, 4.f, 1.f));
+  frame();
+  frame();
+  EXPECT_GT(at(kWidth / 2 + 10, kHeight / 2).r, 200) << "white, not the black of the file";
+  ASSERT_EQ(logged.size(), 1u) << "said once";
+  EXPECT_NE(logged[0].find(path), std::string::npos) << logged[0];
+}
+
 }  // namespace
 }  // namespace test
