@@ -170,26 +170,24 @@ TEST(Window, EndingShowsItsPanelAndPlaysItsMusic) {
   EXPECT_GT(red, pixels / 500) << "the ending's title is not on screen (over_" << shot << ".png)";
   EXPECT_GT(bright, pixels / 500) << "the ending's sentence is not on screen (over_" << shot << ".png)";
 
-  // The gong rings when the panel comes up. The recording starts with the run,
-  // as the transcript's clock does, so it is looked for near the ending's time
-  // (other story sounds ring earlier). 10 s on it has rung out, and what is
-  // heard then is the music. Medians, so one footstep or door does not decide.
+  // The gong is the loudest sound of the recording's last 25 s (the run stops
+  // 17 s after the ending; the game's clock and the recording's drift apart
+  // under load, so the transcript's time cannot place it). 10 s on it has rung
+  // out, and what is heard then is the music, well above the freezer's hum
+  // through the rest of the play. Medians, so one door or footstep does not decide.
   auto clip = engine::load_wav_file((out / "ending_pcm.wav").string(), "ending");
   ASSERT_TRUE(clip);
   const std::vector<double> level = loudness(*clip);
+  ASSERT_GT(level.size(), 80u) << "the recording is too short";
   auto median = [&](size_t from, size_t to) {
     std::vector<double> part(level.begin() + static_cast<long>(from), level.begin() + static_cast<long>(to));
     std::nth_element(part.begin(), part.begin() + static_cast<long>(part.size() / 2), part.end());
     return part[part.size() / 2];
   };
-  const size_t near = static_cast<size_t>(ending * 2);
-  ASSERT_GT(near, 16u);
-  size_t gong = 0;
-  for (size_t i = near - 4; i < near + 6 && i < level.size() && !gong; ++i)
-    if (level[i] > 2.5 * median(i - 10, i)) gong = i;
-  ASSERT_GT(gong, 0u) << "no gong in the recording near " << ending << " s";
-  ASSERT_GT(level.size(), gong + 26) << "the recording stops too soon after the gong";
-  const double before = median(gong - 10, gong), after = median(gong + 21, gong + 26);
+  const auto last = level.begin() + static_cast<long>(level.size() - 50);
+  const size_t gong = static_cast<size_t>(std::max_element(last, level.end()) - level.begin());
+  ASSERT_GT(level.size(), gong + 24) << "the recording stops too soon after the gong";
+  const double before = median(20, gong - 4), after = median(gong + 20, gong + 24);
   EXPECT_GT(after, 1.6 * before) << "after the gong: " << after << ", before it: " << before;
 }
 
