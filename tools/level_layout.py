@@ -11,10 +11,13 @@ Plan (x east, z north, floor at y = 1):
     racks of meat in rows across the hall; the den on the west side near z 72;
     ice 1 with fuse 1 at the far end (x -4.7, z 92)
 """
+import math
+
 from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, decal, light,
                          marker, mesh, model, obj, particles, solid, volume, wall)
 
 Y = FLOOR_Y
+ICE = "balok_es/balok_es"  # the kit's block, 1 m around its middle like the box it stands for
 
 
 def dust(pos):
@@ -60,14 +63,15 @@ def templates():
                     model("palet_2", "palet", pos=(1.3, 0, -0.05), rot=(0, -6, 0)),
                     obj("kardus_1", pos=(-1.4, 0.45, 0.1), scale=(1.1, 0.5, 0.8), comps=[mesh("box", "level_kardus")]),
                     obj("kardus_2", pos=(1.2, 0.45, -0.1), scale=(1.2, 0.5, 0.8), comps=[mesh("box", "level_kardus")]),
-                ] + [model(f"daging_{i}", "kait_daging", pos=(-1.6 + i * 1.6, 3.05, 0), rot=(0, 90 + i * 23, 0))
+                # Each hook's rail runs under the bar, the carcasses turned either way along it.
+                ] + [model(f"daging_{i}", "kait_daging", pos=(-1.6 + i * 1.6, 3.01, 0), rot=(0, 90 + 180 * (i % 2), 0))
                      for i in range(3)]},
         # A dim lamp under the ceiling; the warehouse's is warm, the freezer's cold.
         "lampu_gudang": {"children": [
             model("kap", "lampu_gantung", pos=(0, 0.1, 0)),
             # A wide cone down from the cage: one shadow image, not a point light's six.
             obj("cahaya", pos=(0, -1.2, 0), rot=(90, 0, 0), comps=[comp(
-                "Light", light_type=2, spot_angle=150, color=[1.0, 0.74, 0.45, 1], intensity=0.9, range=11,
+                "Light", light_type=2, spot_angle=150, color=[1.0, 0.74, 0.45, 1], intensity=1.0, range=11,
                 shadows=True)]),
             dust((0, -2.2, 0))]},
         "lampu_freezer": freezer_lamp(),
@@ -120,6 +124,11 @@ def shell():
         obj("map", pos=(15.5, 3.0, -5.0), rot=(0, 180, 0), scale=(18.0, 1.4, 0.55),
             comps=[mesh("box_row_6", *(["level_dinding_gudang"] * 5), "level_kaca_1")]),
     ]
+    # The freezer's walls inside: rows of insulated panels on the walls' inner faces.
+    objs += (panels("panel_barat", (-33.8, -4.75), (-33.8, 95.8), 90) + panels("panel_timur", (19.8, -4.75), (19.8, 95.8), -90)
+             + panels("panel_utara", (-33.8, 95.8), (19.8, 95.8), 180)
+             + panels("panel_depan_barat", (-33.8, -4.75), (-1.6, -4.75), 0)
+             + panels("panel_depan_timur", (1.6, -4.75), (19.8, -4.75), 0))
     for i, (x, z) in enumerate([(-6, -10), (6, -12), (18, -10), (6, -19)]):
         objs.append(obj(f"lampu_gudang_{i + 1}", use="lampu_gudang", pos=(x, 5.9, z)))
     lamps = [(-4, 2), (8, 8), (-16, 6), (-28, 10), (0, 20), (-12, 28), (10, 30), (-15, 38), (-28, 38),
@@ -136,6 +145,17 @@ def shell():
         "SceneRenderSettings", fog=False, fog_color=[0.24, 0.28, 0.33, 1], fog_mode=1, fog_density=0.055,
         ambient_light=[0.07, 0.08, 0.1, 1])]))
     return objs
+
+
+def panels(name, start, end, yaw, width=2.0):
+    """Freezer wall panels side by side from `start` to `end` (x, z) on a wall's
+    face, turned by `yaw` to face the room; stretched a little to fit the run."""
+    (x0, z0), (x1, z1) = start, end
+    length = math.hypot(x1 - x0, z1 - z0)
+    n = max(1, math.ceil(length / width - 0.01))
+    fit = length / n
+    return [model(f"{name}_{k + 1}", "dinding_beku", pos=(x0 + (x1 - x0) * (k + 0.5) / n, Y, z0 + (z1 - z0) * (k + 0.5) / n),
+                  rot=(0, yaw, 0), scale=(fit / width, 1, 1)) for k in range(n)]
 
 
 # ---- the kit along the walls: shelving, pipes, cooling units, decals -----------
@@ -158,13 +178,13 @@ def dressing():
                                      (-33.7, 50, 90), (-33.7, 88, 90)]):
         out.append(model(f"unit_pendingin_{i + 1}", "unit_pendingin", pos=(x, 4.4, z), rot=(0, yaw, 0)))
     # Blood where the bodies were dragged, frost creeping over the walls by the door.
-    out += [decal("darah_dinding_1", (-33.78, 1.4, 8.5), (0, 90, 0), "level_decal_darah", (1.6, 1.6)),
-            decal("darah_dinding_2", (19.78, 1.2, 42), (0, -90, 0), "level_decal_darah", (1.2, 1.2)),
+    out += [decal("darah_dinding_1", (-33.72, 1.4, 8.5), (0, 90, 0), "level_decal_darah", (1.6, 1.6)),
+            decal("darah_dinding_2", (19.72, 1.2, 42), (0, -90, 0), "level_decal_darah", (1.2, 1.2)),
             decal("darah_lantai_1", (-2, Y + 0.01, 30), (-90, 0, 0), "level_decal_darah", (2.0, 2.0)),
             decal("darah_lantai_2", (-14, Y + 0.01, 66), (-90, 0, 0), "level_decal_darah", (1.4, 1.4)),
-            decal("beku_dinding_1", (19.78, 2.2, 0.5), (0, -90, 0), "level_decal_beku", (3, 3)),
-            decal("beku_dinding_2", (-33.78, 2.5, 1), (0, 90, 0), "level_decal_beku", (3, 3)),
-            decal("beku_dinding_3", (-4, 2.5, -4.78), (0, 0, 0), "level_decal_beku", (3, 3))]
+            decal("beku_dinding_1", (19.72, 2.2, 0.5), (0, -90, 0), "level_decal_beku", (3, 3)),
+            decal("beku_dinding_2", (-33.72, 2.5, 1), (0, 90, 0), "level_decal_beku", (3, 3)),
+            decal("beku_dinding_3", (-4, 2.5, -4.69), (0, 0, 0), "level_decal_beku", (3, 3))]
     return out
 
 
@@ -243,7 +263,7 @@ def isi_freezer_room():
             scale=(0.05, 0.55, 0.05)),
         # Ice 1 with fuse 1 at the far end.
         obj("batu_es_1", use="batu_es", pos=(-4.7, Y + 0.75, 92.2), scale=(1.6, 1.5, 1.6),
-            kids=[obj("bekuan_es_1", comps=[mesh("box", "level_es")]), steam()]),
+            kids=[obj("bekuan_es_1", comps=[mesh(ICE, "level_es")]), steam()]),
         fuse("skeringnya_di_tanah_1", (-4.7, Y + 0.35, 92.2), "level_lampu_skering_nyala_1"),
         # Ice 2 holds the toolbox with fuse 2, in the side bay.
         obj("meja_ceruk", use="meja", pos=(-12.5, Y, 37.65), rot=(0, 90, 0)),
@@ -251,10 +271,10 @@ def isi_freezer_room():
             comps=[mesh("box", "level_toolbox"), box_collider(), comp("Outline", width=0)]),
         fuse("skeringnya_di_tanah_2", (-12.5, Y + 1.05, 37.65), "level_lampu_skering_nyala_2"),
         obj("batu_es_2", use="batu_es", pos=(-12.5, Y + 1.35, 37.65), scale=(1.4, 1.0, 1.2),
-            kids=[obj("bekuan_es_2", comps=[mesh("box", "level_es")]), steam()]),
+            kids=[obj("bekuan_es_2", comps=[mesh(ICE, "level_es")]), steam()]),
         # Ice 3 seals the secret-room door.
         obj("batu_es_3", use="batu_es", pos=(-21.2, Y + 1.3, 36), scale=(1.2, 2.6, 2.3),
-            kids=[obj("bekuan_es_3", comps=[mesh("box", "level_es")]), steam()]),
+            kids=[obj("bekuan_es_3", comps=[mesh(ICE, "level_es")]), steam()]),
         # Secret room: the book and fuse 3 on tables.
         obj("meja_buku", use="meja", pos=(-31.5, Y, 40), rot=(0, 90, 0)),
         # The cult's book (its model, half as large again, lying on the table top).

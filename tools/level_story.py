@@ -47,36 +47,43 @@ def doors():
 
 
 def grate(name, pos):
-    bars = [obj(f"jeruji_{i}", pos=(-0.8 + i * 0.4, 0, 0), scale=(0.05, 1.2, 0.05), comps=[mesh("cylinder", "level_besi")])
-            for i in range(5)]
     return obj(name, pos=pos, tag="Untagged",
                comps=[box_collider((2, 1.2, 0.15)), MOVING, comp("Outline", width=0), comp("Animator", controller="level_teralis")],
-               kids=bars + [obj("bingkai", scale=(2, 0.08, 0.08), pos=(0, 0.58, 0), comps=[mesh("box", "level_besi")])])
+               kids=[model("rupa_teralis", "teralis")])
 
 
 def fuse_box():
     """The manual door opener inside beside the entrance: padlock, three fuse
-    seats with their lamps and lights, and the lever."""
+    seats with their lamps and lights, and the lever. The housing is the kit's
+    model; its lamp piece carries one material slot per fuse."""
     seats = []
     for i, (x, lamp) in enumerate([(-0.28, "level_lampu_skering_nyala_1"), (0, "level_lampu_skering_nyala_2"),
                                    (0.28, "level_lampu_skering_nyala_3")]):
-        seats.append(obj(f"skering_{i + 1}", pos=(x, 0, 0.12), rot=(0, 0, 0), scale=(0.09, 0.16, 0.09),
-                         comps=[mesh("cylinder", lamp)]))
+        # Shown when the fuse goes in; its sparks fly once as it first appears (so the
+        # seat starts hidden: the sparks wake with it, not with the scene).
+        seats.append(obj(f"skering_{i + 1}", pos=(x, 0, 0.12), active=False,
+                         kids=[obj("badan_skering", scale=(0.09, 0.16, 0.09), comps=[mesh("cylinder", lamp)]),
+                               sparks(seed=40 + i)]))
     lights = [light("Point_Light_hijau", (-0.28, 0.75, 0.4), (0.2, 1, 0.3, 1), 2.0, 5),
               light("Point_Light_merah", (0, 0.75, 0.4), (1, 0.15, 0.1, 1), 2.0, 5),
               light("Point_Light_biru", (0.28, 0.75, 0.4), (0.2, 0.4, 1, 1), 2.0, 5)]
     return obj("box_sakelar", pos=(-4, Y + 1.4, -4.55), tag="Untagged",
                comps=[box_collider((1.0, 1.2, 0.4), center=(0, 0, 0.2)), comp("Outline", width=0)],
-               kids=[obj("kotak_sakelar", pos=(0, 0, 0.1), scale=(1.0, 1.2, 0.2), comps=[mesh("box", "level_besi")]),
+               kids=[model("kotak_sakelar", "kotak_sekring"),
                      obj("pintu_sakelar", pos=(-0.5, 0, 0.22), comps=[comp("Animator", controller="level_pintu_kotak")],
-                         kids=[obj("daun_pintu_sakelar", pos=(0.5, 0, 0), scale=(1.0, 1.2, 0.04), comps=[mesh("box", "level_besi")])]),
+                         kids=[model("daun_pintu_sakelar", "pintu_kotak_sekring", pos=(0.5, 0, 0))]),
                      obj("gembok_sakelar", pos=(0.42, -0.1, 0.27), scale=(0.12, 0.14, 0.06), comps=[mesh("box", "level_kuningan")]),
-                     # One lamp per material slot, lit green, red and blue as the fuses go in.
-                     obj("mesh_lampu_skering", pos=(0, 0.72, 0.12), scale=(0.8, 0.12, 0.08),
-                         comps=[mesh("box_row_3", "level_lampu_mati", "level_lampu_mati", "level_lampu_mati")]),
                      obj("tuas", pos=(0.7, -0.1, 0.15), comps=[comp("Animator", controller="lever")],
                          kids=[obj("gagang", pos=(0, 0.2, 0), scale=(0.05, 0.4, 0.05), comps=[mesh("cylinder", "level_linggis")])])]
                + seats + lights)
+
+
+def sparks(seed):
+    """A short spray of sparks out of the fuse's seat, falling."""
+    return obj("percikan", pos=(0, 0, 0.1), comps=[comp(
+        "ParticleSystem", shape=3, shape_size=[55, 0.03, 0], rate=0, burst=24, loop=False, duration=0.2,
+        lifetime=[0.25, 0.6], speed=[1.2, 2.6], gravity=7, size_start=0.035, size_end=0.008,
+        color_start=[1.0, 0.85, 0.45, 1], color_end=[1.0, 0.3, 0.05, 0], additive=True, seed=seed, max_particles=24)])
 
 
 def warehouse():
@@ -115,8 +122,9 @@ def volumes():
         volume("Cube_pemuncul_fog", (0, Y + 1.5, -3.7), (3.2, 3, 1.0), tag="kabut", layer=LAYER_DEFAULT),
         volume("Cube_penghilang_fog", (0, Y + 1.5, -6.5), (3.2, 3, 1.0), tag="kabut", layer=LAYER_DEFAULT),
         # Cold mist hanging in the doorway until the player has gone in.
-        mist("Cube_penutup_awal", (0, Y + 1.5, -4.3), (3.1, 2.6, 0.3), 0.3, 1.3, seed=11),
-        mist("kabut_depan_freezer", (0, Y + 0.6, -6.8), (4, 0.8, 2.5), 0.1, 1.6, seed=12),
+        obj("Cube_penutup_awal", pos=(0, Y + 1.5, -4.3), kids=cold_vapour(3.1, 0.3, 2.6, 0.3, seed=11)),
+        # The cold pouring out under the door once it opens, spreading along the warehouse floor.
+        obj("kabut_depan_freezer", pos=(0, Y + 0.6, -6.8), kids=cold_vapour(4, 2.5, 0.8, 0.12, seed=12)),
         volume("Cube_penutup_pintu_freezer", (0, Y + 1.5, -1.2), (3.2, 3, 1.2)),
         volume("Cube_penutup_pintu_freezer_luar", (0, Y + 1.5, -9.0), (5, 3, 1.2)),
         volume("Cube_penghalang_monster_keluar", (0, Y + 1.5, -4.0), (3.2, 3, 0.6)),
@@ -154,6 +162,23 @@ def fog_effects():
     smoke = [mist(f"asap_{i + 1}", (x, Y + 0.8, z), (3.5, 1.2, 3.0), 0.06, 1.4, seed=30 + i)
              for i, (x, z) in enumerate([(-1, -3), (1.2, -2.2), (0, -1)])]
     return [obj("efek_kabut", kids=floor), obj("efek_asep_kabut", kids=smoke)]
+
+
+def cold_vapour(width, depth, height, alpha, seed):
+    """Freezer air in a box of `height` around its parent: a heavy layer that
+    creeps along the floor, with a few wisps that rise from it, spread and
+    thin out to nothing, so the top has no edge; puffs of three sizes at
+    offset spots keep it from reading as one band."""
+    floor = -height / 2 + 0.15
+    pools = [particles(f"uap_lantai_{k + 1}", (x * width, floor, z * depth), 2, (width * w, 0.1, depth * 0.8),
+                       rate, (5.0, 8.5), (0.0, 0.04), 0.0, (puff, puff * 1.8),
+                       ([0.8, 0.86, 0.93, alpha], [0.8, 0.86, 0.93, 0.0]), seed=seed * 10 + k, max_particles=30)
+             for k, (x, z, w, rate, puff) in enumerate([(-0.2, 0.05, 0.55, 2.4, 0.9), (0.25, -0.08, 0.45, 1.8, 1.2),
+                                                      (0.0, 0.1, 0.9, 1.2, 0.6)])]
+    wisps = particles("uap_naik", (0, floor, 0), 2, (width * 0.8, 0.1, max(depth * 0.5, 0.2)), 1.6, (3.0, 5.5),
+                      (0.08, 0.2), -0.02, (0.25, 1.3), ([0.85, 0.9, 0.96, alpha * 0.7], [0.85, 0.9, 0.96, 0.0]),
+                      seed=seed * 10 + 5, max_particles=14)
+    return pools + [wisps]
 
 
 def mist(name, pos, size, alpha, puff, seed):

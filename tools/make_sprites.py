@@ -584,7 +584,10 @@ def border(colour, glow):
 # full-screen overlays
 
 def glitch(n):
-    """Digital tearing: bars of colour, shifted noise strips, a few dead blocks."""
+    """Digital tearing: bars of colour, shifted noise strips, a few dead blocks.
+    The picture is stretched to nearly twice the screen (about 9 screen pixels
+    a texel), so bars stay one to three texels high and blocks small: thicker
+    ones read as pale panels over the view, not as tearing."""
     rng = random.Random(200 + n)
     w = h = 256
     c = Canvas(w, h)
@@ -592,7 +595,7 @@ def glitch(n):
                rgb(40, 255, 90), rgb(120, 0, 0)]
     for _ in range(rng.randint(6, 11)):
         y0 = rng.randrange(h)
-        bh = rng.choice((1, 2, 2, 3, 5, 8, 14, 22))
+        bh = rng.choice((1, 1, 1, 2, 2, 3))
         x0 = rng.randrange(-64, w)
         bw = rng.randint(30, 256)
         col = palette[rng.randrange(len(palette))]
@@ -611,7 +614,7 @@ def glitch(n):
     # chunky dead pixel blocks
     for _ in range(rng.randint(2, 5)):
         bx, by = rng.randrange(0, w - 16), rng.randrange(0, h - 8)
-        bw, bh = rng.randint(8, 40), rng.randint(4, 12)
+        bw, bh = rng.randint(4, 16), rng.randint(1, 3)
         col = palette[rng.randrange(len(palette))]
         for y in range(by, min(h, by + bh)):
             for x in range(bx, min(w, bx + bw)):
@@ -1099,27 +1102,6 @@ def warehouse_wall():
     save_texture("dinding_gudang", out)
 
 
-def dirty_cloth():
-    rng = random.Random(609)
-    tone = fbm(TS, TS, 4, 4, rng)
-    dirt = fbm(TS, TS, 3, 5, rng)
-    blood = fbm(TS, TS, 2, 5, rng)
-    fine = grain(rng, 0.08)
-    out = []
-    for i in range(TS * TS):
-        x, y = i % TS, i // TS
-        warp_thread = (x % 4 < 2) != (y % 4 < 2)
-        weave = (0.6 + 0.4 * math.sin(y * math.pi / 2)) if warp_thread else (0.6 + 0.4 * math.sin(x * math.pi / 2))
-        k = 0.74 + 0.12 * tone[i] + 0.16 * weave + fine[i]
-        col = [0.32 * k, 0.36 * k, 0.4 * k]  # faded work-shirt blue
-        d = smoothstep(0.55, 0.85, dirt[i]) * 0.3
-        col = [col[0] * (1 - d * 0.8), col[1] * (1 - d), col[2] * (1 - d * 1.1)]
-        b = smoothstep(0.68, 0.78, blood[i])
-        col = [lerp(v, w, b * 0.8) for v, w in zip(col, (0.22, 0.06, 0.05))]
-        out.append(tuple(col))
-    save_texture("kain_kotor", out)
-
-
 def pale_skin():
     rng = random.Random(610)
     tone = fbm(TS, TS, 3, 5, rng)
@@ -1175,7 +1157,7 @@ def main():
         make().save(name)
         print("sprite  ", name)
     for make in (concrete_floor, steel_panel_frost, freezer_tiles, ice, raw_meat, cardboard,
-                 wood, rusty_metal, warehouse_wall, dirty_cloth, pale_skin):
+                 wood, rusty_metal, warehouse_wall, pale_skin):
         make()
         print("texture ", make.__name__)
 

@@ -78,8 +78,10 @@ void main() {
     float k = clamp(1.0 - (d * d) / (u_point_pos[i].w * u_point_pos[i].w), 0.0, 1.0);
     vec3 l = to / max(d, 1e-4);
     float cone = 1.0;
+    // A lamp's pool fades over most of its cone: a short fade draws the rim as a hard
+    // arch on any wall it reaches.
     if (u_point_spot[i].w >= -1.0)
-      cone = smoothstep(u_point_spot[i].w, mix(u_point_spot[i].w, 1.0, 0.15), dot(-l, u_point_spot[i].xyz));
+      cone = smoothstep(u_point_spot[i].w, mix(u_point_spot[i].w, 1.0, 0.6), dot(-l, u_point_spot[i].xyz));
     float shade = cone * (k * k) * max(dot(n, l), 0.0);
     if (shade > 0.0 && u_point_shadow[i].x >= 0.0) shade *= lit_fraction(i, -to, n);
     light += u_point_color[i].rgb * shade;

@@ -24,8 +24,14 @@
 #include "platform/nav/register.h"
 #include "platform/physics/register.h"
 #include "platform/store/store.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
 #include "platform/ui/image.h"
 #include "dialogue/sc_dialog.h"
+#include "progress/progress_keys.h"
+#include "progress/sc_aksi_player.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -244,6 +250,72 @@ TEST_P(GameScene, OpeningFadeClearsWhileThePauseIsUp) {
   engine::GameObject* black = scene->find("Panel_hitam_pembuka");
   ASSERT_NE(black, nullptr);
   EXPECT_LT(black->get<engine::Image>()->color.a, 0.01f);
+}
+
+// A saved game with the three fuses fitted lights the fuse box's lamps: each
+// lit lamp is the one under its own fuse's coloured light, on the box's model.
+TEST_P(GameScene, EachFittedFuseLightsTheLampUnderItsLight) {
+  game.run(0.3);
+  auto players = scene->find_components<game::sc_aksi_player>();
+  ASSERT_EQ(players.size(), 1u);
+  game::sc_aksi_player& p = *players.front();
+  ASSERT_NE(p.mesh_lampu_skering, nullptr);
+  const engine::GameObject* box = scene->find_any("box_sakelar");
+  ASSERT_NE(box, nullptr);
+  bool on_the_box = false;
+  for (const engine::GameObject* o = &p.mesh_lampu_skering->object(); o; o = o->parent()) on_the_box |= o == box;
+  EXPECT_TRUE(on_the_box) << "the lamps are not part of the fuse box";
+  const engine::Mesh* mesh = p.mesh_lampu_skering->mesh;
+  ASSERT_NE(mesh, nullptr);
+  ASSERT_EQ(mesh->submeshes().size(), 3u);
+
+  for (const auto key : game::progress::key::sakelar_yg_terpasang) game.engine.store().set_int(key, 1);
+  p.load_database(0);
+
+  const struct {
+    engine::Material* lit;
+    const char* light;
+  } lamps[] = {{p.material_lampu_skering_nyala_1, "Point_Light_hijau"},
+               {p.material_lampu_skering_nyala_2, "Point_Light_merah"},
+               {p.material_lampu_skering_nyala_3, "Point_Light_biru"}};
+  const auto runs = mesh->submeshes();
+  for (const auto& lamp : lamps) {
+    ASSERT_NE(lamp.lit, nullptr);
+    const auto& slots = p.mesh_lampu_skering->materials;
+    const auto slot = std::find(slots.begin(), slots.end(), lamp.lit) - slots.begin();
+    ASSERT_LT(static_cast<size_t>(slot), runs.size()) << lamp.light << ": its lamp is not lit";
+    engine::Vec3 centre{0.f};
+    const auto& run = runs[static_cast<size_t>(slot)];
+    for (uint32_t i = 0; i < run.index_count; ++i)
+      centre += mesh->vertices()[mesh->triangles()[run.first_index + i]];
+    centre = p.mesh_lampu_skering->transform().transform_point(centre / static_cast<float>(run.index_count));
+    std::string nearest;
+    float best = 1e9f;
+    for (const auto& other : lamps) {
+      const float d = glm::distance(scene->find_any(other.light)->transform().position(), centre);
+      if (d < best) best = d, nearest = other.light;
+    }
+    EXPECT_EQ(nearest, lamp.light) << "the lamp lit for " << lamp.light << " is under another fuse's light";
+    EXPECT_LT(best, 0.5f) << lamp.light;
+  }
+}
+
+// A fuse seat throws one short spray of sparks when it appears: not unseen
+// at the scene's load, and not a fountain that keeps going beside the lamps.
+TEST_P(GameScene, AFittedFuseSparksOnceAsItAppears) {
+  game.run(0.3);
+  auto players = scene->find_components<game::sc_aksi_player>();
+  ASSERT_EQ(players.size(), 1u);
+  ASSERT_NE(players.front()->skering_2, nullptr);
+  auto* sparks = players.front()->skering_2->get_in_children<engine::ParticleSystem>();
+  ASSERT_NE(sparks, nullptr);
+  EXPECT_TRUE(sparks->particles().empty());
+  game.engine.store().set_int(game::progress::key::sakelar_yg_terpasang_2, 1);
+  players.front()->load_database(0);
+  EXPECT_FALSE(sparks->particles().empty());
+  for (int frame = 0; frame < 90; ++frame) sparks->simulate(1.f / 60.f);  // the renderer's part, headless
+  EXPECT_TRUE(sparks->particles().empty());
+  EXPECT_FALSE(sparks->emitting());
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktop, CrouchGate,

@@ -1,7 +1,7 @@
 """The world kit for the warehouse and the freezer, one still model per piece
 (origin on the floor at the piece's middle unless said), and the decal pictures.
 
-  dinding_beku      2 x 3 m frosted steel wall panel
+  dinding_beku      a 2 x 5 m freezer wall panel facing +z (origin on the floor, at its face)
   pintu_beku        the freezer door: insulated slab, frost, handle, window
   pipa              2 m pipe run with flanges and a bracket
   kait_daging       ceiling rail hook with a hanging carcass
@@ -10,10 +10,12 @@
   unit_pendingin    wall cooling unit with a fan grille (node "kipas" turns)
   lampu_gantung     cage lamp on its cable (origin at the ceiling; node "bohlam")
   televisi          old CRT television on a crate (screen node "layar")
-  kotak_sekring     fuse box with three sockets and lamps "lampu_1".."lampu_3"
-  teralis           floor grate, 1 x 1 m
+  kotak_sekring     the door opener's fuse box: housing, fuse holders, lamp bar; the three
+                    lamps are the node "lampu_sekring", one material slot each
+  pintu_kotak_sekring  its door (origin at the middle), hazard sticker and hasp
+  teralis           the duct's grate, 2 x 1.2 m, standing
   saluran           a 2 m square duct section
-  balok_es          ice block about the size of a crate
+  balok_es          ice block 1 x 1 x 1 around its origin (the game scales it)
   altar             the secret room's altar of stacked stone with candles
   buku              the cult's book: a leather cover and drawn pages
 
@@ -23,9 +25,11 @@ Decals: assets/textures/decal_darah.png, decal_beku.png (RGBA, 64 x 64).
 """
 import math
 import os
+import random
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bmesh  # noqa: E402
 import bpy  # noqa: E402
 import kit  # noqa: E402
 
@@ -48,9 +52,29 @@ def named(ob, name):
     return ob
 
 
+def wall_picture():
+    """A metre of insulated panel: pressed ribs and a little frost creeping in
+    from the seams."""
+    p = kit.Picture(32, 32, (0.36, 0.40, 0.45), seed=101)
+    for x in range(2, 32, 8):
+        p.rect(x, 0, x + 1, 32, (0.46, 0.50, 0.55))  # the rib's lit edge
+        p.rect(x + 1, 0, x + 2, 32, (0.24, 0.27, 0.31))  # and its shadow
+    for _ in range(3):
+        p.ellipse(p.rng.choice((0, 31)), p.rng.randrange(32), p.rng.uniform(1, 2.5), p.rng.uniform(2, 5), (0.58, 0.64, 0.70))
+    p.noise(0.06)
+    return p
+
+
 def wall():
-    m = kit.material("dinding_beku", picture=steel_picture(101, 30))
-    named(kit.box((2.0, 0.15, 3.0), at=(0, 0, 1.5), mat=m), "dinding_beku")
+    """One freezer wall panel, 2 m wide and 5 m high, its face toward the game's
+    +z, origin on the floor at the face's middle: the ribbed sheet, a seam cover,
+    the bump rail and a kick plate, all in the sheet's one material so a wall of
+    them draws as one batch."""
+    sheet = kit.material("dinding_beku", picture=wall_picture())
+    kit.join([game_box((2.0, 5.0, 0.04), (0, 2.5, 0.02), sheet),
+              game_box((0.08, 5.0, 0.03), (0.98, 2.5, 0.05), sheet),
+              game_box((2.0, 0.14, 0.06), (0, 1.1, 0.05), sheet),
+              game_box((2.0, 0.45, 0.02), (0, 0.225, 0.05), sheet)], "dinding_beku")
 
 
 def freezer_door():
@@ -170,26 +194,92 @@ def television():
     kit.front_uv(s, -0.25, 0.19, 0.69, 1.03)
 
 
+def game_box(size, at, mat):
+    """A box given in the game's own axes, as the scene places the story's
+    pieces around it (y up, z out of the wall): Blender's are -x, -z, y (the
+    game's loader turns glTF's x over)."""
+    return kit.box((size[0], size[2], size[1]), at=(-at[0], -at[2], at[1]), mat=mat)
+
+
+def warning_picture(seed):
+    """Yellow and black hazard sticker with a lightning bolt."""
+    p = kit.Picture(16, 16, (0.85, 0.68, 0.08), seed=seed)
+    p.rect(0, 0, 16, 1, (0.05, 0.05, 0.05))
+    p.rect(0, 15, 16, 16, (0.05, 0.05, 0.05))
+    p.rect(0, 0, 1, 16, (0.05, 0.05, 0.05))
+    p.rect(15, 0, 16, 16, (0.05, 0.05, 0.05))
+    for y, (x0, x1) in enumerate([(9, 12), (8, 11), (7, 10), (6, 9), (5, 11), (7, 10), (6, 9), (5, 8), (4, 7), (4, 6)]):
+        p.rect(x0, 13 - y, x1, 14 - y, (0.05, 0.05, 0.05))
+    p.noise(0.12)
+    return p
+
+
+FUSE_SEATS = (-0.28, 0.0, 0.28)  # where the scene's fuses and lamp lights stand
+
+
 def fuse_box():
+    """The opener's housing in the game's own measures: 1.0 x 1.2 m, 0.2 deep,
+    open at the front behind its door, three fuse holders inside, the lamp bar
+    on top and the bracket of the lever at its side (the game's +x). The three lamps are one piece,
+    "lampu_sekring", one material slot per lamp, as the game lights them."""
     grey = kit.material("sekring_kotak", picture=steel_picture(109, 4))
-    dark = kit.material("sekring_lubang", (0.04, 0.04, 0.04))
-    warn = kit.Picture(16, 8, (0.85, 0.7, 0.1), seed=110)
-    for x in range(0, 16, 4):
-        warn.rect(x, 0, x + 2, 8, (0.08, 0.08, 0.08))
-    stripe = kit.material("sekring_peringatan", picture=warn)
-    kit.join([kit.box((0.6, 0.2, 0.8), at=(0, 0, 0), mat=grey),
-              kit.box((0.5, 0.02, 0.06), at=(0, -0.11, 0.33), mat=stripe)] +
-             [kit.box((0.08, 0.03, 0.2), at=(x, -0.1, -0.05), mat=dark) for x in (-0.17, 0, 0.17)], "kotak_sekring")
-    for k, x in enumerate((-0.17, 0, 0.17)):
-        off = kit.material("lampu_%d" % (k + 1), (0.25, 0.05, 0.05))  # the game lights it green
-        named(kit.sphere(0.03, at=(x, -0.11, 0.2), mat=off, segments=6, rings=4), "lampu_%d" % (k + 1))
+    holder = kit.material("sekring_dudukan", (0.03, 0.03, 0.03))
+    brass = kit.material("sekring_klem", (0.75, 0.58, 0.25))
+    label = kit.material("sekring_label", (0.85, 0.82, 0.72))
+    parts = [game_box((1.0, 1.2, 0.03), (0, 0, 0.015), grey),
+             game_box((0.04, 1.2, 0.2), (-0.48, 0, 0.1), grey), game_box((0.04, 1.2, 0.2), (0.48, 0, 0.1), grey),
+             game_box((1.0, 0.04, 0.2), (0, 0.58, 0.1), grey), game_box((1.0, 0.04, 0.2), (0, -0.58, 0.1), grey),
+             game_box((0.9, 1.1, 0.01), (0, 0, 0.035), holder),
+             # the lamp bar above the housing and the conduit climbing from it to the roof, 3.6 m up
+             game_box((0.86, 0.14, 0.08), (0, 0.72, 0.1), grey),
+             game_box((0.06, 2.82, 0.06), (0.36, 2.2, 0.05), grey),
+             game_box((0.1, 0.04, 0.1), (0.36, 0.81, 0.05), grey),
+             # the rails that stand it off the wall behind
+             game_box((1.1, 0.08, 0.2), (0, 0.42, -0.1), holder), game_box((1.1, 0.08, 0.2), (0, -0.42, -0.1), holder),
+             # the lever's bracket, bolted to the side
+             game_box((0.28, 0.26, 0.05), (0.62, -0.1, 0.06), grey),
+             game_box((0.08, 0.08, 0.08), (0.7, -0.1, 0.12), holder)]
+    for x in FUSE_SEATS:
+        parts += [game_box((0.16, 0.38, 0.04), (x, 0, 0.05), holder),
+                  game_box((0.12, 0.04, 0.05), (x, 0.1, 0.08), brass),
+                  game_box((0.12, 0.04, 0.05), (x, -0.1, 0.08), brass),
+                  game_box((0.14, 0.05, 0.005), (x, 0.27, 0.042), label)]
+        parts.append(kit.cylinder(0.055, 0.02, at=(-x, -0.14, 0.72), mat=holder, rot=(math.pi / 2, 0, 0), sides=8))
+    kit.join(parts, "kotak_sekring")
+    lamps = [kit.sphere(0.042, at=(-x, -0.15, 0.72), mat=kit.material("lampu_%d" % (k + 1), (0.18, 0.16, 0.14)),
+                        scale=(1, 0.6, 1), segments=8, rings=5) for k, x in enumerate(FUSE_SEATS)]
+    named(kit.join(lamps, "lampu_sekring"), "lampu_sekring")
+
+
+def fuse_box_door():
+    """The housing's door, origin at its middle: steel with louvres, the hazard
+    sticker and the hasp the padlock hangs on."""
+    grey = kit.material("sekring_pintu", picture=steel_picture(118, 6))
+    dark = kit.material("sekring_kisi", (0.05, 0.05, 0.06))
+    sticker = kit.material("sekring_peringatan", picture=warning_picture(110))
+    parts = [game_box((1.0, 1.2, 0.04), (0, 0, 0), grey)]
+    parts += [game_box((0.5, 0.025, 0.012), (-0.05, -0.3 - k * 0.06, 0.024), dark) for k in range(4)]
+    parts += [game_box((0.06, 0.14, 0.03), (0.42, -0.1, 0.03), grey)]
+    s = game_box((0.3, 0.3, 0.006), (-0.05, 0.22, 0.023), sticker)
+    kit.front_uv(s, -0.1, 0.2, 0.07, 0.37)
+    kit.join(parts + [s], "pintu_kotak_sekring")
 
 
 def grate():
-    m = kit.material("teralis", (0.22, 0.22, 0.24))
-    parts = [kit.box((1.0, 0.04, 0.04), at=(0, y, 0.02), mat=m) for y in (-0.48, 0.48)]
-    parts += [kit.box((0.04, 1.0, 0.04), at=(x, 0, 0.02), mat=m) for x in (-0.48, 0.48)]
-    parts += [kit.box((0.02, 0.96, 0.03), at=(-0.4 + k * 0.1, 0, 0.02), mat=m) for k in range(9)]
+    """The duct's grate in the game's measures, 2.0 x 1.2 m around its middle:
+    a flat-bar frame, nine bars and a cross bar, bolted at the corners."""
+    rust = kit.Picture(16, 16, (0.30, 0.26, 0.24), seed=119)
+    for _ in range(10):
+        rust.ellipse(rust.rng.randrange(16), rust.rng.randrange(16), rust.rng.uniform(1, 3), rust.rng.uniform(1, 2),
+                     (0.42, 0.22, 0.12))
+    rust.noise(0.2)
+    m = kit.material("teralis", picture=rust)
+    bolt = kit.material("teralis_baut", (0.5, 0.48, 0.45))
+    parts = [game_box((2.0, 0.07, 0.08), (0, y, 0), m) for y in (-0.565, 0.565)]
+    parts += [game_box((0.07, 1.2, 0.08), (x, 0, 0), m) for x in (-0.965, 0.965)]
+    parts += [game_box((1.9, 0.05, 0.05), (0, 0, 0), m)]
+    parts += [game_box((0.03, 1.1, 0.06), (-0.8 + k * 0.2, 0, 0), m) for k in range(9)]
+    parts += [game_box((0.05, 0.05, 0.03), (x, y, 0.045), bolt) for x in (-0.965, 0.965) for y in (-0.565, 0.565)]
     kit.join(parts, "teralis")
 
 
@@ -205,6 +295,8 @@ def duct():
 
 
 def ice():
+    """A block of old ice 1 x 1 x 1 around its origin, for the game to scale as
+    the melting mass: chipped corners, a sunken, uneven top, cracks in the picture."""
     p = kit.Picture(16, 16, (0.62, 0.78, 0.88), seed=112)
     for _ in range(6):
         x, y = p.rng.randrange(16), p.rng.randrange(16)
@@ -214,10 +306,20 @@ def ice():
             y += p.rng.choice((0, 1))
     p.noise(0.1)
     m = kit.material("balok_es", picture=p)
-    ob = kit.box((0.7, 0.7, 0.8), at=(0, 0, 0.4), mat=m, taper=0.92)
-    for v in ob.data.vertices:  # a melted, uneven top
-        if v.co.z > 0:
-            v.co.z -= 0.06 * ((v.index * 7) % 3)
+    bm = bmesh.new()
+    bmesh.ops.create_cube(bm, size=1.0)
+    bmesh.ops.subdivide_edges(bm, edges=bm.edges[:], cuts=2, use_grid_fill=True)
+    rng = random.Random(112)
+    for v in bm.verts:
+        corner = sum(abs(c) > 0.49 for c in v.co)
+        pull = 0.06 * (corner - 1) + rng.uniform(0.0, 0.04)  # round the corners, roughen the faces
+        for i in range(3):
+            if abs(v.co[i]) > 0.49:
+                v.co[i] -= math.copysign(pull, v.co[i])
+        if v.co.z > 0.4:
+            v.co.z -= rng.uniform(0.0, 0.08)
+    bmesh.ops.recalc_face_normals(bm, faces=bm.faces[:])
+    ob = kit._finish(bm, (0, 0, 0), (0, 0, 0), m, "balok_es")
     named(ob, "balok_es")
     m.diffuse_color = (0.62, 0.78, 0.88, 0.8)
 
@@ -294,7 +396,7 @@ def decals():
 
 PIECES = {"dinding_beku": wall, "pintu_beku": freezer_door, "pipa": pipe, "kait_daging": hook, "rak": shelf,
           "palet": pallet, "unit_pendingin": cooler, "lampu_gantung": lamp, "televisi": television,
-          "kotak_sekring": fuse_box, "teralis": grate, "saluran": duct, "balok_es": ice, "altar": altar, "buku": book}
+          "kotak_sekring": fuse_box, "pintu_kotak_sekring": fuse_box_door, "teralis": grate, "saluran": duct, "balok_es": ice, "altar": altar, "buku": book}
 
 for name in kit.only(list(PIECES) + ["decals"]):
     kit.reset()
