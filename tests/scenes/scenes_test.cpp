@@ -30,6 +30,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/ui/image.h"
 #include "dialogue/sc_dialog.h"
+#include "progress/progress_keys.h"
 #include "progress/sc_aksi_player.h"
 #include "support/headless_game.h"
 
@@ -268,8 +269,7 @@ TEST_P(GameScene, EachFittedFuseLightsTheLampUnderItsLight) {
   ASSERT_NE(mesh, nullptr);
   ASSERT_EQ(mesh->submeshes().size(), 3u);
 
-  for (const char* key : {"sakelar_yg_terpasang_1", "sakelar_yg_terpasang_2", "sakelar_yg_terpasang_3"})
-    game.engine.store().set_int(key, 1);
+  for (const auto key : game::progress::key::sakelar_yg_terpasang) game.engine.store().set_int(key, 1);
   p.load_database(0);
 
   const struct {
@@ -310,7 +310,7 @@ TEST_P(GameScene, AFittedFuseSparksOnceAsItAppears) {
   auto* sparks = players.front()->skering_2->get_in_children<engine::ParticleSystem>();
   ASSERT_NE(sparks, nullptr);
   EXPECT_TRUE(sparks->particles().empty());
-  game.engine.store().set_int("sakelar_yg_terpasang_2", 1);
+  game.engine.store().set_int(game::progress::key::sakelar_yg_terpasang_2, 1);
   players.front()->load_database(0);
   EXPECT_FALSE(sparks->particles().empty());
   for (int frame = 0; frame < 90; ++frame) sparks->simulate(1.f / 60.f);  // the renderer's part, headless

@@ -77,8 +77,21 @@ const GpuMesh* GpuCache::mesh(const Mesh& mesh) {
 }
 
 GLuint GpuCache::texture(const Texture& t) {
-  if (t.width <= 0 || t.height <= 0 || t.rgba.size() < static_cast<size_t>(t.width) * t.height * 4) return white_;
   if (t.gpu_handle && t.gpu_version == t.version) return t.gpu_handle;
+  try {
+    if (!t.ensure_pixels()) return white_;
+  } catch (const AssetError& e) {
+    // Said once: the picture is drawn white from now on, until it changes.
+    engine_.log(e.what());
+    if (!t.gpu_handle) glGenTextures(1, &t.gpu_handle);
+    glBindTexture(GL_TEXTURE_2D, t.gpu_handle);
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    t.gpu_version = t.version;
+    return t.gpu_handle;
+  }
   if (!t.gpu_handle) glGenTextures(1, &t.gpu_handle);
   glBindTexture(GL_TEXTURE_2D, t.gpu_handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -104,6 +117,7 @@ GLuint GpuCache::texture(const Texture& t) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
   t.gpu_version = t.version;
+  t.release_pixels();  // on the GPU now; the file has them if they are needed again
   return t.gpu_handle;
 }
 

@@ -24,7 +24,9 @@ void install_render_assets(Engine& engine) {
     std::error_code ec;
     for (const char* folder : {"/textures/", "/sprites/"}) {
       const std::string path = root + folder + name + ".png";
-      if (std::filesystem::is_regular_file(path, ec)) return load_texture_file(path, e->assets().pictures_unseen);
+      // Only the size now: the pixels are read when the picture is first
+      // drawn and let go once uploaded, so they are never all held at once.
+      if (std::filesystem::is_regular_file(path, ec)) return load_texture_file(path, true);
     }
     throw AssetError("texture '" + name + "': no file " + root + "/textures/" + name + ".png or " + root +
                      "/sprites/" + name + ".png");

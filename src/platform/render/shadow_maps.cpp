@@ -80,6 +80,8 @@ void ShadowMaps::ensure_targets(int size) {
   if (!texture_) glGenTextures(1, &texture_);
   size_ = size;
   drawn_keys_.assign(kMaxShadowLayers, 0);
+  merged_keys_.assign(kMaxShadowLayers, 0);
+  still_casters_.resize(kMaxShadowLayers);
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
   glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, kMaxShadowLayers, 0,
                GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
@@ -169,9 +171,12 @@ void ShadowMaps::draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_po
     Mat4 model;
     const SkinnedMeshRenderer* skinned;
   };
-  std::vector<Caster> casters;
-  Key key;
-  key.add(view_proj);
+  // What stands still and the posed skins apart: a skin's pose moves every
+  // frame, the rest is merged into one mesh per map, made again only when it
+  // changes, so a map redrawn for a skin costs a draw or two.
+  std::vector<Caster> still, posed;
+  Key still_key, key;
+  still_key.add(view_proj);
   for (const MeshRenderer* r : scene.find_components<MeshRenderer>()) {
     if (!r->mesh || !r->active_and_enabled()) continue;
     const Material* m = r->material(0);
@@ -183,29 +188,51 @@ void ShadowMaps::draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_po
     if (!g) continue;
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(r);
     if (skinned && !skinned_.program(*skinned, *g, nullptr)) skinned = nullptr;
-    casters.push_back({r, g, model, skinned});
-    key.add(r);
-    key.add(r->mesh->id());
-    key.add(r->mesh->version());
-    key.add(model);
-    if (skinned) key.add(engine_.time().frame);  // its pose moves without its object
+    Key& k = skinned ? key : still_key;
+    k.add(r);
+    k.add(r->mesh->id());
+    k.add(r->mesh->version());
+    k.add(model);
+    if (skinned) k.add(engine_.time().frame);  // its pose moves without its object
+    (skinned ? posed : still).push_back({r, g, model, skinned});
   }
+  key.add(still_key.value);
   if (key.value == 0) key.value = 1;
   if (drawn_keys_[static_cast<size_t>(layer)] == key.value) return;  // the map it has is still right
   drawn_keys_[static_cast<size_t>(layer)] = key.value;
   ++maps_drawn_;
+
+  Mesh& merged = still_casters_[static_cast<size_t>(layer)];
+  if (merged_keys_[static_cast<size_t>(layer)] != still_key.value) {
+    merged_keys_[static_cast<size_t>(layer)] = still_key.value;
+    std::vector<Vec3> vertices;
+    std::vector<uint32_t> triangles;
+    for (const Caster& c : still) {
+      const auto first = static_cast<uint32_t>(vertices.size());
+      for (const Vec3& v : c.renderer->mesh->vertices()) vertices.push_back(Vec3(c.model * Vec4(v, 1.f)));
+      for (uint32_t i : c.renderer->mesh->triangles()) triangles.push_back(first + i);
+    }
+    merged.clear();
+    merged.set_vertices(std::move(vertices));
+    merged.set_triangles(std::move(triangles));
+  }
   glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, texture_, 0, layer);
   glClear(GL_DEPTH_BUFFER_BIT);
-  const GlProgram* bound = nullptr;
-  for (const Caster& c : casters) {
-    const GlProgram& p = c.skinned ? *skinning_ : *plain_;
-    if (&p != bound) {
-      p.use();
-      p.set("u_light_view_proj", view_proj);
-      bound = &p;
-    }
-    p.set("u_model", c.model);
-    if (c.skinned) skinned_.set_joints(p, *c.skinned);
+  plain_->use();
+  plain_->set("u_light_view_proj", view_proj);
+  if (const GpuMesh* g = cache_.mesh(merged)) {
+    plain_->set("u_model", Mat4(1.f));
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(merged.triangles().size()), GL_UNSIGNED_INT, nullptr);
+    ++draw_calls_;
+  }
+  if (!posed.empty()) {
+    skinning_->use();
+    skinning_->set("u_light_view_proj", view_proj);
+  }
+  for (const Caster& c : posed) {
+    skinning_->set("u_model", c.model);
+    skinned_.set_joints(*skinning_, *c.skinned);
     glBindVertexArray(c.mesh->vao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(c.renderer->mesh->triangles().size()), GL_UNSIGNED_INT, nullptr);
     ++draw_calls_;

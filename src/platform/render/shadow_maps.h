@@ -5,7 +5,8 @@
 // light six (the faces of a cube, each a 90 degree view). The lit shader
 // compares against them with 3 x 3 filtered taps (soft edges) at high
 // quality, one at low. A map is drawn again only when its view or one of
-// the casters it sees has changed (a skinned caster always counts as changed).
+// the casters it sees has changed (a skinned caster always counts as changed);
+// its still casters are drawn as one mesh merged for it.
 // The player's `shadow_quality` setting picks off, low or high.
 #pragma once
 
@@ -17,6 +18,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/gl_program.h"
+#include "platform/render/mesh.h"
 
 namespace engine {
 
@@ -63,6 +65,8 @@ class ShadowMaps {
   std::unique_ptr<GlProgram> plain_, skinning_;
   std::vector<Mat4> matrices_;
   std::vector<uint64_t> drawn_keys_;  // per layer: what its map was drawn from (0: nothing yet)
+  std::vector<Mesh> still_casters_;   // per layer: its casters that are no skins, merged in world space
+  std::vector<uint64_t> merged_keys_; // per layer: what that was merged from
   int size_ = 0, taps_ = 1;
   int draw_calls_ = 0, maps_drawn_ = 0;
 };

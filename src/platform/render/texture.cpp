@@ -6,6 +6,7 @@
 
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -28,6 +29,7 @@ std::unique_ptr<Texture> load_texture_file(const std::string& path, bool size_on
     auto t = std::make_unique<Texture>();
     t->width = w;
     t->height = h;
+    t->file = path;  // read when first drawn
     return t;
   }
   stbi_uc* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
@@ -41,7 +43,31 @@ std::unique_ptr<Texture> load_texture_file(const std::string& path, bool size_on
   t->rgba.resize(static_cast<size_t>(w) * h * 4);
   std::memcpy(t->rgba.data(), pixels, t->rgba.size());
   stbi_image_free(pixels);
+  t->file = path;
   return t;
+}
+
+void Texture::release_pixels() const {
+  if (!file.empty()) std::vector<uint8_t>().swap(rgba);
+}
+
+bool Texture::ensure_pixels() const {
+  const size_t size = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4;
+  if (rgba.size() >= size) return size > 0;
+  if (file.empty()) return false;
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+  if (!pixels) {
+    const char* why = stbi_failure_reason();
+    throw AssetError("texture file '" + file + "' could not be read: " + (why ? why : "unknown reason"));
+  }
+  const bool same_size = w == width && h == height;
+  if (same_size) rgba.assign(pixels, pixels + size);
+  stbi_image_free(pixels);
+  if (!same_size)
+    throw AssetError("texture file '" + file + "' is " + std::to_string(w) + " x " + std::to_string(h) +
+                     " now, not the " + std::to_string(width) + " x " + std::to_string(height) + " it was");
+  return true;
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include "platform/render/outline.h"
 #include "platform/render/overlay.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/gl.h"
+#include "platform/render/screenshot.h"
 #include "platform/render/texture.h"
 #include "render_fixture.h"
 
@@ -168,6 +170,68 @@ TEST_F(RenderTest, TexturedMaterialTilesItsTexture) {
   m.tiling = {2.f, 1.f};
   frame();
   EXPECT_LT(at(kWidth / 2 - 10, kHeight / 2).r, 50) << "the second tile starts at the centre";
+}
+
+// A picture read from a file keeps no pixels on the CPU once it is on the
+// GPU, and is read again when a new GL context needs it; one made in code
+// keeps its pixels (nothing else has them).
+TEST_F(RenderTest, PicturesFromFilesLetGoOfTheirPixelsOnceUploaded) {
+  const std::string path = (std::filesystem::temp_directory_path() / "fd_render_halves.png").string();
+  engine::write_png(path, 2, 1, {255, 255, 255, 255, 0, 0, 0, 255});
+  auto from_file = engine::load_texture_file(path);
+  auto in_code = std::make_unique<engine::Texture>();
+  in_code->width = 2;
+  in_code->height = 1;
+  in_code->rgba = {255, 255, 255, 255, 0, 0, 0, 255};
+  struct Case {
+    std::unique_ptr<engine::Texture> texture;
+    bool keeps_pixels;
+  };
+  Case cases[] = {{std::move(from_file), false}, {std::move(in_code), true}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.keeps_pixels ? "made in code" : "read from a file");
+    c.texture->name = c.keeps_pixels ? "halves_code" : "halves_file";
+    c.texture->smooth = false;
+    auto& tex = e.assets().add(std::move(c.texture));
+    auto& m = make_material(e, tex.name + "_material", Color(1.f), Vec3(0.f), "unlit");
+    m.texture = &tex;
+    auto& quad = add_shape("quad", {0, 0, 1}, m, Vec3(4.f, 4.f, 1.f));
+    for (int context = 0; context < 2; ++context) {
+      SCOPED_TRACE(context == 0 ? "first upload" : "a new context");
+      frame();
+      EXPECT_GT(at(kWidth / 2 - 10, kHeight / 2).r, 200);
+      EXPECT_LT(at(kWidth / 2 + 10, kHeight / 2).r, 50);
+      EXPECT_EQ(tex.rgba.size(), c.keeps_pixels ? 8u : 0u);
+      glDeleteTextures(1, &tex.gpu_handle);  // as a new context starts without it
+      tex.gpu_handle = 0;
+    }
+    scene->destroy(quad.object());
+  }
+  std::filesystem::remove(path);
+}
+
+// A picture loaded for its size alone is read when first drawn; if its file
+// has gone by then, the error names the file and the picture is drawn white.
+TEST_F(RenderTest, APictureReadWhenFirstDrawnSaysWhichFileIsMissing) {
+  const std::string path = (std::filesystem::temp_directory_path() / "fd_render_gone.png").string();
+  engine::write_png(path, 2, 1, {0, 0, 0, 255, 0, 0, 0, 255});
+  auto gone = engine::load_texture_file(path, true);
+  EXPECT_TRUE(gone->rgba.empty()) << "nothing read but the size";
+  std::filesystem::remove(path);
+  std::vector<std::string> logged;
+  e.transcript().add_sink([&](const engine::TranscriptEvent& ev) {
+    if (ev.kind == "log") logged.push_back(ev.text);
+  });
+  gone->name = "gone";
+  auto& tex = e.assets().add(std::move(gone));
+  auto& m = make_material(e, "gone_material", Color(1.f), Vec3(0.f), "unlit");
+  m.texture = &tex;
+  add_shape("quad", {0, 0, 1}, m, Vec3(4.f, 4.f, 1.f));
+  frame();
+  frame();
+  EXPECT_GT(at(kWidth / 2 + 10, kHeight / 2).r, 200) << "white, not the black of the file";
+  ASSERT_EQ(logged.size(), 1u) << "said once";
+  EXPECT_NE(logged[0].find(path), std::string::npos) << logged[0];
 }
 
 }  // namespace

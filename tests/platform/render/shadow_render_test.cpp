@@ -1,14 +1,23 @@
 // Shadow maps: a known occluder lands in a known texel, and the floor under
 // it goes dark from a spot light and from a point light, only while the
 // light's switch is on and shadows are not off in the settings. A map is
-// drawn again only when what it sees changes.
+// drawn again only when what it sees changes, and a skin in view (redrawn
+// every frame) does not make every still caster a draw of its own again.
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/render/gpu_cache.h"
+#include "platform/render/model.h"
+#include "platform/render/model_instance.h"
+#include "platform/render/skinned_mesh_renderer.h"
 #include "platform/render/light.h"
 #include "platform/render/render_settings.h"
 #include "platform/render/shadow_maps.h"
 #include "platform/render/skinned_draw.h"
 #include "platform/settings/player_settings.h"
 #include "render_fixture.h"
+#include "support/gltf_fixture.h"
 
 namespace {
 
@@ -121,6 +130,35 @@ TEST_F(ShadowTest, MapsAreKeptUntilACasterMovesAndFollowTheQualitySetting) {
     frame();
     EXPECT_EQ(floor_at(-4.2f).r < floor_at(4.2f).r / 3, c.map_size > 0) << floor_at(-4.2f) << floor_at(4.2f);
   }
+}
+
+TEST_F(ShadowTest, AMapUnderAPosedSkinDrawsItsStillCastersAsOne) {
+  auto& spot = light(engine::LightType::spot, Vec3(0.f, 5.f, 0.f));
+  for (float x : {-3.f, -1.5f, 3.f}) add_shape("box", Vec3(x, 0.5f, 3.f), *grey, Vec3(0.5f));
+  const auto file = std::filesystem::temp_directory_path() / ("fd-shadow-skin-" + std::to_string(::getpid()) + ".glb");
+  ASSERT_TRUE(test::fixture_arm().write(file.string()));
+  auto model = engine::load_model_file(file.string(), "arm");
+  std::filesystem::remove(file);
+  auto& holder = scene->create_object("arm");
+  holder.transform().set_position(Vec3(-3.f, 1.f, -2.f));
+  holder.add<engine::ModelInstance>().model = &e.assets().add(std::move(model));
+  holder.get<engine::ModelInstance>()->build_children();
+  ASSERT_NE(holder.find_child("body")->get<engine::SkinnedMeshRenderer>(), nullptr);
+
+  engine::GpuCache cache(e);
+  engine::SkinnedDraw skinned(e);
+  engine::ShadowMaps maps(e, cache, skinned);
+  occluder->object().transform().set_position(Vec3(1.5f, 2.5f, 0.f));
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    e.step(1.f / 60.f);  // a new frame: the skin's pose counts as moved
+    maps.render(*scene, {&spot});
+    EXPECT_EQ(maps.maps_drawn(), 1);
+    EXPECT_EQ(maps.draw_calls(), 2) << "the floor and four boxes in one draw, the skin in another";
+  }
+  occluder->object().transform().set_position(Vec3(-1.5f, 2.5f, 0.f));  // a still caster moves under the skin
+  frame();
+  EXPECT_LT(floor_at(-4.2f).r, floor_at(4.2f).r / 3) << floor_at(-4.2f) << floor_at(4.2f);
 }
 
 }  // namespace
