@@ -17,9 +17,9 @@ struct ColliderBody {
   Collider::ShapeKey key{};
   Mat4 pose{0.f};  // the object's world matrix when the entry was last placed
   bool has_pose = false;
-  // What the entry was last placed from: while these hold, a fixed body
-  // needs nothing done.
-  uint64_t chain_version = 0, hierarchy_generation = 0;
+  // What the entry was last placed from: while it holds, a fixed body's
+  // pose needs nothing done (a new parent changes it too).
+  uint64_t chain_version = 0;
   Vec3 scale{1.f}, center{0.f};
   BodyMode mode = BodyMode::fixed;
   bool trigger = false;

@@ -106,12 +106,13 @@ BodyMode mode_for(const ColliderBody& b) {
   return BodyMode::fixed;
 }
 
-// A fixed body placed from the same transform chain, hierarchy, shape and
-// switches as last time: most of the level, on most frames.
-bool fixed_and_unchanged(const Collider& c, const ColliderBody& b, uint32_t structure_version, uint64_t generation) {
+// A fixed body placed from the same transform chain, shape and switches as
+// last time, still active: most of the level, on most frames, whatever else
+// in the hierarchy changed.
+bool fixed_and_unchanged(const Collider& c, const ColliderBody& b, uint32_t structure_version) {
   return b.added && b.mode == BodyMode::fixed && b.structure_version == structure_version &&
-         b.hierarchy_generation == generation && c.enabled() && !c.removed() && b.trigger == c.is_trigger &&
-         b.chain_version == c.object().transform().chain_version() && b.center == c.center &&
+         b.trigger == c.is_trigger && b.chain_version == c.object().transform().chain_version() &&
+         c.active_and_enabled() && b.center == c.center &&
          b.key == c.shape_key(b.scale);
 }
 
@@ -120,8 +121,7 @@ bool fixed_and_unchanged(const Collider& c, const ColliderBody& b, uint32_t stru
 void PhysicsWorld::sync_one(Collider& c) {
   btDiscreteDynamicsWorld& world = bullet_->world;
   ColliderBody* b = c.body();
-  const uint64_t generation = scene_.hierarchy_generation();
-  if (b && fixed_and_unchanged(c, *b, structure_version_, generation)) return;
+  if (b && fixed_and_unchanged(c, *b, structure_version_)) return;
   if (!c.active_and_enabled()) {
     if (b && b->added) {
       world.removeRigidBody(b->object.get());
@@ -139,7 +139,6 @@ void PhysicsWorld::sync_one(Collider& c) {
 
   const Mat4 pose = c.object().transform().world_matrix();
   b->chain_version = c.object().transform().chain_version();
-  b->hierarchy_generation = generation;
   const bool moved = !b->has_pose || pose != b->pose || c.center != b->center;
   Vec3 scale(glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])), glm::length(Vec3(pose[2])));
   const Collider::ShapeKey key = c.shape_key(scale);
