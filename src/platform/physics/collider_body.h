@@ -3,7 +3,9 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/physics/collider.h"
 
@@ -13,6 +15,9 @@ enum class BodyMode { fixed, kinematic, dynamic };
 
 struct ColliderBody {
   std::unique_ptr<btCollisionShape> shape;
+  // Numbers every shape ever built in a run apart (a new shape may reuse
+  // the old one's address).
+  uint64_t shape_serial = 0;
   std::unique_ptr<btRigidBody> object;
   Collider::ShapeKey key{};
   Mat4 pose{0.f};  // the object's world matrix when the entry was last placed
@@ -31,6 +36,19 @@ struct ColliderBody {
   Rigidbody* rigidbody = nullptr;  // the attached rigid body, if any
   bool drives_rigidbody = false;   // this collider is that body's shape
   bool character = false;          // the collider is a character controller (it is moved by hand)
+
+  // A moving collider's trigger tests at the last step: whether it touched
+  // each candidate, and where both stood then. A pair where neither side
+  // has moved or changed shape since touches as it did.
+  struct PairTest {
+    const Collider* other;
+    uint64_t other_shape;
+    btTransform other_pose;
+    bool touching;
+  };
+  uint64_t tested_shape = 0;
+  btTransform tested_pose;
+  std::vector<PairTest> pair_tests;
 };
 
 inline btVector3 to_bt(Vec3 v) { return {v.x, v.y, v.z}; }

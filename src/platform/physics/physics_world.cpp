@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
@@ -154,6 +155,8 @@ void PhysicsWorld::sync_one(Collider& c) {
   }
   if (reshape) {
     b->shape = c.make_shape(scale);
+    static std::atomic<uint64_t> shapes_built{0};
+    b->shape_serial = ++shapes_built;
     b->key = key;
     if (!b->object) {
       btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, b->shape.get());
