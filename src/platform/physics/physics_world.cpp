@@ -225,11 +225,14 @@ void PhysicsWorld::sync() {
   const size_t n = colliders_.size();
   for (size_t i = 0; i < n && i < colliders_.size(); ++i) sync_one(*colliders_[i]);
   const int count = bullet_->world.getNumCollisionObjects();
-  if (count != optimized_count_) {
-    // Pieces added one by one leave a lopsided tree; rebalance it for queries.
+  if (count > optimized_count_ + optimized_count_ / 8) {
+    // Many pieces added one by one leave a lopsided tree; rebalance it for
+    // queries. A few more, or fewer, keep it near enough to balanced (taking
+    // a leaf out lets its sibling take its parent's place).
     bullet_->broadphase.optimize();
     optimized_count_ = count;
   }
+  optimized_count_ = std::min(optimized_count_, count);
   synced_frame_ = scene_.engine().time().frame;
 }
 
