@@ -270,7 +270,9 @@ TEST_P(PlayersSettings, StillFinishEndingOne) {
   EXPECT_TRUE(shows(r, "ending 1")) << r.out;
   EXPECT_EQ(r.out.find(" log kena playerr\n"), std::string::npos) << "the monster took the player\n" << r.out;
   EXPECT_EQ(r.out.find("settings file"), std::string::npos) << "the file has a problem\n" << r.out;
-  if (c.same_story) EXPECT_EQ(without_wall_time(r.out), without_wall_time(play("--autoplay ending1 --edition desktop").out));
+  if (c.same_story) {
+    EXPECT_EQ(without_wall_time(r.out), without_wall_time(play("--autoplay ending1 --edition desktop").out));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
