@@ -125,7 +125,8 @@ def shell():
             comps=[mesh("box_row_6", *(["level_dinding_gudang"] * 5), "level_kaca_1")]),
     ]
     # The freezer's walls inside: rows of insulated panels on the walls' inner faces.
-    objs += (panels("panel_barat", (-33.8, -4.75), (-33.8, 95.8), 90) + panels("panel_timur", (19.8, -4.75), (19.8, 95.8), -90)
+    objs += (panels("panel_barat_1", (-33.8, -4.75), (-33.8, 22), 90)
+            + panels("panel_barat_2", (-33.8, 44.2), (-33.8, 95.8), 90) + panels("panel_timur", (19.8, -4.75), (19.8, 95.8), -90)
              + panels("panel_utara", (-33.8, 95.8), (19.8, 95.8), 180)
              + panels("panel_depan_barat", (-33.8, -4.75), (-1.6, -4.75), 0)
              + panels("panel_depan_timur", (1.6, -4.75), (19.8, -4.75), 0))
@@ -147,15 +148,21 @@ def shell():
     return objs
 
 
-def panels(name, start, end, yaw, width=2.0):
-    """Freezer wall panels side by side from `start` to `end` (x, z) on a wall's
-    face, turned by `yaw` to face the room; stretched a little to fit the run."""
+FREEZER_PANEL, OLD_PANEL = "dinding_dalam/panel_beku", "dinding_dalam/panel_tua"
+
+
+def panels(name, start, end, yaw, piece=FREEZER_PANEL, base=Y, height=5.0, width=2.0):
+    """Wall panels side by side from `start` to `end` (x, z) on a wall's face,
+    turned by `yaw` to face the room; stretched a little to fit the run and to
+    the wall's height. Every panel is the same still mesh in the one lining
+    material, so the renderer merges a stretch of them into one draw."""
     (x0, z0), (x1, z1) = start, end
     length = math.hypot(x1 - x0, z1 - z0)
     n = max(1, math.ceil(length / width - 0.01))
     fit = length / n
-    return [model(f"{name}_{k + 1}", "dinding_beku", pos=(x0 + (x1 - x0) * (k + 0.5) / n, Y, z0 + (z1 - z0) * (k + 0.5) / n),
-                  rot=(0, yaw, 0), scale=(fit / width, 1, 1)) for k in range(n)]
+    return [obj(f"{name}_{k + 1}", pos=(x0 + (x1 - x0) * (k + 0.5) / n, base, z0 + (z1 - z0) * (k + 0.5) / n),
+                rot=(0, yaw, 0), scale=(fit / width, height / 5.0, 1), comps=[mesh(piece, "level_dinding_dalam")])
+            for k in range(n)]
 
 
 # ---- the kit along the walls: shelving, pipes, cooling units, decals -----------
@@ -221,7 +228,55 @@ def map_besar():
         wall("sekat_sarang_1", -34, 64, -22, 64, "level_dinding_baja", height=3.5),
         wall("sekat_sarang_2", -34, 80, -24, 80, "level_dinding_baja", height=3.5),
     ]
-    return obj("map_besar", kids=kids)
+    return obj("map_besar", kids=kids + linings())
+
+
+def linings():
+    """The inner walls' faces: ribbed panels toward the freezer's hall and bay,
+    old concrete inside the secret room, and blood and frost where the story
+    left them (the walls themselves keep their boxes and colliders)."""
+    old = dict(piece=OLD_PANEL)
+    # The cult poured its own floor over the freezer's tiles (seen only: the steps still crunch on the tiles).
+    out = [solid("lantai_rahasia", (-28, Y + 0.004, 38), (11.6, 0.008, 11.6), "level_lantai_beton", collide=False)]
+    out += (
+        # Secret room, from the inside: west, south (over and beside the grate), east (round the door), north.
+        panels("lapis_rahasia_barat", (-33.8, 32.2), (-33.8, 43.8), 90, **old)
+        + panels("lapis_rahasia_selatan_1", (-33.8, 32.2), (-25, 32.2), 0, **old)
+        + panels("lapis_rahasia_selatan_2", (-23, 32.2), (-22.2, 32.2), 0, **old)
+        + panels("lapis_rahasia_teralis", (-25, 32.2), (-23, 32.2), 0, base=Y + 1.2, height=3.8, **old)
+        + panels("lapis_rahasia_timur_1", (-22.2, 32.2), (-22.2, 35), -90, **old)
+        + panels("lapis_rahasia_timur_2", (-22.2, 37), (-22.2, 43.8), -90, **old)
+        + panels("lapis_rahasia_pintu", (-22.2, 35), (-22.2, 37), -90, base=Y + 3.0, height=2.0, **old)
+        + panels("lapis_rahasia_utara", (-22.2, 43.8), (-33.8, 43.8), 180, **old)
+        # The secret room's outside and the side bay.
+        + panels("lapis_rahasia_luar_utara", (-33.8, 44.2), (-22, 44.2), 0)
+        + panels("lapis_ceruk_barat_1", (-21.8, 32.2), (-21.8, 35), 90)
+        + panels("lapis_ceruk_barat_2", (-21.8, 37), (-21.8, 43.8), 90)
+        + panels("lapis_ceruk_utara_dalam", (-8, 43.8), (-21.8, 43.8), 180)
+        + panels("lapis_ceruk_utara_luar", (-22, 44.2), (-8, 44.2), 0)
+        + panels("lapis_ceruk_selatan_dalam", (-21.8, 32.2), (-8, 32.2), 0)
+        + panels("lapis_ceruk_selatan_luar", (-8, 31.8), (-22, 31.8), 180)
+        # The mass round the crouch duct, from the west hall and the middle.
+        + panels("lapis_lorong_selatan", (-33.8, 21.98), (-25, 21.98), 180)
+        + panels("lapis_lorong_timur", (-21.98, 22), (-21.98, 32), 90)
+        # The partitions, both faces.
+        + panels("lapis_sekat_masuk_barat_s", (-14, 11.8), (-33.8, 11.8), 180, height=3.2)
+        + panels("lapis_sekat_masuk_barat_u", (-33.8, 12.2), (-14, 12.2), 0, height=3.2)
+        + panels("lapis_sekat_masuk_timur_s", (19.8, 11.8), (8, 11.8), 180, height=3.2)
+        + panels("lapis_sekat_masuk_timur_u", (8, 12.2), (19.8, 12.2), 0, height=3.2)
+        + panels("lapis_sekat_sarang_1_s", (-22, 63.8), (-33.8, 63.8), 180, height=3.5)
+        + panels("lapis_sekat_sarang_1_u", (-33.8, 64.2), (-22, 64.2), 0, height=3.5)
+        + panels("lapis_sekat_sarang_2_s", (-24, 79.8), (-33.8, 79.8), 180, height=3.5)
+        + panels("lapis_sekat_sarang_2_u", (-33.8, 80.2), (-24, 80.2), 0, height=3.5))
+    out += [
+        # The cult's room: a smeared handprint trail to the altar, a pool under the sign.
+        decal("darah_rahasia_1", (-33.7, 1.6, 35.2), (0, 90, 0), "level_decal_darah", (1.4, 1.8)),
+        decal("darah_rahasia_2", (-25.5, 1.3, 43.72), (0, 180, 0), "level_decal_darah", (1.6, 1.2)),
+        decal("darah_rahasia_lantai", (-31.8, Y + 0.01, 38), (-90, 0, 0), "level_decal_darah", (2.2, 1.8)),
+        # Frost on the panels nearest the compressor and in the bay's corner.
+        decal("beku_sekat_1", (-24, 2.4, 11.74), (0, 180, 0), "level_decal_beku", (3, 2.4)),
+        decal("beku_ceruk_1", (-20, 2.6, 43.74), (0, 180, 0), "level_decal_beku", (3, 3))]
+    return out
 
 
 RACKS = [  # centre x, z, yaw
