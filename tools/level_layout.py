@@ -201,8 +201,9 @@ def dressing():
 # ---- the inner layout of the big freezer (hidden in the last chapter) ---------------
 
 def map_besar():
-    # The thin walls are seen only through their lining but for their ends, so
-    # they take its material: the renderer merges each with the panels beside it.
+    # Boxes seen only through their lining (but for a wall's ends and the duct's
+    # inside) take its material, so the renderer merges each with the panels
+    # beside it instead of drawing it on its own.
     kids = [
         # Secret room.
         wall("dinding_rahasia_selatan_1", -34, 32, -25, 32, LINED),
