@@ -347,7 +347,7 @@ def isi_freezer_room():
             kids=[light("cahaya_lilin", (0, 1.0, 0), (1, 0.45, 0.2, 1), 0.9, 6),
                   obj("nyala_lilin", pos=(0, 0.9, 0), scale=(0.1, 0.16, 0.1), comps=[mesh("sphere", "level_api")]),
                   obj("batang_lilin", pos=(0, 0.4, 0), scale=(0.12, 0.4, 0.12), comps=[mesh("cylinder", "level_kulit")])]),
-        obj("simbol_sekte", pos=(-33.7, 3.2, 38), rot=(0, 90, 0), scale=(3, 3, 1), comps=[mesh("quad", "level_darah")]),
+        obj("simbol_sekte", pos=(-33.7, 3.2, 38), rot=(0, -90, 0), scale=(3, 3, 1), comps=[mesh("quad", "level_decal_darah")]),
     ]
     return obj("isi_freezer_room", kids=kids)
 
