@@ -29,6 +29,8 @@ MATERIALS = {
     "level_lantai_beton": lit([0.75, 0.74, 0.72, 1], "lantai_beton", [8, 4]),
     "level_lantai_freezer": lit([0.72, 0.8, 0.88, 1], "lantai_freezer", [14, 26]),
     "level_dinding_baja": lit([0.78, 0.84, 0.92, 1], "dinding_baja_beku", [6, 1.5]),
+    # The inner walls' lining, freezer panels and the secret room's concrete in one picture.
+    "level_dinding_dalam": lit([0.92, 0.95, 1.0, 1], "dinding_dalam"),
     "level_dinding_gudang": lit([0.8, 0.78, 0.72, 1], "dinding_gudang", [6, 1.2]),
     "level_atap": lit([0.12, 0.13, 0.15, 1]),
     "level_besi": lit([0.7, 0.66, 0.62, 1], "besi_karat"),

@@ -99,15 +99,17 @@ def templates():
 # ---- the shell: floors, outer walls, ceilings, lamps --------------------------------
 
 def shell():
+    # The freezer's outer walls are seen only through their lining, so they take
+    # its material: the renderer then merges each stretch of wall with its panels.
     objs = [
         solid("lantai_gudang", (6, 0.5, -13.5), (40, 1, 17), "level_lantai_beton"),
         solid("lantai_luar", (31, 0.5, -12), (10, 1, 10), "level_lantai_beton"),
         solid("lantai_freezer", (-7, 0.5, 45.5), (54, 1, 101), "level_lantai_freezer"),
         solid("atap_gudang", (6, 6.2, -13.5), (40, 0.4, 17), "level_atap", collide=False),
         solid("atap_freezer", (-7, 6.2, 45.5), (54, 0.4, 101), "level_atap", collide=False),
-        wall("dinding_freezer_barat", -34, -5, -34, 96, "level_dinding_baja"),
-        wall("dinding_freezer_timur", 20, -5, 20, 96, "level_dinding_baja"),
-        wall("dinding_freezer_utara", -34, 96, 20, 96, "level_dinding_baja"),
+        wall("dinding_freezer_barat", -34, -5, -34, 96, "level_dinding_dalam"),
+        wall("dinding_freezer_timur", 20, -5, 20, 96, "level_dinding_dalam"),
+        wall("dinding_freezer_utara", -34, 96, 20, 96, "level_dinding_dalam"),
         wall("dinding_depan_barat", -34, -5, -1.6, -5, "level_dinding_gudang", thickness=0.5),
         wall("dinding_depan_timur", 1.6, -5, 26, -5, "level_dinding_gudang", thickness=0.5),
         obj("ambang_pintu_freezer", use="dinding", pos=(0, 5.0, -5), scale=(3.2, 2.0, 0.5),
@@ -125,7 +127,8 @@ def shell():
             comps=[mesh("box_row_6", *(["level_dinding_gudang"] * 5), "level_kaca_1")]),
     ]
     # The freezer's walls inside: rows of insulated panels on the walls' inner faces.
-    objs += (panels("panel_barat", (-33.8, -4.75), (-33.8, 95.8), 90) + panels("panel_timur", (19.8, -4.75), (19.8, 95.8), -90)
+    objs += (panels("panel_barat_1", (-33.8, -4.75), (-33.8, 22), 90)
+            + panels("panel_barat_2", (-33.8, 44.2), (-33.8, 95.8), 90) + panels("panel_timur", (19.8, -4.75), (19.8, 95.8), -90)
              + panels("panel_utara", (-33.8, 95.8), (19.8, 95.8), 180)
              + panels("panel_depan_barat", (-33.8, -4.75), (-1.6, -4.75), 0)
              + panels("panel_depan_timur", (1.6, -4.75), (19.8, -4.75), 0))
@@ -147,15 +150,22 @@ def shell():
     return objs
 
 
-def panels(name, start, end, yaw, width=2.0):
-    """Freezer wall panels side by side from `start` to `end` (x, z) on a wall's
-    face, turned by `yaw` to face the room; stretched a little to fit the run."""
+FREEZER_PANEL, OLD_PANEL = "dinding_dalam/panel_beku", "dinding_dalam/panel_tua"
+LINED = "level_dinding_dalam"
+
+
+def panels(name, start, end, yaw, piece=FREEZER_PANEL, base=Y, height=5.0, width=2.0):
+    """Wall panels side by side from `start` to `end` (x, z) on a wall's face,
+    turned by `yaw` to face the room; stretched a little to fit the run and to
+    the wall's height. Every panel is the same still mesh in the one lining
+    material, so the renderer merges a stretch of them into one draw."""
     (x0, z0), (x1, z1) = start, end
     length = math.hypot(x1 - x0, z1 - z0)
     n = max(1, math.ceil(length / width - 0.01))
     fit = length / n
-    return [model(f"{name}_{k + 1}", "dinding_beku", pos=(x0 + (x1 - x0) * (k + 0.5) / n, Y, z0 + (z1 - z0) * (k + 0.5) / n),
-                  rot=(0, yaw, 0), scale=(fit / width, 1, 1)) for k in range(n)]
+    return [obj(f"{name}_{k + 1}", pos=(x0 + (x1 - x0) * (k + 0.5) / n, base, z0 + (z1 - z0) * (k + 0.5) / n),
+                rot=(0, yaw, 0), scale=(fit / width, height / 5.0, 1), comps=[mesh(piece, "level_dinding_dalam")])
+            for k in range(n)]
 
 
 # ---- the kit along the walls: shelving, pipes, cooling units, decals -----------
@@ -191,37 +201,85 @@ def dressing():
 # ---- the inner layout of the big freezer (hidden in the last chapter) ---------------
 
 def map_besar():
+    # Boxes seen only through their lining (but for a wall's ends and the duct's
+    # inside) take its material, so the renderer merges each with the panels
+    # beside it instead of drawing it on its own.
     kids = [
         # Secret room.
-        wall("dinding_rahasia_selatan_1", -34, 32, -25, 32, "level_dinding_baja"),
-        wall("dinding_rahasia_selatan_2", -23, 32, -22, 32, "level_dinding_baja"),
-        obj("ambang_teralis_1", use="dinding", pos=(-24, 4.6, 32), scale=(2, 2.8, 0.4)),
+        wall("dinding_rahasia_selatan_1", -34, 32, -25, 32, LINED),
+        wall("dinding_rahasia_selatan_2", -23, 32, -22, 32, LINED),
+        obj("ambang_teralis_1", use="dinding", pos=(-24, 4.6, 32), scale=(2, 2.8, 0.4), comps=[mesh("box", LINED)]),
         solid("tutup_teralis_1", (-24, 2.7, 32), (2, 1.0, 0.4), "level_dinding_baja", collide=False),
-        wall("dinding_rahasia_timur_1", -22, 32, -22, 35, "level_dinding_baja"),
-        wall("dinding_rahasia_timur_2", -22, 37, -22, 44, "level_dinding_baja"),
-        obj("ambang_pintu_rahasia", use="dinding", pos=(-22, 5.0, 36), scale=(0.4, 2.0, 2)),
-        wall("dinding_rahasia_utara", -34, 44, -22, 44, "level_dinding_baja"),
+        wall("dinding_rahasia_timur_1", -22, 32, -22, 35, LINED),
+        wall("dinding_rahasia_timur_2", -22, 37, -22, 44, LINED),
+        obj("ambang_pintu_rahasia", use="dinding", pos=(-22, 5.0, 36), scale=(0.4, 2.0, 2), comps=[mesh("box", LINED)]),
+        wall("dinding_rahasia_utara", -34, 44, -22, 44, LINED),
         # Side bay.
-        wall("dinding_ceruk_utara", -22, 44, -8, 44, "level_dinding_baja"),
-        wall("dinding_ceruk_selatan", -22, 32, -8, 32, "level_dinding_baja"),
+        wall("dinding_ceruk_utara", -22, 44, -8, 44, LINED),
+        wall("dinding_ceruk_selatan", -22, 32, -8, 32, LINED),
         # The mass the crouch duct runs through.
-        obj("blok_lorong_barat", use="dinding", pos=(-29.5, 3.5, 27), scale=(9, 5, 10)),
-        obj("blok_lorong_timur", use="dinding", pos=(-22.5, 3.5, 27), scale=(1, 5, 10)),
-        obj("ambang_teralis_2", use="dinding", pos=(-24, 4.6, 22), scale=(2, 2.8, 0.4)),
+        obj("blok_lorong_barat", use="dinding", pos=(-29.5, 3.5, 27), scale=(9, 5, 10), comps=[mesh("box", LINED)]),
+        obj("blok_lorong_timur", use="dinding", pos=(-22.5, 3.5, 27), scale=(1, 5, 10), comps=[mesh("box", LINED)]),
+        obj("ambang_teralis_2", use="dinding", pos=(-24, 4.6, 22), scale=(2, 2.8, 0.4), comps=[mesh("box", LINED)]),
         solid("tutup_teralis_2", (-24, 2.7, 22), (2, 1.0, 0.4), "level_dinding_baja", collide=False),
         solid("atap_lorong", (-24, 2.45, 27), (2, 0.3, 10), "level_besi", collide=False),
         # Solid from 3.2 up: room above a standing player's head, and for the
         # controller's step up; the nav mesh, made for the taller monster (2.4 m),
         # leaves the duct out, so the monster never walks through it or its grates.
-        solid("atap_lorong_atas", (-24, 4.8, 27), (2, 3.2, 10), "level_dinding_baja"),
+        solid("atap_lorong_atas", (-24, 4.8, 27), (2, 3.2, 10), LINED),
         # Low partitions that make the entrance a room of its own.
-        wall("sekat_pintu_masuk_barat", -34, 12, -14, 12, "level_dinding_baja", height=3.2),
-        wall("sekat_pintu_masuk_timur", 8, 12, 20, 12, "level_dinding_baja", height=3.2),
+        wall("sekat_pintu_masuk_barat", -34, 12, -14, 12, LINED, height=3.2),
+        wall("sekat_pintu_masuk_timur", 8, 12, 20, 12, LINED, height=3.2),
         # The den.
-        wall("sekat_sarang_1", -34, 64, -22, 64, "level_dinding_baja", height=3.5),
-        wall("sekat_sarang_2", -34, 80, -24, 80, "level_dinding_baja", height=3.5),
+        wall("sekat_sarang_1", -34, 64, -22, 64, LINED, height=3.5),
+        wall("sekat_sarang_2", -34, 80, -24, 80, LINED, height=3.5),
     ]
-    return obj("map_besar", kids=kids)
+    return obj("map_besar", kids=kids + linings())
+
+
+def linings():
+    """The inner walls' faces: ribbed panels toward the freezer's hall and bay,
+    old concrete inside the secret room (the walls themselves keep their boxes
+    and colliders)."""
+    old = dict(piece=OLD_PANEL)
+    # The cult laid old slabs over the freezer's tiles (seen only: the steps
+    # still crunch on the tiles), the same pieces as its walls so they draw with them.
+    out = [obj(f"lantai_rahasia_{i + 1}_{k + 1}", pos=(-33.8 + 11.6 * (i + 0.5) / 6, Y, 32.2 + 11.6 * (k + 1) / 3),
+               rot=(-90, 0, 0), scale=(11.6 / 6 / 2, 11.6 / 3 / 5, 0.2), comps=[mesh(OLD_PANEL, LINED)])
+           for i in range(6) for k in range(3)]
+    out += (
+        # Secret room, from the inside: west, south (over and beside the grate), east (round the door), north.
+        panels("lapis_rahasia_barat", (-33.8, 32.2), (-33.8, 43.8), 90, **old)
+        + panels("lapis_rahasia_selatan_1", (-33.8, 32.2), (-25, 32.2), 0, **old)
+        + panels("lapis_rahasia_selatan_2", (-23, 32.2), (-22.2, 32.2), 0, **old)
+        + panels("lapis_rahasia_teralis", (-25, 32.2), (-23, 32.2), 0, base=Y + 1.2, height=3.8, **old)
+        + panels("lapis_rahasia_timur_1", (-22.2, 32.2), (-22.2, 35), -90, **old)
+        + panels("lapis_rahasia_timur_2", (-22.2, 37), (-22.2, 43.8), -90, **old)
+        + panels("lapis_rahasia_pintu", (-22.2, 35), (-22.2, 37), -90, base=Y + 3.0, height=2.0, **old)
+        + panels("lapis_rahasia_utara", (-22.2, 43.8), (-33.8, 43.8), 180, **old)
+        # The secret room's outside and the side bay.
+        + panels("lapis_rahasia_luar_utara", (-33.8, 44.2), (-22, 44.2), 0)
+        + panels("lapis_ceruk_barat_1", (-21.8, 32.2), (-21.8, 35), 90)
+        + panels("lapis_ceruk_barat_2", (-21.8, 37), (-21.8, 43.8), 90)
+        + panels("lapis_ceruk_utara_dalam", (-8, 43.8), (-21.8, 43.8), 180)
+        + panels("lapis_ceruk_utara_luar", (-22, 44.2), (-8, 44.2), 0)
+        + panels("lapis_ceruk_selatan_dalam", (-21.8, 32.2), (-8, 32.2), 0)
+        + panels("lapis_ceruk_selatan_luar", (-8, 31.8), (-22, 31.8), 180)
+        # The mass round the crouch duct, from the west hall and the middle.
+        + panels("lapis_lorong_selatan", (-33.8, 21.98), (-25, 21.98), 180)
+        + panels("lapis_lorong_selatan_2", (-23, 21.98), (-21.98, 21.98), 180)
+        + panels("lapis_lorong_teralis", (-25, 21.78), (-23, 21.78), 180, base=Y + 1.2, height=3.8)
+        + panels("lapis_lorong_timur", (-21.98, 22), (-21.98, 32), 90)
+        # The partitions, both faces.
+        + panels("lapis_sekat_masuk_barat_s", (-14, 11.8), (-33.8, 11.8), 180, height=3.2)
+        + panels("lapis_sekat_masuk_barat_u", (-33.8, 12.2), (-14, 12.2), 0, height=3.2)
+        + panels("lapis_sekat_masuk_timur_s", (19.8, 11.8), (8, 11.8), 180, height=3.2)
+        + panels("lapis_sekat_masuk_timur_u", (8, 12.2), (19.8, 12.2), 0, height=3.2)
+        + panels("lapis_sekat_sarang_1_s", (-22, 63.8), (-33.8, 63.8), 180, height=3.5)
+        + panels("lapis_sekat_sarang_1_u", (-33.8, 64.2), (-22, 64.2), 0, height=3.5)
+        + panels("lapis_sekat_sarang_2_s", (-24, 79.8), (-33.8, 79.8), 180, height=3.5)
+        + panels("lapis_sekat_sarang_2_u", (-33.8, 80.2), (-24, 80.2), 0, height=3.5))
+    return out
 
 
 RACKS = [  # centre x, z, yaw
@@ -289,7 +347,7 @@ def isi_freezer_room():
             kids=[light("cahaya_lilin", (0, 1.0, 0), (1, 0.45, 0.2, 1), 0.9, 6),
                   obj("nyala_lilin", pos=(0, 0.9, 0), scale=(0.1, 0.16, 0.1), comps=[mesh("sphere", "level_api")]),
                   obj("batang_lilin", pos=(0, 0.4, 0), scale=(0.12, 0.4, 0.12), comps=[mesh("cylinder", "level_kulit")])]),
-        obj("simbol_sekte", pos=(-33.7, 3.2, 38), rot=(0, 90, 0), scale=(3, 3, 1), comps=[mesh("quad", "level_darah")]),
+        obj("simbol_sekte", pos=(-33.7, 3.2, 38), rot=(0, -90, 0), scale=(3, 3, 1), comps=[mesh("quad", "level_decal_darah")]),
     ]
     return obj("isi_freezer_room", kids=kids)
 

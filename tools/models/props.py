@@ -1,7 +1,9 @@
 """The world kit for the warehouse and the freezer, one still model per piece
 (origin on the floor at the piece's middle unless said), and the decal pictures.
 
-  dinding_beku      a 2 x 5 m freezer wall panel facing +z (origin on the floor, at its face)
+  dinding_dalam     the inner walls' lining: meshes panel_beku (the freezer's ribbed panel)
+                    and panel_tua (the secret room's old concrete), 2 x 5 m, facing +z,
+                    one material; also textures/dinding_dalam.png for the level's material
   pintu_beku        the freezer door: insulated slab, frost, handle, window
   pipa              2 m pipe run with flanges and a bracket
   kait_daging       ceiling rail hook with a hanging carcass
@@ -52,29 +54,92 @@ def named(ob, name):
     return ob
 
 
-def wall_picture():
-    """A metre of insulated panel: pressed ribs and a little frost creeping in
-    from the seams."""
-    p = kit.Picture(32, 32, (0.36, 0.40, 0.45), seed=101)
+def lining_picture():
+    """The inner walls' one picture, two panels side by side, each 2 m wide and
+    5 m high at 16 pixels a metre, rows from the top: on the left the freezer's
+    ribbed insulated sheet (frost creeping in from the seams, a scuffed kick
+    plate), on the right the secret room's older skin: stained concrete poured
+    in lifts, rust weeping from the tie holes, grime rising from the floor."""
+    p = kit.Picture(64, 80, (0.36, 0.40, 0.45), seed=101)
     for x in range(2, 32, 8):
-        p.rect(x, 0, x + 1, 32, (0.46, 0.50, 0.55))  # the rib's lit edge
-        p.rect(x + 1, 0, x + 2, 32, (0.24, 0.27, 0.31))  # and its shadow
-    for _ in range(3):
-        p.ellipse(p.rng.choice((0, 31)), p.rng.randrange(32), p.rng.uniform(1, 2.5), p.rng.uniform(2, 5), (0.58, 0.64, 0.70))
+        p.rect(x, 0, x + 1, 80, (0.46, 0.50, 0.55))  # the rib's lit edge
+        p.rect(x + 1, 0, x + 2, 80, (0.24, 0.27, 0.31))  # and its shadow
+    p.rect(31, 0, 32, 80, (0.22, 0.24, 0.28))  # the seam to the next panel
+    p.rect(0, 61, 32, 63, (0.50, 0.54, 0.58))  # bump rail at 1.1 m
+    p.rect(0, 63, 32, 64, (0.20, 0.22, 0.26))
+    p.rect(0, 73, 32, 80, (0.30, 0.32, 0.35))  # kick plate
+    for _ in range(8):
+        p.ellipse(p.rng.choice((0, 31)), p.rng.randrange(80), p.rng.uniform(1, 2.5), p.rng.uniform(2, 6), (0.62, 0.68, 0.74))
+    for _ in range(5):
+        p.ellipse(p.rng.randrange(32), p.rng.choice((0, 1, 79)), p.rng.uniform(2, 5), p.rng.uniform(1, 3), (0.66, 0.72, 0.78))
+    for x in range(32, 64):
+        for y in range(80):
+            g = 0.30 + 0.05 * p.rng.random()
+            p.set(x, y, (g, g * 0.95, g * 0.86))
+    for y in (0, 20, 40, 60):  # the joints between the pours
+        p.rect(32, y, 64, y + 1, (0.17, 0.16, 0.14))
+    for tx in (37, 58):  # tie holes, each weeping a rust streak
+        for ty in (10, 30, 50, 70):
+            p.rect(tx, ty, tx + 2, ty + 2, (0.08, 0.07, 0.06))
+            for k in range(p.rng.randrange(4, 12)):
+                c = p.get(tx, ty + 2 + k)
+                p.set(tx + (k > 5), ty + 2 + k, (c[0] * 0.7 + 0.12, c[1] * 0.62 + 0.03, c[2] * 0.5))
+    for _ in range(7):  # water stains running down from the roof
+        x, n = 32 + p.rng.randrange(32), p.rng.randrange(15, 50)
+        for y in range(n):
+            c = p.get(x, y)
+            f = 0.62 + 0.3 * y / n
+            p.set(x, y, (c[0] * f, c[1] * f, c[2] * f * 0.95))
+            if p.rng.random() < 0.3:
+                x = min(63, max(32, x + p.rng.choice((-1, 1))))
+    for y in range(58, 80):  # grime rising from the floor
+        f = 1.0 - 0.45 * (y - 58) / 22
+        for x in range(32, 64):
+            c = p.get(x, y)
+            p.set(x, y, (c[0] * f, c[1] * f * 0.97, c[2] * f * 0.92))
     p.noise(0.06)
     return p
 
 
-def wall():
-    """One freezer wall panel, 2 m wide and 5 m high, its face toward the game's
-    +z, origin on the floor at the face's middle: the ribbed sheet, a seam cover,
-    the bump rail and a kick plate, all in the sheet's one material so a wall of
-    them draws as one batch."""
-    sheet = kit.material("dinding_beku", picture=wall_picture())
-    kit.join([game_box((2.0, 5.0, 0.04), (0, 2.5, 0.02), sheet),
+def lined(parts, name, left):
+    """Joins a panel's boxes and lays its half of the lining picture over them:
+    every face takes the picture by the panel's own width (x) and height, so
+    the ribs, rail and plate line up on the pieces that stand for them."""
+    ob = kit.join(parts, name)
+    bpy.context.view_layer.update()
+    u0 = 0.0 if left else 0.5
+    uv = ob.data.uv_layers.active.data
+    for poly in ob.data.polygons:
+        for li in poly.loop_indices:
+            co = ob.data.vertices[ob.data.loops[li].vertex_index].co
+            # Blender's -x is the game's x; keep a hair inside the half.
+            u = min(0.995, max(0.005, (1.0 - co.x) / 2.0))
+            uv[li].uv = (u0 + 0.5 * u, min(0.998, max(0.002, co.z / 5.0)))
+    return ob
+
+
+def lining():
+    """The inner walls' two panels, both 2 m wide and 5 m high, their faces
+    toward the game's +z, origins on the floor at the face's middle, in the one
+    material of the lining picture so that every wall of them, freezer or
+    secret room, draws as few batches (the scenes scale them to fit a run and a
+    wall's height):
+      panel_beku  ribbed insulated sheet, seam cover, bump rail, kick plate
+      panel_tua   a slab of old concrete, its lower edge chipped unevenly"""
+    pic = lining_picture()
+    pic.save_png("dinding_dalam", scale=4)
+    sheet = kit.material("dinding_dalam", picture=pic)
+    # Both panels' boxes first: making a box projects the UVs of every selected
+    # object, which would overwrite a lined panel's.
+    ribbed = [game_box((2.0, 5.0, 0.04), (0, 2.5, 0.02), sheet),
               game_box((0.08, 5.0, 0.03), (0.98, 2.5, 0.05), sheet),
               game_box((2.0, 0.14, 0.06), (0, 1.1, 0.05), sheet),
-              game_box((2.0, 0.45, 0.02), (0, 0.225, 0.05), sheet)], "dinding_beku")
+              game_box((2.0, 0.45, 0.02), (0, 0.225, 0.05), sheet)]
+    concrete = [game_box((2.0, 5.0, 0.05), (0, 2.5, 0.025), sheet),
+                game_box((0.7, 0.35, 0.03), (-0.55, 0.175, 0.06), sheet),
+                game_box((0.5, 0.2, 0.03), (0.6, 0.1, 0.06), sheet)]
+    lined(ribbed, "panel_beku", left=True)
+    lined(concrete, "panel_tua", left=False)
 
 
 def freezer_door():
@@ -394,7 +459,7 @@ def decals():
     frost.save_png("decal_beku")
 
 
-PIECES = {"dinding_beku": wall, "pintu_beku": freezer_door, "pipa": pipe, "kait_daging": hook, "rak": shelf,
+PIECES = {"dinding_dalam": lining, "pintu_beku": freezer_door, "pipa": pipe, "kait_daging": hook, "rak": shelf,
           "palet": pallet, "unit_pendingin": cooler, "lampu_gantung": lamp, "televisi": television,
           "kotak_sekring": fuse_box, "pintu_kotak_sekring": fuse_box_door, "teralis": grate, "saluran": duct, "balok_es": ice, "altar": altar, "buku": book}
 
