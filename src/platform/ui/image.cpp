@@ -47,4 +47,25 @@ bool Image::make_quad(const Rect& screen, float alpha, OverlayQuad& out) const {
   return true;
 }
 
+void Image::add_quads(const Rect& screen, float alpha, std::vector<OverlayQuad>& out) const {
+  OverlayQuad whole;
+  if (!make_quad(screen, alpha, whole)) return;
+  if (type != ImageType::simple || !sprite || sprite->shown_rows.empty()) {
+    out.push_back(whole);
+    return;
+  }
+  // Screen y runs up and uv y down: a band's top (fraction t from the
+  // picture's top) is max.y - t * height on screen and uv_min.y + t * dv.
+  const float height = whole.max.y - whole.min.y, dv = whole.uv_max.y - whole.uv_min.y;
+  for (const auto& [top, bottom] : sprite->shown_rows) {
+    if (bottom <= top) continue;
+    OverlayQuad band = whole;
+    band.max.y = whole.max.y - top * height;
+    band.min.y = whole.max.y - bottom * height;
+    band.uv_min.y = whole.uv_min.y + top * dv;
+    band.uv_max.y = whole.uv_min.y + bottom * dv;
+    out.push_back(band);
+  }
+}
+
 }  // namespace engine

@@ -2,6 +2,8 @@
 // its colour. "Filled" images show only fill_amount of the picture, for bars.
 #pragma once
 
+#include <vector>
+
 #include "platform/core/component.h"
 #include "platform/core/math.h"
 #include "platform/render/overlay.h"
@@ -28,6 +30,9 @@ class Image : public Component {
 
   // The quad that draws this image over `screen`; false when nothing shows.
   bool make_quad(const Rect& screen, float alpha, OverlayQuad& out) const;
+  // What the UI draws: that quad, or for a mostly empty sprite one quad per
+  // band of rows it shows (the same picture, fewer pixels blended).
+  void add_quads(const Rect& screen, float alpha, std::vector<OverlayQuad>& out) const;
 
   template <class Table>
   static void describe(Table& t) {

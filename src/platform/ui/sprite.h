@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/math.h"
 #include "platform/render/texture.h"
@@ -16,12 +18,17 @@ class Sprite : public Asset {
   std::shared_ptr<Texture> texture;
   Vec2 rect_min{0.f};  // pixels, from the texture's top-left
   Vec2 rect_max{0.f};
+  // For a mostly empty picture (a few lines of glitch on a clear sheet): the
+  // bands of rows that hold any visible pixel, as fractions of the sprite's
+  // height from its top. Images draw just these, so the empty rows cost no
+  // blending. Empty: draw the whole rectangle.
+  std::vector<std::pair<float, float>> shown_rows;
 
   Vec2 size() const { return rect_max - rect_min; }
   Vec2 uv_min() const;
   Vec2 uv_max() const;
 
-  // The whole texture as one sprite.
+  // The whole texture as one sprite (its shown rows found from its pixels).
   static std::unique_ptr<Sprite> of_texture(std::shared_ptr<Texture> texture, std::string name);
 };
 

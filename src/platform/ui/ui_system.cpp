@@ -174,10 +174,8 @@ void UiSystem::draw_overlay(OverlayList& list) {
   lay_out();
   for (const UiNode& n : nodes_) {
     if (n.alpha <= 0.f) continue;
-    if (auto* image = n.object->get<Image>(); image && image->active_and_enabled()) {
-      OverlayQuad q;
-      if (image->make_quad(n.screen, n.alpha, q)) list.quads.push_back(q);
-    }
+    if (auto* image = n.object->get<Image>(); image && image->active_and_enabled())
+      image->add_quads(n.screen, n.alpha, list.quads);
     if (auto* label = n.object->get<Label>(); label && label->active_and_enabled()) draw_label(*label, n, list);
   }
 }

@@ -65,6 +65,49 @@ TEST(ImageQuad, FillAndAspectShapeTheQuad) {
   EXPECT_FALSE(faded.make_quad(box, 0.f, q)) << "a fully faded panel draws nothing";
 }
 
+// A clear sheet with a few lines on it (a glitch picture) is drawn as the
+// bands of rows that hold them, each at the screen rows and picture rows it
+// had in the whole quad; a picture mostly covered stays one quad.
+TEST(ImageQuad, AMostlyClearSpriteDrawsOnlyItsBandsOfRows) {
+  auto sheet = [](std::initializer_list<int> rows) {
+    auto t = texture(8, 100);
+    for (size_t i = 3; i < t->rgba.size(); i += 4) t->rgba[i] = 0;
+    for (int y : rows)
+      for (int x = 0; x < 8; ++x) t->rgba[(static_cast<size_t>(y) * 8 + x) * 4 + 3] = 200;
+    return engine::Sprite::of_texture(t, "sheet");
+  };
+  const Rect box{{0, 0}, {80, 1000}};  // 10 screen units per picture row
+  struct Case {
+    const char* what;
+    std::unique_ptr<engine::Sprite> sprite;
+    std::vector<std::pair<float, float>> screen_y;  // min.y, max.y of each quad
+  };
+  std::vector<Case> cases;
+  cases.push_back({"two lines far apart", sheet({10, 11, 80}), {{880, 900}, {190, 200}}});
+  cases.push_back({"lines a few rows apart are one band", sheet({10, 13}), {{860, 900}}});
+  cases.push_back({"wholly clear draws nothing", sheet({}), {}});
+  auto mostly = texture(8, 100);
+  for (int y = 60; y < 100; ++y)
+    for (int x = 0; x < 8; ++x) mostly->rgba[(static_cast<size_t>(y) * 8 + x) * 4 + 3] = 0;
+  cases.push_back({"mostly covered is one quad", engine::Sprite::of_texture(mostly, "mostly"), {{0, 1000}}});
+  for (const auto& c : cases) {
+    Image image;
+    image.sprite = c.sprite.get();
+    std::vector<OverlayQuad> quads;
+    image.add_quads(box, 1.f, quads);
+    ASSERT_EQ(quads.size(), c.screen_y.size()) << c.what;
+    for (size_t i = 0; i < quads.size(); ++i) {
+      EXPECT_FLOAT_EQ(quads[i].min.y, c.screen_y[i].first) << c.what;
+      EXPECT_FLOAT_EQ(quads[i].max.y, c.screen_y[i].second) << c.what;
+      // The picture rows under the band are the ones on screen: uv y runs down from the top.
+      EXPECT_FLOAT_EQ(quads[i].uv_min.y, 1.f - quads[i].max.y / 1000.f) << c.what;
+      EXPECT_FLOAT_EQ(quads[i].uv_max.y, 1.f - quads[i].min.y / 1000.f) << c.what;
+      EXPECT_EQ(quads[i].min.x, 0.f) << c.what;
+      EXPECT_EQ(quads[i].max.x, 80.f) << c.what;
+    }
+  }
+}
+
 class SpriteAssets : public uitest::UiTest {};
 
 TEST_F(SpriteAssets, SpritesLoadByNameFromTheSpriteFolder) {
