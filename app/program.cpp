@@ -283,9 +283,11 @@ ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
     if (o.script) {
       auto driver = std::make_unique<ScriptDriver>(e);
       driver->set_steering(
-          [&e, &steering](const engine::ScriptCommand& c) -> std::optional<std::string> {
+          [&e, &steering, &r](const engine::ScriptCommand& c) -> std::optional<std::string> {
             engine::GameObject* target = e.scene() ? e.scene()->find(c.text) : nullptr;
             if (!target) return "no active object named '" + c.text + "'";
+            // A script that plays on the controller walks and looks with its sticks too.
+            steering.use_pad(r.script && r.script->keys_on_pad());
             if (c.verb == "look_at") return steering.look_at(Steering::aim_point(*target));
             return steering.walk_to(target->transform().position());
           },

@@ -7,9 +7,12 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/input/pad_feed.h"
 #include "platform/nav/nav_system.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/settings/key_bindings.h"
+#include "platform/settings/player_settings.h"
 #include "platform/ui/ui_system.h"
 
 namespace app {
@@ -30,6 +33,9 @@ bool is_door(const engine::GameObject& o) {
   const auto* c = o.get<engine::Collider>();
   return c && c->enabled() && !c->trigger();
 }
+
+// The view error, in degrees, from which the right stick is pushed all the way.
+constexpr float kFullTiltDegrees = 10.f;
 
 // Half the player's width, so a way that grazes a leaf counts as crossing it.
 constexpr float kBodyRadius = 0.35f;
@@ -79,6 +85,7 @@ void Steering::turn(engine::Vec2 err) {
   if (!in) return;
   // Close the error a little each frame: the loop measures again next frame,
   // so it needs no knowledge of the controllers' sensitivities.
+  if (pad_) return turn_stick(err);
   const engine::Vec2 step = glm::clamp(err * 0.35f, engine::Vec2(-12.f), engine::Vec2(12.f));
   if (!touch()) {
     // The view ignores turns under 0.1 degree a frame; a finer one is made
@@ -91,8 +98,15 @@ void Steering::turn(engine::Vec2 err) {
       turn_back_ = -step / size * kSmallest;
       turn = step - turn_back_;
     }
-    const float sensitivity = engine_.settings().get_float("mouse_sensitivity", 0.12f);
-    in->move_mouse_by({turn.x / sensitivity, -turn.y / sensitivity});
+    // The mouse as the view reads it: the player's scale on the tuned one,
+    // and up and down swapped when the player inverted them.
+    float sensitivity = engine_.settings().get_float("mouse_sensitivity", 0.12f);
+    float vertical = -1.f;
+    if (const auto* player = engine_.service<engine::PlayerSettings>()) {
+      sensitivity *= static_cast<float>(player->number("mouse_sensitivity"));
+      if (player->toggle("invert_y")) vertical = 1.f;
+    }
+    in->move_mouse_by({turn.x / sensitivity, vertical * turn.y / sensitivity});
     return;
   }
   // Touch: a drag on the right half of the screen, the look area.
@@ -115,12 +129,39 @@ void Steering::turn(engine::Vec2 err) {
   in->touch_move(kLookFinger, next);
 }
 
+// The right stick turns the view at a rate: it is pushed in proportion to the
+// error, just past the player's dead zone for the finest turns.
+void Steering::turn_stick(engine::Vec2 err) {
+  const auto* player = engine_.service<engine::PlayerSettings>();
+  const float dead_zone = player ? static_cast<float>(player->number("stick_dead_zone")) : 0.2f;
+  const bool inverted = player && player->toggle("stick_invert_y");
+  // Pushed right turns right; pulled back (+y, as SDL reports it) looks down.
+  engine::Vec2 push{err.x, inverted ? -err.y : err.y};
+  push /= kFullTiltDegrees;
+  if (const float length = glm::length(push); length > 1.f) push /= length;
+  if (const float length = glm::length(push); length > 1e-6f) push *= (dead_zone + length * (1.f - dead_zone)) / length;
+  engine::feed_pad_axis(engine_, "rightx", push.x);
+  engine::feed_pad_axis(engine_, "righty", push.y);
+  looking_pad_ = true;
+}
+
+void Steering::use_pad(bool on) {
+  if (on == pad_) return;
+  release();
+  pad_ = on;
+}
+
 void Steering::walk(bool forward) {
   auto* in = engine_.service<engine::Input>();
   if (!in || forward == walking_) return;
   walking_ = forward;
+  if (pad_) {  // the left stick pushed all the way forward
+    engine::feed_pad_axis(engine_, "lefty", forward ? -1.f : 0.f);
+    return;
+  }
   if (!touch()) {
-    forward ? in->press_key("w") : in->release_key("w");
+    const std::string key = engine::bound_key(engine_, "forward");
+    forward ? in->press_key(key) : in->release_key(key);
     return;
   }
   // Touch: hold the joystick pad's knob pushed up to just inside the pad's
@@ -139,6 +180,10 @@ void Steering::walk(bool forward) {
 
 void Steering::release() {
   walk(false);
+  if (std::exchange(looking_pad_, false)) {
+    engine::feed_pad_axis(engine_, "rightx", 0.f);
+    engine::feed_pad_axis(engine_, "righty", 0.f);
+  }
   if (looking_touch_) {
     if (auto* in = engine_.service<engine::Input>())
       if (const engine::Touch* t = in->touch(kLookFinger)) in->touch_up(kLookFinger, t->position);

@@ -1,7 +1,8 @@
 // Steering for input scripts and the playtest bot: turns the view toward a
 // point and walks the player there along the nav mesh, only by feeding the
-// inputs a player has. Desktop edition: mouse motion and the W key. Touch
-// edition: drags on the look area and on the joystick pad.
+// inputs a player has. Desktop edition: mouse motion and the key bound to
+// walking forward. Touch edition: drags on the look area and on the joystick
+// pad. On a controller, in either edition: its left and right sticks.
 #pragma once
 
 #include <optional>
@@ -33,6 +34,9 @@ struct KeepOut {
 class Steering {
  public:
   explicit Steering(engine::Engine& engine) : engine_(engine) {}
+
+  // Walk and look with the controller's sticks instead of the edition's own controls.
+  void use_pad(bool on);
 
   // Each returns an error text when the goal cannot be set.
   // `tolerance` is the yaw error accepted, in degrees (pitch: 1.5 times it);
@@ -90,6 +94,7 @@ class Steering {
   // Yaw (right positive) and pitch (down positive) from the view to `target`, in degrees.
   std::optional<engine::Vec2> view_error(engine::Vec3 target) const;
   void turn(engine::Vec2 error_degrees);
+  void turn_stick(engine::Vec2 error_degrees);
   void begin_walk(engine::Vec3 target, float arrive_radius);
   std::vector<engine::Vec3> open_path(engine::Vec3 from, engine::Vec3 to, const std::vector<KeepOut>& leaves) const;
   void walk(bool forward);
@@ -108,6 +113,8 @@ class Steering {
   float best_distance_ = 1e9f;
   bool walking_ = false;
   bool looking_touch_ = false;
+  bool pad_ = false;
+  bool looking_pad_ = false;  // the right stick is pushed
   engine::Vec2 turn_back_{0.f};  // second half of a fine turn (desktop)
   std::string failure_;
 };

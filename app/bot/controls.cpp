@@ -2,6 +2,7 @@
 
 #include "platform/core/engine.h"
 #include "platform/input/input.h"
+#include "platform/settings/key_bindings.h"
 #include "platform/ui/ui_system.h"
 
 namespace app::bot {
@@ -42,27 +43,28 @@ bool Controls::button(const std::string& name) {
   return control && ui && ui->press(*control);
 }
 
-// A tap: the key on the desktop, the on-screen control on touch.
-bool Controls::press(const std::string& key, const std::string& control) {
+// A tap: the action's key on the desktop (as the player bound it), the
+// on-screen control on touch.
+bool Controls::press(const std::string& action, const std::string& control) {
   if (!desktop()) return button(control);
-  tap(key);
+  tap(engine::bound_key(engine_, action));
   return true;
 }
 
-bool Controls::interact() { return press("e", "tombol_interact"); }
+bool Controls::interact() { return press("interact", "tombol_interact"); }
 
-bool Controls::next_line() { return active("tombol_next_dialog") && press("space", "tombol_next_dialog"); }
+bool Controls::next_line() { return active("tombol_next_dialog") && press("next", "tombol_next_dialog"); }
 
-bool Controls::next_page() { return active("tombol_next_buku") && press("space", "tombol_next_buku"); }
+bool Controls::next_page() { return active("tombol_next_buku") && press("next", "tombol_next_buku"); }
 
-bool Controls::slot(int number) { return press(std::to_string(number), "slot_item_" + std::to_string(number)); }
+bool Controls::slot(int number) { return press("item_" + std::to_string(number), "slot_item_" + std::to_string(number)); }
 
 bool Controls::choose(bool join) {
-  return active("bg_dialog_pilihan") && press(join ? "y" : "n", join ? "tombol_join_them" : "tombol_hit_him");
+  return active("bg_dialog_pilihan") && press(join ? "choice_yes" : "choice_no", join ? "tombol_join_them" : "tombol_hit_him");
 }
 
 bool Controls::continue_prologue() {
-  return active("Text_enter_continue") && press("return", "Text_enter_continue");
+  return active("Text_enter_continue") && press("confirm", "Text_enter_continue");
 }
 
 // Run and crouch are held: a key kept down, or a finger kept on the control.
@@ -79,7 +81,7 @@ static bool held_touch(engine::Engine& e, const std::string& name, int finger, b
 
 bool Controls::run(bool on) {
   if (desktop()) {
-    hold("left shift", on);
+    hold(engine::bound_key(engine_, "run"), on);
     return true;
   }
   return held_touch(engine_, "tombol_lari", kRunFinger, on);
@@ -87,7 +89,7 @@ bool Controls::run(bool on) {
 
 bool Controls::crouch(bool on) {
   if (desktop()) {
-    hold("left ctrl", on);
+    hold(engine::bound_key(engine_, "crouch"), on);
     return true;
   }
   return held_touch(engine_, "tombol_jongkok", kCrouchFinger, on);

@@ -1,6 +1,7 @@
 // How the playtest bot presses a player's controls in each edition: the
-// desktop edition by keys (E, Space, 1-3, left shift, left ctrl, Y/N,
-// Return), the touch edition by its on-screen controls. Keys are held for one
+// desktop edition by the keys its actions are bound to (E, Space, 1-3, left
+// shift, left ctrl, Y/N, Return unless the player rebound them), the touch
+// edition by its on-screen controls. Keys are held for one
 // frame and released the next, as a quick tap.
 #pragma once
 
@@ -34,7 +35,7 @@ class Controls {
 
  private:
   bool desktop() const;
-  bool press(const std::string& key, const std::string& control);
+  bool press(const std::string& action, const std::string& control);
   void tap(const std::string& key);
   void hold(const std::string& key, bool down);
   engine::GameObject* active(const std::string& name) const;

@@ -7,11 +7,13 @@
 #include "app/steering.h"
 #include "platform/core/engine.h"
 #include "platform/core/type_registry.h"
+#include "platform/input/input.h"
 #include "platform/nav/nav_system.h"
 #include "platform/nav/register.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/register.h"
 #include "platform/physics/rigidbody.h"
+#include "platform/settings/player_settings.h"
 
 namespace {
 
@@ -118,5 +120,70 @@ TEST_F(WayRound, AClearWayNeedsNoDetour) {
   ASSERT_EQ(way.size(), 1u);  // straight to the goal
   EXPECT_NEAR(way.back().x, to.x, 1e-3f);
 }
+
+// The controls the steering works: the keyboard and mouse as the player set
+// them up, or the controller's sticks alone.
+struct HandsCase {
+  const char* name;
+  bool pad;
+  std::vector<std::pair<const char*, const char*>> options;
+  const char* walk_key;  // held to walk forward; none on the pad
+  float down_sign;       // the sign of the mouse's or the right stick's y that looks down
+};
+
+class Hands : public WayRound, public ::testing::WithParamInterface<HandsCase> {};
+
+TEST_P(Hands, TurnAndWalkWithTheControlsInUse) {
+  const HandsCase& c = GetParam();
+  auto& settings = e.services().add(std::make_unique<engine::PlayerSettings>());
+  for (const auto& [name, value] : c.options) ASSERT_FALSE(settings.set(name, value)) << name;
+  auto& input = e.services().add(std::make_unique<engine::Input>());
+  auto& player = scene->create_object("player");
+  player.set_tag("Player");
+  player.transform().set_position(from);
+  auto& eye = scene->create_object("eye");
+  eye.set_tag("MainCamera");
+  eye.transform().set_position(from + Vec3(0, 1.6f, 0));
+  eye.transform().look_at(from + Vec3(0, 1.6f, -7));
+  app::Steering steering(e);
+  steering.use_pad(c.pad);
+  const auto& stick = input.gamepad();
+
+  // Something ahead, to the right and below.
+  const Vec3 at = eye.transform().position();
+  ASSERT_FALSE(steering.look_at(at + eye.transform().forward() * 5.f + eye.transform().right() * 2.f - Vec3(0, 1, 0)));
+  EXPECT_FALSE(steering.step());
+  input.begin_frame();
+  const engine::Vec2 mouse = input.mouse_delta();
+  if (c.pad) {
+    EXPECT_EQ(mouse, engine::Vec2(0.f));
+    EXPECT_GT(stick.axis("rightx"), 0.f);
+    EXPECT_GT(stick.axis("righty") * c.down_sign, 0.f);
+  } else {
+    EXPECT_FALSE(stick.connected());
+    EXPECT_GT(mouse.x, 0.f);
+    EXPECT_GT(mouse.y * c.down_sign, 0.f);
+  }
+
+  // A walk straight ahead.
+  ASSERT_FALSE(steering.walk_to(from + Vec3(0, 0, -6)));
+  EXPECT_FALSE(steering.step());
+  input.begin_frame();
+  EXPECT_FLOAT_EQ(stick.axis("lefty"), c.pad ? -1.f : 0.f);  // the stick pushed all the way forward
+  for (const char* key : {"w", "i"}) EXPECT_EQ(input.key(key), std::string(c.walk_key) == key) << key;
+  steering.stop();
+  input.begin_frame();
+  EXPECT_FALSE(input.key(c.walk_key));
+  EXPECT_EQ(stick.axis("lefty"), 0.f);
+  EXPECT_EQ(stick.axis("rightx"), 0.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Hands,
+    ::testing::Values(HandsCase{"KeyboardAndMouse", false, {}, "w", -1.f},
+                      HandsCase{"ReboundAndInverted", false, {{"key_forward", "i"}, {"invert_y", "on"}}, "i", 1.f},
+                      HandsCase{"Pad", true, {{"key_forward", "i"}}, "", 1.f},
+                      HandsCase{"PadInverted", true, {{"stick_invert_y", "on"}}, "", -1.f}),
+    [](const ::testing::TestParamInfo<HandsCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -3,6 +3,10 @@
 // store it leaves (--dump-store).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -239,6 +243,58 @@ TEST_P(SameDeath, TwiceWithOneSeedLineForLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SameDeath, ::testing::Values("desktop", "touch"));
+
+// A player's own settings file, written where the run can read it.
+std::string settings_file(const std::string& name, const std::string& json) {
+  const auto path = std::filesystem::temp_directory_path() / ("fd_bot_" + std::to_string(::getpid()) + "_" + name + ".json");
+  std::ofstream(path) << json;
+  return path.string();
+}
+
+struct SettingsCase {
+  const char* name;
+  const char* json;
+  bool same_story;  // as with the default settings, line for line
+};
+
+class PlayersSettings : public ::testing::TestWithParam<SettingsCase> {};
+
+// The bot plays with the player's settings as they are: the keys each action
+// is bound to, and a view that turns the other way or slower.
+TEST_P(PlayersSettings, StillFinishEndingOne) {
+  const auto& c = GetParam();
+  const std::string config = settings_file(c.name, c.json);
+  auto r = play("--autoplay ending1 --edition desktop --config " + config);
+  std::filesystem::remove(config);
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_TRUE(shows(r, "ending 1")) << r.out;
+  EXPECT_EQ(r.out.find(" log kena playerr\n"), std::string::npos) << "the monster took the player\n" << r.out;
+  EXPECT_EQ(r.out.find("settings file"), std::string::npos) << "the file has a problem\n" << r.out;
+  if (c.same_story) {
+    EXPECT_EQ(without_wall_time(r.out), without_wall_time(play("--autoplay ending1 --edition desktop").out));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlayersSettings,
+    ::testing::Values(
+        SettingsCase{"every_key_rebound",
+                     R"({"key_forward": "i", "key_back": "k", "key_left": "j", "key_right": "l",
+                         "key_run": "right shift", "key_crouch": "right ctrl", "key_interact": "f",
+                         "key_item_1": "7", "key_item_2": "8", "key_item_3": "9", "key_next": "g",
+                         "key_pause": "p", "key_confirm": "h", "key_choice_yes": "u", "key_choice_no": "o"})",
+                     true},
+        SettingsCase{"look_inverted_and_slow", R"({"invert_y": true, "mouse_sensitivity": 0.2})", false}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// --config is read under --autoplay too: a problem in the file is told.
+TEST(WholeGame, AutoplayReadsTheSettingsFileItIsGiven) {
+  const std::string config = settings_file("problem", R"({"key_interact": "f", "mouse_speed": 3})");
+  auto r = play("--autoplay ending1 --max-seconds 1 --edition desktop --config " + config);
+  std::filesystem::remove(config);
+  EXPECT_NE(r.out.find("first-day: settings file " + config + ": unknown option \"mouse_speed\""), std::string::npos)
+      << r.out;
+}
 
 TEST(WholeGame, UnknownRouteIsRefused) {
   auto r = play("--autoplay ending9 --edition desktop");

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Engine;
+
 class PadFeed : public Service {
  public:
   // Plugs the pad in if it is not yet; true once the game sees it connected,
@@ -20,5 +22,11 @@ class PadFeed : public Service {
   virtual void set_button(std::string_view name, bool down) = 0;
   virtual void set_axis(std::string_view name, float value) = 0;
 };
+
+// Scripted and bot controller input goes through the engine's PadFeed when it
+// has one, else straight into Input's Gamepad, plugged in on first use as a
+// real pad would be.
+void feed_pad_button(Engine& engine, std::string_view name, bool down);
+void feed_pad_axis(Engine& engine, std::string_view name, float value);
 
 }  // namespace engine

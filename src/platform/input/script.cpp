@@ -323,8 +323,7 @@ bool ScriptRunner::wait_step(const ScriptCommand& c) {
 
 // ---- the controller -------------------------------------------------------------
 
-// Through the window's virtual joystick when there is one, else straight into
-// the controller state, plugged in on first use as a real pad would be.
+// The window's virtual joystick must be plugged in before it is fed.
 bool ScriptRunner::pad_ready(const ScriptCommand& c) {
   auto* feed = engine_.service<PadFeed>();
   if (!feed) return true;
@@ -335,21 +334,9 @@ bool ScriptRunner::pad_ready(const ScriptCommand& c) {
   return true;  // it runs and does nothing; the script has failed
 }
 
-void ScriptRunner::set_pad_button(const std::string& name, bool down) {
-  if (auto* feed = engine_.service<PadFeed>()) return feed->set_button(name, down);
-  Input* input = engine_.service<Input>();
-  if (!input) return;
-  if (!input->gamepad().connected()) input->gamepad().connect("scripted controller");
-  down ? input->gamepad().press(name) : input->gamepad().release(name);
-}
+void ScriptRunner::set_pad_button(const std::string& name, bool down) { feed_pad_button(engine_, name, down); }
 
-void ScriptRunner::set_pad_axis(const std::string& name, float value) {
-  if (auto* feed = engine_.service<PadFeed>()) return feed->set_axis(name, value);
-  Input* input = engine_.service<Input>();
-  if (!input) return;
-  if (!input->gamepad().connected()) input->gamepad().connect("scripted controller");
-  input->gamepad().set_axis(name, value);
-}
+void ScriptRunner::set_pad_axis(const std::string& name, float value) { feed_pad_axis(engine_, name, value); }
 
 std::optional<std::string> ScriptRunner::set_key(const std::string& key, bool down) {
   Input* input = engine_.service<Input>();

@@ -97,6 +97,8 @@ class ScriptRunner : public Service {
   const std::string& failure() const { return failure_; }
   bool finished() const { return next_ >= commands_.size() && !busy_ && !waiting_ && !pad_waiting_; }
   ScriptDriver* driver() const { return driver_.get(); }
+  // After `pad keys on` the script plays on the controller alone.
+  bool keys_on_pad() const { return keys_on_pad_; }
 
  private:
   void run(const ScriptCommand& c);
