@@ -50,8 +50,10 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
   const Vec3 pos = transform_.position();
   const Quat rot = transform_.rotation();
   const bool was = active_in_hierarchy();
+  const uint64_t chain_before = transform_.chain_version();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
+  transform_.parent_changed(chain_before);
   scene_.hierarchy_changed();
   if (parent_) parent_->children_.push_back(this);
   if (keep_world) {

@@ -1,5 +1,7 @@
 #include "platform/core/transform.h"
 
+#include <algorithm>
+
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 
@@ -48,14 +50,20 @@ uint64_t Transform::chain_version() const {
   return chain;
 }
 
+void Transform::parent_changed(uint64_t chain_before) {
+  const Transform* p = parent();
+  const uint64_t above = p ? p->chain_version() : 0;
+  // Grows by the difference only, so moving back and forth between two
+  // parents adds little each time.
+  version_ = std::max(version_ + 1, chain_before + 1 > above ? chain_before + 1 - above : 0);
+}
+
 Mat4 Transform::world_matrix() const {
   const uint64_t chain = chain_version();
-  const uint64_t generation = owner_.scene().hierarchy_generation();
-  if (chain == cached_chain_ && generation == cached_generation_) return cached_world_;
+  if (chain == cached_chain_) return cached_world_;
   const Transform* p = parent();
   cached_world_ = p ? p->world_matrix() * local_matrix() : local_matrix();
   cached_chain_ = chain;
-  cached_generation_ = generation;
   return cached_world_;
 }
 

@@ -36,9 +36,13 @@ class Transform {
 
   Mat4 local_matrix() const;
   Mat4 world_matrix() const;
-  // Grows whenever this transform or one above it changes: while it and the
-  // scene's hierarchy generation stay the same, so does the world matrix.
+  // Grows whenever this transform or one above it changes, or it or one above
+  // it gets a new parent: while it stays the same, so does the world matrix.
   uint64_t chain_version() const;
+  // Called by GameObject after its parent changed, with the chain version it
+  // had before: the new chain is made to count higher than any the old one
+  // reached, so no cache can take the new chain for the old.
+  void parent_changed(uint64_t chain_before);
   Vec3 transform_point(Vec3 local) const;
   Vec3 inverse_transform_point(Vec3 world) const;
   Vec3 transform_direction(Vec3 local) const { return rotation() * local; }
@@ -60,11 +64,10 @@ class Transform {
   Quat rotation_{1.f, 0.f, 0.f, 0.f};
   Vec3 scale_{1.f};
   // The world matrix is kept until this transform or one above it changes
-  // (versions only grow, so their sum along the chain tells) or the
-  // hierarchy does.
+  // (versions only grow, and a new parent lifts the sum, so their sum along
+  // the chain tells).
   uint64_t version_ = 1;
   mutable uint64_t cached_chain_ = 0;
-  mutable uint64_t cached_generation_ = 0;
   mutable Mat4 cached_world_{1.f};
 };
 

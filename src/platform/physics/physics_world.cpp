@@ -1,6 +1,7 @@
 #include "platform/physics/physics_world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/core/class_wide.h"
 #include "platform/core/engine.h"
@@ -106,12 +107,13 @@ BodyMode mode_for(const ColliderBody& b) {
   return BodyMode::fixed;
 }
 
-// A fixed body placed from the same transform chain, hierarchy, shape and
-// switches as last time: most of the level, on most frames.
-bool fixed_and_unchanged(const Collider& c, const ColliderBody& b, uint32_t structure_version, uint64_t generation) {
+// A fixed body placed from the same transform chain, shape and switches as
+// last time, still active: most of the level, on most frames, whatever else
+// in the hierarchy changed.
+bool fixed_and_unchanged(const Collider& c, const ColliderBody& b, uint32_t structure_version) {
   return b.added && b.mode == BodyMode::fixed && b.structure_version == structure_version &&
-         b.hierarchy_generation == generation && c.enabled() && !c.removed() && b.trigger == c.is_trigger &&
-         b.chain_version == c.object().transform().chain_version() && b.center == c.center &&
+         b.trigger == c.is_trigger && b.chain_version == c.object().transform().chain_version() &&
+         c.active_and_enabled() && b.center == c.center &&
          b.key == c.shape_key(b.scale);
 }
 
@@ -120,8 +122,7 @@ bool fixed_and_unchanged(const Collider& c, const ColliderBody& b, uint32_t stru
 void PhysicsWorld::sync_one(Collider& c) {
   btDiscreteDynamicsWorld& world = bullet_->world;
   ColliderBody* b = c.body();
-  const uint64_t generation = scene_.hierarchy_generation();
-  if (b && fixed_and_unchanged(c, *b, structure_version_, generation)) return;
+  if (b && fixed_and_unchanged(c, *b, structure_version_)) return;
   if (!c.active_and_enabled()) {
     if (b && b->added) {
       world.removeRigidBody(b->object.get());
@@ -139,7 +140,6 @@ void PhysicsWorld::sync_one(Collider& c) {
 
   const Mat4 pose = c.object().transform().world_matrix();
   b->chain_version = c.object().transform().chain_version();
-  b->hierarchy_generation = generation;
   const bool moved = !b->has_pose || pose != b->pose || c.center != b->center;
   Vec3 scale(glm::length(Vec3(pose[0])), glm::length(Vec3(pose[1])), glm::length(Vec3(pose[2])));
   const Collider::ShapeKey key = c.shape_key(scale);
@@ -155,6 +155,8 @@ void PhysicsWorld::sync_one(Collider& c) {
   }
   if (reshape) {
     b->shape = c.make_shape(scale);
+    static std::atomic<uint64_t> shapes_built{0};
+    b->shape_serial = ++shapes_built;
     b->key = key;
     if (!b->object) {
       btRigidBody::btRigidBodyConstructionInfo info(0.f, nullptr, b->shape.get());
@@ -223,11 +225,14 @@ void PhysicsWorld::sync() {
   const size_t n = colliders_.size();
   for (size_t i = 0; i < n && i < colliders_.size(); ++i) sync_one(*colliders_[i]);
   const int count = bullet_->world.getNumCollisionObjects();
-  if (count != optimized_count_) {
-    // Pieces added one by one leave a lopsided tree; rebalance it for queries.
+  if (count > optimized_count_ + optimized_count_ / 8) {
+    // Many pieces added one by one leave a lopsided tree; rebalance it for
+    // queries. A few more, or fewer, keep it near enough to balanced (taking
+    // a leaf out lets its sibling take its parent's place).
     bullet_->broadphase.optimize();
     optimized_count_ = count;
   }
+  optimized_count_ = std::min(optimized_count_, count);
   synced_frame_ = scene_.engine().time().frame;
 }
 

@@ -28,9 +28,17 @@ bool same_body(const Collider& a, const Collider& b) {
   return false;
 }
 
-// Gathers the trigger pairs of one moving collider.
+bool same_pose(const btTransform& a, const btTransform& b) {
+  return a.getOrigin() == b.getOrigin() && a.getBasis()[0] == b.getBasis()[0] && a.getBasis()[1] == b.getBasis()[1] &&
+         a.getBasis()[2] == b.getBasis()[2];
+}
+
+// Gathers the trigger pairs of one moving collider. A candidate that stands
+// as it did at the last test, with the mover standing still too, keeps that
+// test's answer instead of running the shapes against each other again.
 struct PairFinder : btCollisionWorld::ContactResultCallback {
-  PairFinder(Collider& mover, std::vector<Collider*>& out) : self(mover), found(out) {}
+  PairFinder(Collider& mover, std::vector<Collider*>& out, std::vector<ColliderBody::PairTest>& last, bool mover_still)
+      : self(mover), found(out), last_tests(last), still(mover_still) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -39,19 +47,39 @@ struct PairFinder : btCollisionWorld::ContactResultCallback {
     const ColliderBody* ob = other->body();
     if (!ob || !ob->added) return false;
     if (!self.body()->trigger && !ob->trigger) return false;
-    return !same_body(self, *other);
+    if (same_body(self, *other)) return false;
+    if (still)
+      for (const auto& t : last_tests)
+        if (t.other == other && t.other_shape == ob->shape_serial && same_pose(t.other_pose, o->getWorldTransform())) {
+          tests.push_back({other, ob->shape_serial, o->getWorldTransform(), t.touching});
+          if (t.touching) add(other);
+          return false;
+        }
+    tests.push_back({other, ob->shape_serial, o->getWorldTransform(), false});
+    return true;
   }
   btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
                            const btCollisionObjectWrapper* b, int, int) override {
     if (cp.getDistance() > 0.f) return 0;
     const btCollisionObject* mine = self.body()->object.get();
     Collider* other = collider_of(a->getCollisionObject() == mine ? b->getCollisionObject() : a->getCollisionObject());
-    if (other && std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
+    if (other) add(other);
     return 0;
+  }
+  void add(Collider* other) const {
+    if (std::find(found.begin(), found.end(), other) == found.end()) found.push_back(other);
+  }
+  // This test's answers, to keep for the next one.
+  std::vector<ColliderBody::PairTest> results() {
+    for (auto& t : tests) t.touching = std::find(found.begin(), found.end(), t.other) != found.end();
+    return std::move(tests);
   }
 
   Collider& self;
   std::vector<Collider*>& found;
+  const std::vector<ColliderBody::PairTest>& last_tests;
+  bool still;
+  mutable std::vector<ColliderBody::PairTest> tests;
 };
 
 enum class Event { enter, stay, exit };
@@ -89,8 +117,13 @@ void TriggerEvents::update(const std::vector<Collider*>& colliders, btCollisionW
     ColliderBody* b = c->body();
     if (!b || !b->added || !b->moves) continue;
     others.clear();
-    PairFinder finder(*c, others);
+    const btTransform& pose = b->object->getWorldTransform();
+    const bool still = b->tested_shape == b->shape_serial && same_pose(b->tested_pose, pose);
+    PairFinder finder(*c, others, b->pair_tests, still);
     world.contactTest(b->object.get(), finder);
+    b->pair_tests = finder.results();
+    b->tested_shape = b->shape_serial;
+    b->tested_pose = pose;
     for (Collider* o : others) found_.push_back(c < o ? Pair{c, o} : Pair{o, c});
   }
   std::sort(found_.begin(), found_.end());

@@ -119,6 +119,15 @@ TEST_F(Raycast, SettledFixedPieceIsFoundAnewAfterAnyChange) {
       {"its size", [](auto& b, auto&) { b.size = Vec3(2, 2, 6); }, 2.f},
       {"its parent's place", [](auto&, auto& room) { room.transform().set_position(Vec3(0, 0, 5)); }, 7.f},
       {"its parent", [](auto& b, auto&) { b.object().set_parent(nullptr, false); }, 2.f},
+      // The new parent has been changed as often as the old one: the chain
+      // counts the same number of changes, yet the place is another.
+      {"a parent elsewhere",
+       [](auto& b, auto&) {
+         auto& other = b.object().scene().create_object("other room");
+         other.transform().set_position(Vec3(0, 0, 5));
+         b.object().set_parent(&other, false);
+       },
+       7.f},
       {"a trigger now", [](auto& b, auto&) { b.is_trigger = true; }, -1.f},
       {"its parent off", [](auto&, auto& room) { room.set_active(false); }, -1.f},
   };

@@ -67,6 +67,65 @@ TEST_F(TriggerEvents, LeavingTheWorldWhileTouchingSendsOneExit) {
   }
 }
 
+// A player standing still hears the zone come and go as the zone itself
+// changes: only a pair where neither side changed may keep its last answer.
+// Each change leaves the zone's bounding box over the player, so only the
+// shapes themselves tell.
+TEST_F(TriggerEvents, StandingStillSeesTheVolumeChange) {
+  struct Case {
+    const char* what;
+    std::function<void(engine::SphereCollider&)> change;
+    const char* heard;  // what the player hears at the step after the change
+  };
+  const Case cases[] = {
+      {"nothing", [](engine::SphereCollider&) {}, "stay"},
+      {"moved", [](engine::SphereCollider& z) { z.object().transform().set_position(Vec3(22, 1, 2)); }, "exit"},
+      {"shrunk", [](engine::SphereCollider& z) { z.radius = 1.f; }, "exit"},
+      {"centre moved", [](engine::SphereCollider& z) { z.center = Vec3(0.75f, 0, 0.75f); }, "exit"},
+      {"given a parent elsewhere",
+       [](engine::SphereCollider& z) {
+         auto& away = z.scene().create_object("away");
+         away.transform().set_position(Vec3(0.75f, 0, 0.75f));
+         z.object().set_parent(&away, false);
+       },
+       "exit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The player's capsule at x = 20 reaches into the sphere's side.
+    auto& o = scene->create_object(std::string("zone_") + c.what);
+    o.transform().set_position(Vec3(21.25f, 1, 1.25f));
+    auto& z = o.add<engine::SphereCollider>();
+    z.radius = 2.f;
+    z.is_trigger = true;
+    walk_to(20.f);
+    walk_to(20.f);
+    player_log->events.clear();
+    c.change(z);
+    step();
+    const std::string name = o.name();
+    EXPECT_EQ(player_log->count(std::string(c.heard) + ":" + name), 1) << testing::PrintToString(player_log->events);
+    walk_to(0.f);
+    scene->destroy(o);
+    step();
+  }
+}
+
+// A volume taken away and another put in the same place at once is a new
+// pair: the old one ends, the new one begins.
+TEST_F(TriggerEvents, VolumeReplacedInPlaceIsANewPair) {
+  auto* first = &box("first", Vec3(20, 1, 0), Vec3(2), 0, true);
+  walk_to(20.f);
+  walk_to(20.f);
+  scene->destroy(first->object());
+  box("second", Vec3(20, 1, 0), Vec3(2), 0, true);
+  walk_to(20.f);
+  walk_to(20.f);
+  EXPECT_EQ(player_log->count("exit:first"), 1);
+  EXPECT_EQ(player_log->count("enter:second"), 1);
+  EXPECT_EQ(player_log->count("stay:second"), 1);
+}
+
 TEST_F(TriggerEvents, RenamedVolumeReportsItsNewName) {
   walk_to(5.f);
   zone->object().set_name("TTTTTTTT");
