@@ -25,6 +25,9 @@ endif()
 if(EMSCRIPTEN)
   include(${CMAKE_CURRENT_LIST_DIR}/web/platform.cmake)
 else()
+# Less work for the dynamic loader at every start: no library linked in that
+# nothing calls, the GNU hash table only, and optimised symbol tables.
+add_link_options(-Wl,-O1,--as-needed,--hash-style=gnu)
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)

@@ -15,6 +15,8 @@ class sc_psx_shader : public engine::ImageEffect {
   // The look keeps one pixel per cell of its material's "_Resolution" lines
   // (240 when unset), so everything before it is drawn at that height.
   int image_lines() const override;
+  // Its shader picks each cell's colour from the cell alone.
+  bool enlarges_itself() const override { return true; }
 
   static void describe(engine::TypeBuilder<sc_psx_shader>& t);
 };

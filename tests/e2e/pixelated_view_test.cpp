@@ -26,6 +26,12 @@ class FullSizePsx : public game::sc_psx_shader {
   int image_lines() const override { return 0; }
 };
 
+// The look drawn at its lines and enlarged by the frame's copy afterwards.
+class CopyEnlargedPsx : public game::sc_psx_shader {
+ public:
+  bool enlarges_itself() const override { return false; }
+};
+
 struct Difference {
   double mean = 0;     // mean absolute difference per channel, 0..255
   double changed = 0;  // share of pixels where a channel differs by more than 24
@@ -126,6 +132,34 @@ TEST(PixelatedView, MergedStillPiecesMatchThePiecesDrawnOneByOne) {
     EXPECT_LT(d.changed, 0.001);
     EXPECT_LT(view.renderer->stats().draw_calls, alone_draws);
   }
+}
+
+// The look as the frame's last pass draws the window's picture itself: the
+// same pixels as drawn at its lines and enlarged by a copy.
+TEST(PixelatedView, PixelationThatEnlargesItselfMatchesTheCopiedEnlargement) {
+  GameView view;
+  if (!view.open()) GTEST_SKIP() << "no GL 3.3 context (run under xvfb-run)";
+  engine::Scene& scene = *view.e.scene();
+  engine::GameObject& camera = engine::Camera::main(scene)->object();
+  auto* psx = camera.get<game::sc_psx_shader>();
+  ASSERT_NE(psx, nullptr);
+  auto& copied = camera.add<CopyEnlargedPsx>();
+  copied.material = psx->material;
+  engine::GameObject* player = scene.find("Player");
+  ASSERT_NE(player, nullptr);
+  for (const float yaw : {0.f, 150.f, 260.f}) {
+    SCOPED_TRACE("view turned " + std::to_string(yaw));
+    player->transform().set_euler_angles({0.f, yaw, 0.f});
+    copied.set_enabled(false);
+    psx->set_enabled(true);
+    const auto itself = view.frame();
+    copied.set_enabled(true);
+    psx->set_enabled(false);
+    const auto by_copy = view.frame();
+    EXPECT_EQ(compare(itself, by_copy).mean, 0.0);
+  }
+  copied.set_enabled(false);
+  psx->set_enabled(true);
 }
 
 }  // namespace

@@ -53,7 +53,11 @@ const RenderTexture& EffectPass::run(const Camera& camera, const EffectPlan& pla
     if (enlarged && into != t.scene) into->resize(t.window_width, t.window_height);
     // A pixelation writes at its own size (its shader runs once per cell),
     // so the frame's enlargement is the pass after it, or a plain copy.
-    const bool to_final = last && t.final && enlarged;
+    // One that enlarges itself may write the final image, when its cells are
+    // the picture's pixels (so each window pixel picks the same cell).
+    const bool self_enlarged = static_cast<int>(i) == plan.pixelation && plan.passes[i]->enlarges_itself() &&
+                               plan.passes[i]->image_lines() == image->height;
+    const bool to_final = last && t.final && (enlarged || self_enlarged);
     Context ctx(*this, depth, time);
     RenderTexture source = *image;
     source.depth_texture = depth;

@@ -3,7 +3,8 @@
 // so far and writes the next one. Passes up to the pixelation stay at the
 // scene's resolution; the pass after it writes the window's size, so the
 // picture is enlarged once; when that pass is the frame's last, it writes the
-// final image itself (else the renderer's one copy enlarges).
+// final image itself (else the renderer's one copy enlarges, unless the
+// pixelation is the last pass and enlarges itself).
 #pragma once
 
 #include "platform/render/gl.h"

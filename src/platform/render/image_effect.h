@@ -52,6 +52,10 @@ class ImageEffect : public Component {
   // Lines of the picture this effect leaves (a pixelation), or 0 when it keeps
   // the picture's full resolution.
   virtual int image_lines() const { return 0; }
+  // True when a pixelation's shader gives every cell one colour whatever size
+  // it draws at: as the frame's last pass it then draws the enlarged picture
+  // itself, and the frame saves the copy that would enlarge it.
+  virtual bool enlarges_itself() const { return false; }
   // The material its pass draws with, so its program is built while the
   // scene loads (null: a plain copy, or none).
   virtual Material* pass_material() { return nullptr; }

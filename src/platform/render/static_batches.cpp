@@ -15,9 +15,12 @@ namespace engine {
 
 namespace {
 
-// Pieces are merged within cells of this many units, so a batch stays about
-// the size of a room and the view's culling still has something to cut.
-constexpr float kCell = 8.f;
+// Pieces are merged within cells of this many units, about a room of the
+// level: a wall laid as panels every few metres is one draw, and the view's
+// culling still leaves out the rooms behind. The pieces are cheap boxes, so
+// drawing a room's unseen corners costs llvmpipe less than another draw
+// (8-unit cells left the start view with 150 draws, these 113).
+constexpr float kCell = 32.f;
 
 bool mergeable(const MeshRenderer& r) {
   if (typeid(r) != typeid(MeshRenderer) || !r.mesh || !r.active_and_enabled()) return false;

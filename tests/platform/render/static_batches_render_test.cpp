@@ -87,5 +87,18 @@ TEST_F(StaticBatchTest, MergedPiecesLookAsDrawnAloneWhateverChangesAfterTheMerge
   }
 }
 
+// A wall laid as panels every 8 m along a room, as the level's long walls
+// are: the room's panels are one draw and look as drawn one by one.
+TEST_F(StaticBatchTest, PanelsAlongARoomAreOneDraw) {
+  auto& wall = make_material(e, "wall", Color(0.5f, 0.6f, 0.7f, 1.f));
+  for (int i = 0; i < 4; ++i)
+    add_shape("box", {-1.5f, 0.f, 4.f + 8.f * static_cast<float>(i)}, wall, Vec3(0.2f, 2.f, 7.5f));
+  renderer->preload(*scene);
+  draw_both_ways();
+  EXPECT_EQ(alone_draws, 4);
+  EXPECT_EQ(batched_draws, 1);
+  EXPECT_LE(worst_difference(), 2);
+}
+
 }  // namespace
 }  // namespace test
