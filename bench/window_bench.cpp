@@ -3,8 +3,7 @@
 //   bench_window frames W H   the desktop game scene from its fixed starting
 //                             view, and a bare clear-and-swap, both in a W x H
 //                             window: median and 95th-percentile frame time
-//                             and the game thread's CPU time per frame (ms)
-//                             and every thread's (the driver's drawing too),
+//                             and the game thread's CPU time per frame (ms),
 //                             printed as one JSON line; then the same scene
 //                             with every lamp's shadow switch on (the maps
 //                             go to the nearest ones, as in play), and how
@@ -44,12 +43,11 @@ constexpr int kFrames = 300;
 
 struct Figures {
   double median = 0, p95 = 0, cpu = 0;
-  double all_cpu = 0;  // every thread's, the GL driver's drawing threads too: the frame's work, whatever the load
 };
 
-double cpu_seconds(clockid_t clock) {
+double thread_cpu_seconds() {
   timespec t{};
-  clock_gettime(clock, &t);
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
@@ -57,8 +55,7 @@ Figures measure(const std::function<void()>& frame) {
   for (int i = 0; i < kWarmFrames; ++i) frame();
   std::vector<double> walls;
   walls.reserve(kFrames);
-  const double cpu_start = cpu_seconds(CLOCK_THREAD_CPUTIME_ID);
-  const double all_cpu_start = cpu_seconds(CLOCK_PROCESS_CPUTIME_ID);
+  const double cpu_start = thread_cpu_seconds();
   for (int i = 0; i < kFrames; ++i) {
     const auto start = std::chrono::steady_clock::now();
     frame();
@@ -66,8 +63,7 @@ Figures measure(const std::function<void()>& frame) {
     walls.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   Figures f;
-  f.cpu = (cpu_seconds(CLOCK_THREAD_CPUTIME_ID) - cpu_start) * 1000.0 / kFrames;
-  f.all_cpu = (cpu_seconds(CLOCK_PROCESS_CPUTIME_ID) - all_cpu_start) * 1000.0 / kFrames;
+  f.cpu = (thread_cpu_seconds() - cpu_start) * 1000.0 / kFrames;
   std::sort(walls.begin(), walls.end());
   f.median = walls[walls.size() / 2];
   f.p95 = walls[static_cast<size_t>(static_cast<double>(walls.size()) * 0.95)];
@@ -135,8 +131,7 @@ int bare_window() {
 }
 
 void print(const char* name, const Figures& f) {
-  std::printf("\"%s\": {\"median\": %.3f, \"p95\": %.3f, \"cpu\": %.3f, \"all_cpu\": %.3f}", name, f.median, f.p95,
-              f.cpu, f.all_cpu);
+  std::printf("\"%s\": {\"median\": %.3f, \"p95\": %.3f, \"cpu\": %.3f}", name, f.median, f.p95, f.cpu);
 }
 
 }  // namespace
