@@ -37,10 +37,17 @@ Font::Font() : impl_(std::make_unique<Impl>()) {
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::from_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) throw AssetError("font: cannot open " + path);
   std::unique_ptr<Font> font(new Font());
-  font->impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Read whole in one call: a byte-by-byte copy of the 700 KB file showed at start.
+  const std::streamoff size = in.tellg();
+  if (size > 0) {
+    font->impl_->data.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    in.read(reinterpret_cast<char*>(font->impl_->data.data()), size);
+    if (!in) throw AssetError("font: cannot read " + path);
+  }
   const unsigned char* bytes = font->impl_->data.data();
   if (font->impl_->data.empty() || !stbtt_InitFont(&font->impl_->info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0)))
     throw AssetError("font: not a TrueType font: " + path);
