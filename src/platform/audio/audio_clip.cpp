@@ -1,7 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
-#include <algorithm>
-#include <fstream>
+#include "platform/core/file_bytes.h"
 
 namespace engine {
 
@@ -66,14 +65,9 @@ std::unique_ptr<AudioClip> parse_wav(const std::vector<uint8_t>& bytes, const st
 }
 
 std::unique_ptr<AudioClip> load_wav_file(const std::string& path, const std::string& name) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) throw AssetError("sound '" + name + "': cannot open " + path);
-  // Read whole in one call: a byte-by-byte copy of the menu's music showed at start.
-  std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(in.tellg(), 0)));
-  in.seekg(0);
-  if (!bytes.empty() && !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-    throw AssetError("sound '" + name + "': cannot read " + path);
-  auto clip = parse_wav(bytes, path);
+  const auto bytes = read_file_bytes(path);
+  if (!bytes) throw AssetError("sound '" + name + "': cannot open " + path);
+  auto clip = parse_wav(*bytes, path);
   clip->name = name;
   return clip;
 }

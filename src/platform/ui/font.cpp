@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <utility>
+
+#include "platform/core/file_bytes.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC  // private to this file, so another module may embed its own copy
@@ -36,17 +38,10 @@ Font::Font() : impl_(std::make_unique<Impl>()) {
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::from_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) throw AssetError("font: cannot open " + path);
+  auto file = read_file_bytes(path);
+  if (!file) throw AssetError("font: cannot open " + path);
   std::unique_ptr<Font> font(new Font());
-  // Read whole in one call: a byte-by-byte copy of the 700 KB file showed at start.
-  const std::streamoff size = in.tellg();
-  if (size > 0) {
-    font->impl_->data.resize(static_cast<size_t>(size));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(font->impl_->data.data()), size);
-    if (!in) throw AssetError("font: cannot read " + path);
-  }
+  font->impl_->data = std::move(*file);
   const unsigned char* bytes = font->impl_->data.data();
   if (font->impl_->data.empty() || !stbtt_InitFont(&font->impl_->info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0)))
     throw AssetError("font: not a TrueType font: " + path);
