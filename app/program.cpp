@@ -360,6 +360,10 @@ int finish_program(ProgramRun& r) {
 
 namespace {
 
+// Still reachable at exit, so the leak checker has nothing to report; volatile,
+// so the compiler keeps a store that nothing reads.
+ProgramRun* volatile run_left_to_exit = nullptr;
+
 // The process ends next: the OS takes back the window, the GL context and the
 // heap at once, where tearing them down piece by piece took a sixth of a cold
 // start to the menu. What writes files is closed first: the store, and the
@@ -368,7 +372,7 @@ void leave_to_exit(ProgramRunPtr run) {
   run->e.services().remove<engine::AudioDevice>();
   run->e.set_store(nullptr);
   run->store.reset();
-  [[maybe_unused]] static ProgramRun* const left = run.release();  // still reachable at exit: no leak to report
+  run_left_to_exit = run.release();
 }
 
 }  // namespace
