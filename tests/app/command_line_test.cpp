@@ -213,6 +213,22 @@ TEST(CommandLine, WindowedOutputsThatCannotBeMadeFailTheRun) {
       << no_fonts.out;
 }
 
+// The bot asked for screenshots plays in a window (the gallery's ending
+// pictures); cut short, it still fails the run.
+TEST(CommandLine, BotWithScreenshotsPlaysInAWindow) {
+  if (!has_display()) GTEST_SKIP() << "needs a display";
+  if (const char* asan = std::getenv("ASAN_OPTIONS"))
+    setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
+  const auto shot = temp_dir("bot_window") / "menu.png";
+  auto r = run("--autoplay ending1 --max-seconds 1.5 --screenshot " + shot.string() + "@1");
+  EXPECT_EQ(r.status, 3) << r.out;
+  EXPECT_NE(r.out.find("autoplay: ending1 desktop seed 1: did not finish"), std::string::npos) << r.out;
+  std::ifstream png(shot, std::ios::binary);
+  std::array<char, 4> magic{};
+  png.read(magic.data(), magic.size());
+  EXPECT_EQ(std::string(magic.data(), 4), "\x89PNG") << shot;
+}
+
 TEST(CommandLine, LanguageOptionIsStoredBeforeTheFirstScene) {
   auto r = run("--headless --memory-store --scene demo --max-seconds 0.1 --lang id --dump-store");
   EXPECT_NE(r.out.find("bahasa=1"), std::string::npos) << r.out;
