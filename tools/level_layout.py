@@ -85,8 +85,8 @@ def templates():
         # model (tools/models/people.py) as the child "rupa".
         "mayat": {"tag": "mayat",
                   "components": [box_collider((0.8, 0.45, 1.9), center=(0, 0.22, 0)), comp("Outline", width=0)],
-                  "children": [
-                      obj("darah_beku", pos=(0.1, 0.01, -0.6), scale=(0.9, 0.01, 0.7), comps=[mesh("cylinder", "level_darah")])]},
+                  # Frozen blood under the body: the splatter picture, not a plain disc.
+                  "children": [decal("darah_beku", (0.1, 0.01, -0.6), (-90, 0, 0), "level_decal_darah", (1.3, 1.1))]},
         # Ice that can be melted with the lighter: the interactable block keeps its
         # collider while the mass inside it (bekuan_es_N) shrinks, so the lighter stays on target.
         "batu_es": {"tag": "es",
@@ -118,8 +118,12 @@ def shell():
         wall("dinding_freezer_utara", -34, 96, 20, 96, "level_dinding_dalam"),
         wall("dinding_depan_barat", -34, -5, -1.6, -5, "level_dinding_gudang", thickness=0.5),
         wall("dinding_depan_timur", 1.6, -5, 26, -5, "level_dinding_gudang", thickness=0.5),
-        obj("ambang_pintu_freezer", use="dinding", pos=(0, 5.0, -5), scale=(3.2, 2.0, 0.5),
+        # The lintel over the freezer door: painted block toward the warehouse,
+        # the freezer's lining toward the freezer.
+        obj("ambang_pintu_freezer", use="dinding", pos=(0, 5.0, -5.125), scale=(3.2, 2.0, 0.25),
             comps=[mesh("box", "level_dinding_gudang")]),
+        obj("ambang_pintu_freezer_dalam", use="dinding", pos=(0, 5.0, -4.875), scale=(3.2, 2.0, 0.25),
+            comps=[mesh("box", "level_dinding_dalam")]),
         wall("dinding_gudang_barat", -14, -22, -14, -5, "level_dinding_gudang"),
         wall("dinding_gudang_selatan", -14, -22, 26, -22, "level_dinding_gudang"),
         wall("dinding_gudang_timur_1", 26, -22, 26, -14.2, "level_dinding_gudang"),
