@@ -147,7 +147,8 @@ def shell():
     # Over the television, 3 m from the south wall: its cone leans into the room.
     objs.append(obj("lampu_gudang_4", pos=(6, 5.9, -19), kids=warehouse_lamp(tilt=20)["children"]))
     lamps = [(-4, 2), (8, 8), (-16, 6), (-28, 10), (0, 20), (-12, 28), (10, 30), (-15, 38), (-28, 38),
-             (4, 44), (-10, 54), (10, 56), (-17, 70), (2, 68), (14, 78), (-10, 82), (-4, 90), (10, 90)]
+             (4, 44), (-10, 54), (10, 56), (-17, 70), (2, 68), (14, 78), (-10, 82), (-4, 90), (10, 90),
+             (-27, 18)]  # the last one lights the grate the crouch duct ends at
     for i, (x, z) in enumerate(lamps):
         # Every fourth tube has a failing starter and stutters.
         name, pos = f"lampu_freezer_{i + 1}", (x, 5.85, z)
