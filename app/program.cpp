@@ -168,7 +168,9 @@ bool run_frame(ProgramRun& r) {
   if (o.max_seconds && e.time().unscaled_time >= *o.max_seconds) return false;
   if (r.script && r.script->failed()) return false;
   float dt = 1.f / 60.f;
-  if (r.windowed) {
+  // The bot keeps to fixed steps in a window too, as it plays headless: slow
+  // frames on a loaded machine then slow its run down instead of changing it.
+  if (r.windowed && !r.autoplay) {
     const auto now = clock::now();
     dt = std::min(0.1f, std::chrono::duration<float>(now - r.last).count());
     r.last = now;
@@ -178,10 +180,11 @@ bool run_frame(ProgramRun& r) {
   return true;
 }
 
-// Waits out the rest of a windowed frame at the target frame rate.
+// Waits out the rest of a windowed frame at the target frame rate (the bot's
+// window, in fixed steps, runs as fast as it draws).
 void pace_frame(ProgramRun& r) {
   using clock = std::chrono::steady_clock;
-  if (!r.windowed || r.e.time().target_frame_rate <= 0) return;
+  if (!r.windowed || r.autoplay || r.e.time().target_frame_rate <= 0) return;
   const auto frame = std::chrono::duration<double>(1.0 / r.e.time().target_frame_rate);
   const auto spent = clock::now() - r.last;
   if (spent < frame) std::this_thread::sleep_for(frame - spent);

@@ -149,7 +149,9 @@ def finish_ending(n, proc, transcript, shots, out_dir):
     with open(transcript) as f:
         shot = panel_shot(f.read(), n, shots)
     if shot is None:
-        print(f"gallery: no picture of ending {n}'s panel", file=sys.stderr)
+        with open(transcript) as f:
+            said = [line for line in f.read().splitlines() if "screenshot" not in line][-3:]
+        print(f"gallery: no picture of ending {n}'s panel; the run ended with:", *said, sep="\n  ", file=sys.stderr)
         return False
     dst = os.path.join(out_dir, f"ending_{n}.png")
     shutil.copyfile(shot, dst)
