@@ -12,7 +12,7 @@ Reads tools/gallery.json:
            the playtest bot leaves a store at the last checkpoint, then a
            window plays from it to the co-worker's choice ("Hit him" for
            ending 2, "Join them" for ending 3) and on to the panel. Ending 1:
-           the bot plays the whole route in a window (about five minutes).
+           the bot plays the whole route in a window (three minutes or so).
 Needs a built build/app/first-day and xvfb-run (Debian xvfb); the endings run
 side by side, while the views are taken.
 """
@@ -100,8 +100,9 @@ def start_ending(n, tmp):
 
 def start_ending_1(tmp):
     """Ending 1 comes after the whole story again with the freezer changed: the
-    bot plays all of it in a window (about 310 s of story, more if it is caught)
-    and the run goes on past its end for the screenshots still asked for."""
+    bot plays all of it in a window (about 290 s of story, in the fixed steps it
+    plays headless, as fast as the window draws), and the run goes on past its
+    end for the screenshots still asked for."""
     shots = {float(t): os.path.join(tmp, f"e1_{t}.png") for t in range(240, 601)}
     cmd = XVFB + [EXE, "--edition", "desktop", "--seed", "1", "--transcript", "--autoplay", "ending1",
                   "--max-seconds", "602"]
