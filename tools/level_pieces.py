@@ -10,15 +10,17 @@ its scale, position and collider; only its mesh changes.
 import json
 import struct
 
+from level_assets import MATERIALS
+
 MODEL = "potongan_dinding"
 
-# Material -> (metres per repeat across, metres per repeat up, the material's
-# own tiling). The lining's picture holds two panels side by side (the freezer's
-# ribbed one left, 2 m wide; old concrete right), so its blocks take the left
-# half, one strip per 2 m.
+# Material -> metres per repeat of its picture (across, up); the material's own
+# tiling multiplies the coordinates. The lining's picture holds two panels side
+# by side (the freezer's ribbed one left, 2 m wide; old concrete right), so its
+# blocks take the left half, one strip per 2 m.
 MAPPED = {
-    "level_dinding_gudang": (5.0, 5.0 / 1.2, (6, 1.2)),
-    "level_dinding_baja": (4.0, 5.0 / 1.5, (6, 1.5)),
+    "level_dinding_gudang": (5.0, 5.0 / 1.2),
+    "level_dinding_baja": (4.0, 5.0 / 1.5),
 }
 LINED = "level_dinding_dalam"
 PANEL_WIDTH, PANEL_HEIGHT = 2.0, 5.0
@@ -61,7 +63,7 @@ def box(material, size):
                       (0.0, (v[1] - v[0]) / PANEL_HEIGHT))
                      for u in _spans(width, PANEL_WIDTH) for v in _spans(height, PANEL_HEIGHT)]
         else:
-            per_u, per_v, (tile_u, tile_v) = MAPPED[material]
+            (per_u, per_v), (tile_u, tile_v) = MAPPED[material], MATERIALS[material].get("tiling", (1, 1))
             cells = [((0.0, width), (0.0, height), (0.0, width / per_u / tile_u), (0.0, height / per_v / tile_v))]
         for (u0, u1), (v0, v1), (s0, s1), (t0, t1) in cells:
             base = len(verts)
