@@ -5,9 +5,11 @@
 #include "support/run_program.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace {
@@ -211,6 +213,40 @@ TEST(CommandLine, WindowedOutputsThatCannotBeMadeFailTheRun) {
   EXPECT_NE(no_fonts.out.find("first-day: cannot show the game's texts: font: cannot open /no/such/fonts/DejaVuSans"),
             std::string::npos)
       << no_fonts.out;
+}
+
+// The story's lines of a transcript ("SECONDS what"): all but the sound
+// device's and the screenshots'.
+std::string story_lines(const std::string& out) {
+  std::istringstream in(out);
+  std::string lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) &&
+        line.find(" log audio: ") == std::string::npos && line.find(" log screenshot written") == std::string::npos)
+      lines += line + "\n";
+  return lines;
+}
+
+// The bot asked for screenshots plays in a window (the gallery's ending
+// pictures), in the same fixed steps as headless, so it plays the same game;
+// cut short, it still fails the run.
+TEST(CommandLine, BotWithScreenshotsPlaysInAWindowAsItDoesHeadless) {
+  if (!has_display()) GTEST_SKIP() << "needs a display";
+  if (const char* asan = std::getenv("ASAN_OPTIONS"))
+    setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
+  const auto shot = temp_dir("bot_window") / "menu.png";
+  const std::string bot = "--autoplay ending1 --transcript --max-seconds 18";
+  auto windowed = run(bot + " --screenshot " + shot.string() + "@1");
+  EXPECT_EQ(windowed.status, 3) << windowed.out;
+  EXPECT_NE(windowed.out.find("autoplay: ending1 desktop seed 1: did not finish"), std::string::npos) << windowed.out;
+  std::ifstream png(shot, std::ios::binary);
+  std::array<char, 4> magic{};
+  png.read(magic.data(), magic.size());
+  EXPECT_EQ(std::string(magic.data(), 4), "\x89PNG") << shot;
+
+  auto headless = run("--headless " + bot);
+  EXPECT_NE(story_lines(headless.out).find("dialogue Me: Excuse me, Sir"), std::string::npos) << headless.out;
+  EXPECT_EQ(story_lines(windowed.out), story_lines(headless.out));
 }
 
 TEST(CommandLine, LanguageOptionIsStoredBeforeTheFirstScene) {
