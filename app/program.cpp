@@ -17,6 +17,7 @@
 #include "app/options.h"
 #include "app/script_driver.h"
 #include "app/steering.h"
+#include "platform/audio/audio_device.h"
 #include "platform/core/component_table.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_file.h"
@@ -370,12 +371,33 @@ int finish_program(ProgramRun& r) {
   return 0;
 }
 
+namespace {
+
+// Still reachable at exit, so the leak checker has nothing to report; volatile,
+// so the compiler keeps a store that nothing reads.
+ProgramRun* volatile run_left_to_exit = nullptr;
+
+// The process ends next: the OS takes back the window, the GL context and the
+// heap at once, where tearing them down piece by piece took a sixth of a cold
+// start to the menu. What writes files is closed first: the store, and the
+// sound device (a recording is finished when its device closes).
+void leave_to_exit(ProgramRunPtr run) {
+  run->e.services().remove<engine::AudioDevice>();
+  run->e.set_store(nullptr);
+  run->store.reset();
+  run_left_to_exit = run.release();
+}
+
+}  // namespace
+
 int run_program(int argc, char** argv) {
   int exit_code = 0;
   auto run = start_program(argc, argv, exit_code);
   if (!run) return exit_code;
   while (step_program(*run)) pace_frame(*run);
-  return finish_program(*run);
+  exit_code = finish_program(*run);
+  leave_to_exit(std::move(run));
+  return exit_code;
 }
 
 }  // namespace app

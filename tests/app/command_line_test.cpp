@@ -255,3 +255,26 @@ TEST(CommandLine, LanguageOptionIsStoredBeforeTheFirstScene) {
 }
 
 }  // namespace
+
+// A run ends without tearing down its window and scene, but what it writes is
+// finished first: the store's file is whole and unlocked, and the recording's
+// header gives the length of the sound that follows it.
+TEST(CommandLine, TheStoreAndTheRecordingAreFinishedWhenTheRunEnds) {
+  const auto dir = temp_dir("finished");
+  const std::string store = (dir / "progress.sqlite").string(), wav = (dir / "heard.wav").string();
+  auto r = run("--headless --scene demo --max-seconds 2 --store " + store + " --record-audio " + wav);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_FALSE(fs::exists(store + "-journal"));
+  EXPECT_FALSE(fs::exists(store + "-wal"));
+  auto again = run("--headless --scene demo --max-seconds 0.05 --store " + store + " --dump-store");
+  EXPECT_NE(again.out.find("demo_ticks=3"), std::string::npos) << again.out;
+
+  std::ifstream in(wav, std::ios::binary);
+  std::array<unsigned char, 8> riff{};
+  in.read(reinterpret_cast<char*>(riff.data()), riff.size());
+  ASSERT_TRUE(in) << "no recording at " << wav;
+  const auto riff_size = riff[4] | (riff[5] << 8) | (riff[6] << 16) | (static_cast<uintmax_t>(riff[7]) << 24);
+  EXPECT_EQ(riff_size + 8, fs::file_size(wav));  // written when the device closed
+  EXPECT_GT(fs::file_size(wav), 44u);
+  fs::remove_all(dir);
+}
