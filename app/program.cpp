@@ -17,6 +17,7 @@
 #include "app/options.h"
 #include "app/script_driver.h"
 #include "app/steering.h"
+#include "platform/audio/audio_device.h"
 #include "platform/core/component_table.h"
 #include "platform/core/engine.h"
 #include "platform/core/scene_file.h"
@@ -156,6 +157,9 @@ bool run_frame(ProgramRun& r) {
   engine::Engine& e = r.e;
   const Options& o = r.o;
   if (e.quit_requested()) return false;
+  // A bot that has reached its ending leaves the game running for the
+  // screenshots still to come (the ending's panel fading in).
+  if (r.autoplay && r.autoplay->finished() && r.shots.empty()) return false;
   if (auto* renderer = e.service<engine::Renderer>())
     std::erase_if(r.shots, [&](const ScreenshotRequest& s) {
       if (e.time().unscaled_time + 1e-9 < s.seconds) return false;
@@ -165,7 +169,9 @@ bool run_frame(ProgramRun& r) {
   if (o.max_seconds && e.time().unscaled_time >= *o.max_seconds) return false;
   if (r.script && r.script->failed()) return false;
   float dt = 1.f / 60.f;
-  if (r.windowed) {
+  // The bot keeps to fixed steps in a window too, as it plays headless: slow
+  // frames on a loaded machine then slow its run down instead of changing it.
+  if (r.windowed && !r.autoplay) {
     const auto now = clock::now();
     dt = std::min(0.1f, std::chrono::duration<float>(now - r.last).count());
     r.last = now;
@@ -175,10 +181,11 @@ bool run_frame(ProgramRun& r) {
   return true;
 }
 
-// Waits out the rest of a windowed frame at the target frame rate.
+// Waits out the rest of a windowed frame at the target frame rate (the bot's
+// window, in fixed steps, runs as fast as it draws).
 void pace_frame(ProgramRun& r) {
   using clock = std::chrono::steady_clock;
-  if (!r.windowed || r.e.time().target_frame_rate <= 0) return;
+  if (!r.windowed || r.autoplay || r.e.time().target_frame_rate <= 0) return;
   const auto frame = std::chrono::duration<double>(1.0 / r.e.time().target_frame_rate);
   const auto spent = clock::now() - r.last;
   if (spent < frame) std::this_thread::sleep_for(frame - spent);
@@ -224,7 +231,9 @@ ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
   r.o = *parsed.options;
   const Options& o = r.o;
 
-  const bool windowed = !o.headless && !o.autoplay.has_value() ? display_available() : false;
+  // The bot plays headless unless it is asked for screenshots (the gallery's
+  // pictures of an ending it plays to): then it plays in a window.
+  const bool windowed = !o.headless && (!o.autoplay || !o.screenshots.empty()) && display_available();
   r.windowed = windowed;
   if (!o.screenshots.empty() && !windowed) {
     std::cerr << "first-day: --screenshot needs a window (a display, and no --headless)\n";
@@ -248,7 +257,9 @@ ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
   try {
     if (std::filesystem::exists(root + "/settings.json")) e.settings().load_file(root + "/settings.json");
     if (o.debug_hud) e.settings().set("debug_hud", "1");
-    e.random().reseed(o.seed.value_or(windowed ? static_cast<unsigned long long>(std::time(nullptr)) : 1ULL));
+    // A player's window gets a new seed each run; the bot and headless runs play seed 1.
+    const bool player_window = windowed && !o.autoplay;
+    e.random().reseed(o.seed.value_or(player_window ? static_cast<unsigned long long>(std::time(nullptr)) : 1ULL));
 
     std::vector<engine::ScriptCommand> commands;
     if (o.script) commands = engine::read_script_file(*o.script);
@@ -278,7 +289,10 @@ ProgramRunPtr start_program(int argc, char** argv, int& exit_code) {
     register_all_components();
     // --autoplay: the playtest bot is the first service, so the input it feeds
     // is seen by Input in the same frame.
-    if (o.autoplay) r.autoplay = &bot::install_playtest_bot(e, *o.autoplay, o.lang == "id");
+    if (o.autoplay) {
+      r.autoplay = &bot::install_playtest_bot(e, *o.autoplay, o.lang == "id");
+      r.autoplay->set_quit_when_done(r.shots.empty());
+    }
     Steering& steering = r.steering.emplace(e);
     if (o.script) {
       auto driver = std::make_unique<ScriptDriver>(e);
@@ -357,12 +371,33 @@ int finish_program(ProgramRun& r) {
   return 0;
 }
 
+namespace {
+
+// Still reachable at exit, so the leak checker has nothing to report; volatile,
+// so the compiler keeps a store that nothing reads.
+ProgramRun* volatile run_left_to_exit = nullptr;
+
+// The process ends next: the OS takes back the window, the GL context and the
+// heap at once, where tearing them down piece by piece took a sixth of a cold
+// start to the menu. What writes files is closed first: the store, and the
+// sound device (a recording is finished when its device closes).
+void leave_to_exit(ProgramRunPtr run) {
+  run->e.services().remove<engine::AudioDevice>();
+  run->e.set_store(nullptr);
+  run->store.reset();
+  run_left_to_exit = run.release();
+}
+
+}  // namespace
+
 int run_program(int argc, char** argv) {
   int exit_code = 0;
   auto run = start_program(argc, argv, exit_code);
   if (!run) return exit_code;
   while (step_program(*run)) pace_frame(*run);
-  return finish_program(*run);
+  exit_code = finish_program(*run);
+  leave_to_exit(std::move(run));
+  return exit_code;
 }
 
 }  // namespace app

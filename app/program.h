@@ -6,7 +6,8 @@
 
 namespace app {
 
-// Runs the game to its end and gives the exit status.
+// Runs the game to its end and gives the exit status, for main to return: the
+// run's window, scene and heap are left for the process's exit to take back.
 int run_program(int argc, char** argv);
 
 // The same run in steps, for a host that owns the frame loop (the browser):

@@ -8,12 +8,13 @@ Reads tools/gallery.json:
   staged   views with the monster's figure put in the scene for the picture
            (the glimpse figure of the first scare, moved and given a clip, in a
            throwaway copy of the assets; the game's own files are not touched)
-  endings  game-over panels: the playtest bot leaves a store at the last
-           checkpoint, then a window plays from it to the co-worker's choice
-           ("Hit him" for ending 2, "Join them" for ending 3) and on to the
-           panel, and keeps a screenshot of it once it has faded in
-Needs a built build/app/first-day and xvfb-run (Debian xvfb); the endings take
-a minute or two, run side by side.
+  endings  game-over panels, kept once they have faded in. Endings 2 and 3:
+           the playtest bot leaves a store at the last checkpoint, then a
+           window plays from it to the co-worker's choice ("Hit him" for
+           ending 2, "Join them" for ending 3) and on to the panel. Ending 1:
+           the bot plays the whole route in a window (three minutes or so).
+Needs a built build/app/first-day and xvfb-run (Debian xvfb); the endings run
+side by side, while the views are taken.
 """
 import json
 import os
@@ -78,6 +79,8 @@ def ending_script(n):
 
 def start_ending(n, tmp):
     """Starts the windowed run to ending n; returns (process, transcript path, shots by time)."""
+    if n == 1:
+        return start_ending_1(tmp)
     store = os.path.join(tmp, f"ending{n}.sqlite")
     subprocess.run([EXE, "--headless", "--seed", "1", "--edition", "desktop", "--store", store,
                     "--autoplay", "ending3"], check=True, stdout=subprocess.DEVNULL)
@@ -91,6 +94,21 @@ def start_ending(n, tmp):
                   "--transcript", "--script", script_path, "--max-seconds", "245"]
     for t, path in shots.items():
         cmd += ["--screenshot", f"{path}@{t}"]
+    out = open(transcript, "w")
+    return subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT), transcript, shots
+
+
+def start_ending_1(tmp):
+    """Ending 1 comes after the whole story again with the freezer changed: the
+    bot plays all of it in a window (about 290 s of story, in the fixed steps it
+    plays headless, as fast as the window draws), and the run goes on past its
+    end for the screenshots still asked for."""
+    shots = {float(t): os.path.join(tmp, f"e1_{t}.png") for t in range(240, 601)}
+    cmd = XVFB + [EXE, "--edition", "desktop", "--seed", "1", "--transcript", "--autoplay", "ending1",
+                  "--max-seconds", "602"]
+    for t, path in shots.items():
+        cmd += ["--screenshot", f"{path}@{t}"]
+    transcript = os.path.join(tmp, "ending1.txt")
     out = open(transcript, "w")
     return subprocess.Popen(cmd, stdout=out, stderr=subprocess.STDOUT), transcript, shots
 
@@ -132,7 +150,9 @@ def finish_ending(n, proc, transcript, shots, out_dir):
     with open(transcript) as f:
         shot = panel_shot(f.read(), n, shots)
     if shot is None:
-        print(f"gallery: no picture of ending {n}'s panel", file=sys.stderr)
+        with open(transcript) as f:
+            said = [line for line in f.read().splitlines() if "screenshot" not in line][-3:]
+        print(f"gallery: no picture of ending {n}'s panel; the run ended with:", *said, sep="\n  ", file=sys.stderr)
         return False
     dst = os.path.join(out_dir, f"ending_{n}.png")
     shutil.copyfile(shot, dst)

@@ -47,6 +47,18 @@ def freezer_lamp(flicker_seed=None):
         obj("cahaya", pos=(0, -0.3, 0), comps=light_comps)]}
 
 
+def warehouse_lamp(tilt=0):
+    """A warm cage lamp: a wide cone down from the cage, one shadow image rather
+    than a point light's six. `tilt` (degrees, + toward north) turns the cone off
+    a near wall, whose face it would light as a bright arch."""
+    return {"children": [
+        model("kap", "lampu_gantung", pos=(0, 0.1, 0)),
+        obj("cahaya", pos=(0, -1.2, 0), rot=(90 - tilt, 0, 0), comps=[comp(
+            "Light", light_type=2, spot_angle=150, color=[1.0, 0.74, 0.45, 1], intensity=1.0, range=11,
+            shadows=True)]),
+        dust((0, -2.2, 0))]}
+
+
 def templates():
     return {
         "dinding": {"layer": LAYER_DEFAULT,
@@ -67,20 +79,14 @@ def templates():
                 ] + [model(f"daging_{i}", "kait_daging", pos=(-1.6 + i * 1.6, 3.01, 0), rot=(0, 90 + 180 * (i % 2), 0))
                      for i in range(3)]},
         # A dim lamp under the ceiling; the warehouse's is warm, the freezer's cold.
-        "lampu_gudang": {"children": [
-            model("kap", "lampu_gantung", pos=(0, 0.1, 0)),
-            # A wide cone down from the cage: one shadow image, not a point light's six.
-            obj("cahaya", pos=(0, -1.2, 0), rot=(90, 0, 0), comps=[comp(
-                "Light", light_type=2, spot_angle=150, color=[1.0, 0.74, 0.45, 1], intensity=1.0, range=11,
-                shadows=True)]),
-            dust((0, -2.2, 0))]},
+        "lampu_gudang": warehouse_lamp(),
         "lampu_freezer": freezer_lamp(),
         # A frozen body, searched through its collider; each corpse adds its own
         # model (tools/models/people.py) as the child "rupa".
         "mayat": {"tag": "mayat",
                   "components": [box_collider((0.8, 0.45, 1.9), center=(0, 0.22, 0)), comp("Outline", width=0)],
-                  "children": [
-                      obj("darah_beku", pos=(0.1, 0.01, -0.6), scale=(0.9, 0.01, 0.7), comps=[mesh("cylinder", "level_darah")])]},
+                  # Frozen blood under the body: the splatter picture, not a plain disc.
+                  "children": [decal("darah_beku", (0.1, 0.01, -0.6), (-90, 0, 0), "level_decal_darah", (1.3, 1.1))]},
         # Ice that can be melted with the lighter: the interactable block keeps its
         # collider while the mass inside it (bekuan_es_N) shrinks, so the lighter stays on target.
         "batu_es": {"tag": "es",
@@ -112,8 +118,12 @@ def shell():
         wall("dinding_freezer_utara", -34, 96, 20, 96, "level_dinding_dalam"),
         wall("dinding_depan_barat", -34, -5, -1.6, -5, "level_dinding_gudang", thickness=0.5),
         wall("dinding_depan_timur", 1.6, -5, 26, -5, "level_dinding_gudang", thickness=0.5),
-        obj("ambang_pintu_freezer", use="dinding", pos=(0, 5.0, -5), scale=(3.2, 2.0, 0.5),
+        # The lintel over the freezer door: painted block toward the warehouse,
+        # the freezer's lining toward the freezer.
+        obj("ambang_pintu_freezer", use="dinding", pos=(0, 5.0, -5.125), scale=(3.2, 2.0, 0.25),
             comps=[mesh("box", "level_dinding_gudang")]),
+        obj("ambang_pintu_freezer_dalam", use="dinding", pos=(0, 5.0, -4.875), scale=(3.2, 2.0, 0.25),
+            comps=[mesh("box", "level_dinding_dalam")]),
         wall("dinding_gudang_barat", -14, -22, -14, -5, "level_dinding_gudang"),
         wall("dinding_gudang_selatan", -14, -22, 26, -22, "level_dinding_gudang"),
         wall("dinding_gudang_timur_1", 26, -22, 26, -14.2, "level_dinding_gudang"),
@@ -132,10 +142,13 @@ def shell():
              + panels("panel_utara", (-33.8, 95.8), (19.8, 95.8), 180)
              + panels("panel_depan_barat", (-33.8, -4.75), (-1.6, -4.75), 0)
              + panels("panel_depan_timur", (1.6, -4.75), (19.8, -4.75), 0))
-    for i, (x, z) in enumerate([(-6, -10), (6, -12), (18, -10), (6, -19)]):
+    for i, (x, z) in enumerate([(-6, -10), (6, -12), (18, -10)]):
         objs.append(obj(f"lampu_gudang_{i + 1}", use="lampu_gudang", pos=(x, 5.9, z)))
+    # Over the television, 3 m from the south wall: its cone leans into the room.
+    objs.append(obj("lampu_gudang_4", pos=(6, 5.9, -19), kids=warehouse_lamp(tilt=20)["children"]))
     lamps = [(-4, 2), (8, 8), (-16, 6), (-28, 10), (0, 20), (-12, 28), (10, 30), (-15, 38), (-28, 38),
-             (4, 44), (-10, 54), (10, 56), (-17, 70), (2, 68), (14, 78), (-10, 82), (-4, 90), (10, 90)]
+             (4, 44), (-10, 54), (10, 56), (-17, 70), (2, 68), (14, 78), (-10, 82), (-4, 90), (10, 90),
+             (-27, 18)]  # the last one lights the grate the crouch duct ends at
     for i, (x, z) in enumerate(lamps):
         # Every fourth tube has a failing starter and stutters.
         name, pos = f"lampu_freezer_{i + 1}", (x, 5.85, z)

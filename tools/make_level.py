@@ -32,6 +32,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 import level_actors  # noqa: E402
 import level_assets  # noqa: E402
 import level_menus  # noqa: E402
+import level_pieces  # noqa: E402
 import level_player  # noqa: E402
 import level_ui  # noqa: E402
 import level_wiring  # noqa: E402
@@ -191,6 +192,8 @@ class References:
                  "Model": ("models", ".glb")}
         if kind == "Mesh" and "/" in name:  # a model's mesh, "<model>/<mesh>"
             model = name.split("/", 1)[0]
+            if model == level_pieces.MODEL:  # written with the scenes
+                return None
             return None if (ASSETS / "models" / f"{model}.glb").exists() else f"no model '{model}' for mesh '{name}'"
         if kind == "Mesh":
             ok = name in PRIMITIVES or re.fullmatch(r"box_row_[2-8]", name) is not None
@@ -265,11 +268,12 @@ def write_json(path, data):
     path.write_text(text + "\n")
 
 
-def scene_docs():
-    """File name -> document, for every scene file and part."""
+def scene_docs(pieces):
+    """File name -> document, for every scene file and part; the level's wall
+    blocks are added to `pieces`."""
     docs = {
         "parts/templates.json": {"templates": templates()},
-        "parts/level.json": {"include": ["templates.json"], "objects": level_objects()},
+        "parts/level.json": {"include": ["templates.json"], "objects": pieces.box_map(level_objects())},
     }
     for desktop, part in ((False, "game_touch"), (True, "game_desktop")):
         docs[f"parts/{part}.json"] = {"objects": level_player.controllers(desktop) + [level_player.player(desktop)]
@@ -323,7 +327,8 @@ def scenes_using(docs, fname):
 def build(table, first_day):
     """The documents to write, and the problems found in them."""
     problems = Problems()
-    docs = scene_docs()
+    pieces = level_pieces.Pieces()
+    docs = scene_docs(pieces)
     for fname, doc in docs.items():
         where = scenes_using(docs, fname)
         check_known(table, where, doc.get("objects", []), problems)
@@ -333,17 +338,17 @@ def build(table, first_day):
     for scene, objects in expand_all(docs, first_day, problems).items():
         placed = walk(objects)
         refs.check(scene, placed, Index(placed), problems)
-    return docs, problems.lines
+    return docs, pieces, problems.lines
 
 
 def main():
     ap = argparse.ArgumentParser(description="Write the game's scene files from tools/level_*.py.")
     ap.add_argument("components", help="the component table: first-day --dump-components > FILE")
     ap.add_argument("--first-day", default=FIRST_DAY, help="the executable that expands scenes (--expand-scene)")
-    ap.add_argument("--out", help="write scenes/, materials/ and animation/ here instead of assets/")
+    ap.add_argument("--out", help="write scenes/, materials/, animation/ and the wall blocks' model here instead of assets/")
     ap.add_argument("--check", action="store_true", help="check only, write nothing")
     args = ap.parse_args()
-    docs, problems = build(ComponentTable(args.components), args.first_day)
+    docs, pieces, problems = build(ComponentTable(args.components), args.first_day)
     for line in problems:
         print("make_level:", line, file=sys.stderr)
     if problems:
@@ -354,6 +359,7 @@ def main():
     out = Path(args.out) if args.out else ASSETS
     level_assets.write_materials(out / "materials")
     level_assets.write_controllers(out / "animation")
+    pieces.write(out / "models" / f"{level_pieces.MODEL}.glb")
     for fname, doc in docs.items():
         write_json(out / "scenes" / fname, doc)
 

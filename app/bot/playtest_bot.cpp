@@ -205,7 +205,7 @@ void PlaytestBot::begin_frame() {
   phase_ = 0;
   if (current_ >= steps_.size()) {
     done_ = true;
-    engine_.quit();
+    if (quit_when_done_) engine_.quit();
   }
 }
 

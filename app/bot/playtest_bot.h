@@ -29,6 +29,9 @@ class PlaytestBot : public engine::Service {
   void begin_frame() override;
 
   bool finished() const { return done_; }
+  // Whether reaching the route's end quits the game (the default), or leaves
+  // it running for whoever steps it to decide when to stop.
+  void set_quit_when_done(bool quit) { quit_when_done_ = quit; }
   bool failed() const { return !failure_.empty(); }
   const std::string& failure() const { return failure_; }
   // The failure, or for a run cut short the step it was on.
@@ -109,6 +112,7 @@ class PlaytestBot : public engine::Service {
   bool resume_cautious_ = false;  // caution as it was at that checkpoint
   size_t transcript_watched_ = 0;
   bool done_ = false;
+  bool quit_when_done_ = true;
   bool trace_ = false;  // FD_BOT_TRACE: where the bot is, twice a second, on stderr
   std::string failure_;
 };

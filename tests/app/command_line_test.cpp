@@ -5,9 +5,11 @@
 #include "support/run_program.h"
 
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <sys/wait.h>
 
 namespace {
@@ -213,9 +215,66 @@ TEST(CommandLine, WindowedOutputsThatCannotBeMadeFailTheRun) {
       << no_fonts.out;
 }
 
+// The story's lines of a transcript ("SECONDS what"): all but the sound
+// device's and the screenshots'.
+std::string story_lines(const std::string& out) {
+  std::istringstream in(out);
+  std::string lines;
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) &&
+        line.find(" log audio: ") == std::string::npos && line.find(" log screenshot written") == std::string::npos)
+      lines += line + "\n";
+  return lines;
+}
+
+// The bot asked for screenshots plays in a window (the gallery's ending
+// pictures), in the same fixed steps as headless, so it plays the same game;
+// cut short, it still fails the run.
+TEST(CommandLine, BotWithScreenshotsPlaysInAWindowAsItDoesHeadless) {
+  if (!has_display()) GTEST_SKIP() << "needs a display";
+  if (const char* asan = std::getenv("ASAN_OPTIONS"))
+    setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
+  const auto shot = temp_dir("bot_window") / "menu.png";
+  const std::string bot = "--autoplay ending1 --transcript --max-seconds 18";
+  auto windowed = run(bot + " --screenshot " + shot.string() + "@1");
+  EXPECT_EQ(windowed.status, 3) << windowed.out;
+  EXPECT_NE(windowed.out.find("autoplay: ending1 desktop seed 1: did not finish"), std::string::npos) << windowed.out;
+  std::ifstream png(shot, std::ios::binary);
+  std::array<char, 4> magic{};
+  png.read(magic.data(), magic.size());
+  EXPECT_EQ(std::string(magic.data(), 4), "\x89PNG") << shot;
+
+  auto headless = run("--headless " + bot);
+  EXPECT_NE(story_lines(headless.out).find("dialogue Me: Excuse me, Sir"), std::string::npos) << headless.out;
+  EXPECT_EQ(story_lines(windowed.out), story_lines(headless.out));
+}
+
 TEST(CommandLine, LanguageOptionIsStoredBeforeTheFirstScene) {
   auto r = run("--headless --memory-store --scene demo --max-seconds 0.1 --lang id --dump-store");
   EXPECT_NE(r.out.find("bahasa=1"), std::string::npos) << r.out;
 }
 
 }  // namespace
+
+// A run ends without tearing down its window and scene, but what it writes is
+// finished first: the store's file is whole and unlocked, and the recording's
+// header gives the length of the sound that follows it.
+TEST(CommandLine, TheStoreAndTheRecordingAreFinishedWhenTheRunEnds) {
+  const auto dir = temp_dir("finished");
+  const std::string store = (dir / "progress.sqlite").string(), wav = (dir / "heard.wav").string();
+  auto r = run("--headless --scene demo --max-seconds 2 --store " + store + " --record-audio " + wav);
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_FALSE(fs::exists(store + "-journal"));
+  EXPECT_FALSE(fs::exists(store + "-wal"));
+  auto again = run("--headless --scene demo --max-seconds 0.05 --store " + store + " --dump-store");
+  EXPECT_NE(again.out.find("demo_ticks=3"), std::string::npos) << again.out;
+
+  std::ifstream in(wav, std::ios::binary);
+  std::array<unsigned char, 8> riff{};
+  in.read(reinterpret_cast<char*>(riff.data()), riff.size());
+  ASSERT_TRUE(in) << "no recording at " << wav;
+  const auto riff_size = riff[4] | (riff[5] << 8) | (riff[6] << 16) | (static_cast<uintmax_t>(riff[7]) << 24);
+  EXPECT_EQ(riff_size + 8, fs::file_size(wav));  // written when the device closed
+  EXPECT_GT(fs::file_size(wav), 44u);
+  fs::remove_all(dir);
+}

@@ -1,7 +1,6 @@
 #include "platform/audio/audio_clip.h"
 
-#include <fstream>
-#include <iterator>
+#include "platform/core/file_bytes.h"
 
 namespace engine {
 
@@ -66,10 +65,9 @@ std::unique_ptr<AudioClip> parse_wav(const std::vector<uint8_t>& bytes, const st
 }
 
 std::unique_ptr<AudioClip> load_wav_file(const std::string& path, const std::string& name) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AssetError("sound '" + name + "': cannot open " + path);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  auto clip = parse_wav(bytes, path);
+  const auto bytes = read_file_bytes(path);
+  if (!bytes) throw AssetError("sound '" + name + "': cannot open " + path);
+  auto clip = parse_wav(*bytes, path);
   clip->name = name;
   return clip;
 }

@@ -65,7 +65,8 @@ const std::set<std::string> kObjectKeys = {"name", "use", "tag", "layer", "activ
 // Expands includes and templates into one list of objects.
 class Expander {
  public:
-  json file_objects(const std::string& path, const json& root, int depth) {
+  // The file's objects are moved out of `root` as they are expanded, not copied.
+  json file_objects(const std::string& path, json root, int depth) {
     if (depth > 16) throw SceneError(path + ": includes nested too deeply (a loop?)");
     if (!root.is_object()) throw SceneError(path + ": a scene file must be a JSON object");
     for (auto& [key, value] : root.items())
@@ -100,13 +101,13 @@ class Expander {
     if (root.contains("objects")) {
       if (!root["objects"].is_array()) throw SceneError(path + ": 'objects' must be a list");
       size_t index = 0;
-      for (const auto& o : root["objects"]) out.push_back(expand(o, path, folder, 0, "", index++));
+      for (auto& o : root["objects"]) out.push_back(expand(std::move(o), path, folder, 0, "", index++));
     }
     return out;
   }
 
  private:
-  json expand(const json& o, const std::string& path, const fs::path& folder, int depth, const std::string& parent,
+  json expand(json o, const std::string& path, const fs::path& folder, int depth, const std::string& parent,
               size_t index) {
     if (!o.is_object()) throw SceneError(path + ": every object must be a JSON object, got " + o.dump());
     if (depth > 32) throw SceneError(path + ": objects or templates nested too deeply (a loop?)");
@@ -118,7 +119,8 @@ class Expander {
     if (o.contains("use")) {
       if (!o["use"].is_string()) throw SceneError(at + "field 'use': expected a template name, got " + o["use"].dump());
       result = find_template(o["use"].get<std::string>(), path, folder, here);
-      result = expand(result, result["$file"].get<std::string>(), folder, depth + 1, parent, index);
+      const std::string template_file = result["$file"].get<std::string>();
+      result = expand(std::move(result), template_file, folder, depth + 1, parent, index);
     }
     for (auto& [key, value] : o.items()) {
       if (key == "use" || key == "$file") continue;
@@ -126,12 +128,12 @@ class Expander {
       if (key == "components") result["components"] = merge_components(result.value("components", json::array()), value, at);
       else if (key == "children") {
         if (!value.is_array()) throw SceneError(at + "'children' must be a list");
-        json kids = result.value("children", json::array());
+        json kids = result.contains("children") ? std::move(result["children"]) : json::array();
         size_t child = 0;
-        for (const auto& c : value) kids.push_back(expand(c, path, folder, depth + 1, here, child++));
-        result["children"] = kids;
+        for (auto& c : value) kids.push_back(expand(std::move(c), path, folder, depth + 1, here, child++));
+        result["children"] = std::move(kids);
       } else {
-        result[key] = value;
+        result[key] = std::move(value);
       }
     }
     result["$file"] = path;

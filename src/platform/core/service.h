@@ -50,6 +50,17 @@ class ServiceSet {
     if (auto* t = find<T>()) return *t;
     throw std::logic_error(std::string("service not installed: ") + typeid(T).name());
   }
+  // Takes the first T out of the set and destroys it.
+  template <class T>
+  void remove() {
+    for (auto it = services_.begin(); it != services_.end(); ++it)
+      if (dynamic_cast<T*>(it->get())) {
+        std::unique_ptr<Service> gone = std::move(*it);
+        services_.erase(it);
+        forget_answers();  // before it goes: its destructor may look up the others
+        return;
+      }
+  }
   template <class F>
   void each(F&& f) const {
     for (size_t i = 0; i < services_.size(); ++i) f(*services_[i]);

@@ -11,10 +11,16 @@
 namespace engine {
 
 void preload_scene(const Scene& scene, GpuCache& cache) {
-  for (const char* name : {"outline", "overlay", "lines"}) cache.builtin(name);
-  cache.program(nullptr, ProgramUse::surface);
+  cache.builtin("overlay");
   cache.program(nullptr, ProgramUse::fullscreen);  // plain copies and the enlargement
-  for (const MeshRenderer* r : scene.find_components<MeshRenderer>()) {
+  const auto renderers = scene.find_components<MeshRenderer>();
+  // A scene of screens and texts (the menus) draws nothing in 3D: its outlines,
+  // lines and default surface wait for the scene that has meshes.
+  if (!renderers.empty()) {
+    for (const char* name : {"outline", "lines"}) cache.builtin(name);
+    cache.program(nullptr, ProgramUse::surface);
+  }
+  for (const MeshRenderer* r : renderers) {
     if (r->mesh) cache.mesh(*r->mesh);
     for (const Material* m : r->materials) {
       if (!m) continue;

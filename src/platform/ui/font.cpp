@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <utility>
+
+#include "platform/core/file_bytes.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC  // private to this file, so another module may embed its own copy
@@ -37,10 +38,10 @@ Font::Font() : impl_(std::make_unique<Impl>()) {
 Font::~Font() = default;
 
 std::unique_ptr<Font> Font::from_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw AssetError("font: cannot open " + path);
+  auto file = read_file_bytes(path);
+  if (!file) throw AssetError("font: cannot open " + path);
   std::unique_ptr<Font> font(new Font());
-  font->impl_->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  font->impl_->data = std::move(*file);
   const unsigned char* bytes = font->impl_->data.data();
   if (font->impl_->data.empty() || !stbtt_InitFont(&font->impl_->info, bytes, stbtt_GetFontOffsetForIndex(bytes, 0)))
     throw AssetError("font: not a TrueType font: " + path);

@@ -65,4 +65,20 @@ TEST(ServiceSet, ClearedServicesAreNoLongerFoundAndOthersSeeEachOtherGo) {
   EXPECT_EQ(set.find<Speaker>(), &again);
 }
 
+TEST(ServiceSet, ARemovedServiceIsNoLongerTheAnswerAndTheNextOfItsTypeIs) {
+  engine::ServiceSet set;
+  std::vector<bool> seen;
+  set.add(std::make_unique<Speaker>());
+  auto& second = set.add(std::make_unique<Backend>());
+  set.add(std::make_unique<Watcher>(set, seen));
+  ASSERT_NE(set.find<Speaker>(), nullptr);  // the answer is kept, and must be forgotten
+  set.remove<Speaker>();
+  EXPECT_EQ(set.find<Speaker>(), nullptr);
+  EXPECT_EQ(set.find<Backend>(), &second);
+  set.remove<Watcher>();
+  EXPECT_EQ(seen, std::vector<bool>{false});  // it no longer saw the speaker while it went
+  set.remove<Watcher>();                      // none left: nothing happens
+  EXPECT_EQ(set.find<Backend>(), &second);
+}
+
 }  // namespace
