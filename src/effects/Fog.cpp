@@ -31,6 +31,8 @@ void Fog::render_image(engine::EffectContext& context) {
   context.blit(fogMat);
 }
 
+bool Fog::folds_forward() const { return fogMat && fogMat->shader && fogMat->shader->name == "fog"; }
+
 void Fog::describe(engine::TypeBuilder<Fog>& t) {
   t.field("fogShader", &Fog::fogShader);
   t.field("fogColor", &Fog::fogColor);

@@ -1,5 +1,6 @@
 // Depth-based fog over the rendered image: after its camera renders, feeds the
-// fog colour, density and offset to its material and copies the image through it.
+// fog colour, density and offset to its material and copies the image through it,
+// unless the pixelation right after it does the fog as it reads each cell.
 #pragma once
 
 #include <memory>
@@ -29,6 +30,9 @@ class Fog : public engine::ImageEffect {
   // After the camera on this object has rendered.
   void render_image(engine::EffectContext& context) override;
   engine::Material* pass_material() override { return fogMat; }
+  // With the stock fog shader, a pixelation right after it fogs each cell as
+  // it reads it (see sc_psx_shader).
+  bool folds_forward() const override;
 
   static void describe(engine::TypeBuilder<Fog>& t);
 

@@ -17,6 +17,9 @@ class sc_psx_shader : public engine::ImageEffect {
   int image_lines() const override;
   // Its shader picks each cell's colour from the cell alone.
   bool enlarges_itself() const override { return true; }
+  // The Fog right before it: its shader fogs each cell from the cell's own
+  // colour and depth, the same as the fog's pass would have left it.
+  bool takes_folded(const engine::ImageEffect& before) const override;
 
   static void describe(engine::TypeBuilder<sc_psx_shader>& t);
 };

@@ -6,8 +6,10 @@
 #include "effects/Fog.h"
 #include "effects/RGBShiftEffect.h"
 #include "effects/ScanlinesEffect.h"
+#include "effects/sc_psx_shader.h"
 #include "platform/core/engine.h"
 #include "platform/render/camera.h"
+#include "platform/render/effect_pass.h"
 #include "platform/render/material.h"
 #include "platform/render/post_process.h"
 #include "platform/render/render_assets.h"
@@ -103,6 +105,49 @@ TEST_F(EffectsTest, BrightnessZeroMeansHalfAndOtherValuesPassThrough) {
   for (auto [value, expected] : cases) {
     b.adjust_brigtness(value);
     EXPECT_FLOAT_EQ(profile.auto_exposure.compensation, expected) << "slider " << value;
+  }
+}
+
+// Which effects get a pass of their own: a fog right before the pixelation
+// is done by the pixelation's pass; anywhere else it keeps its own.
+TEST_F(EffectsTest, FogFoldsOnlyIntoAPixelationRightAfterIt) {
+  struct Case {
+    const char* chain;     // f: fog, s: rgb shift (on), p: pixelation, o: fog switched off
+    const char* passes;    // the passes drawn, in order
+    const char* folded;    // per pass: 'f' when it does the fog too, '-' otherwise
+  };
+  const Case cases[] = {
+      {"fp", "p", "f"},   {"fsp", "fsp", "---"}, {"pf", "pf", "--"}, {"f", "f", "-"},
+      {"op", "p", "-"},   {"ffp", "fp", "-f"},   {"sfp", "sp", "-f"}, {"fpf", "pf", "f-"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.chain);
+    engine::GameObject& o = scene->create_object(std::string("camera ") + c.chain);
+    o.add<engine::Camera>();
+    for (const char* k = c.chain; *k; ++k) {
+      if (*k == 'f' || *k == 'o') {
+        auto& fog = o.add<game::Fog>();
+        fog.fogShader = &e.assets().get<engine::Shader>("fog");
+        fog.awake();
+        fog.set_enabled(*k == 'f');
+      } else if (*k == 's') {
+        auto& shift = o.add<game::RGBShiftEffect>();
+        shift.material = &fresh(std::string("shift ") + c.chain);
+        shift.on = true;
+      } else {
+        o.add<game::sc_psx_shader>().material = &fresh(std::string("psx ") + c.chain);
+      }
+    }
+    const engine::EffectPlan plan = engine::EffectPlan::of(*o.get<engine::Camera>());
+    std::string passes, folded;
+    for (size_t i = 0; i < plan.passes.size(); ++i) {
+      const engine::ImageEffect* p = plan.passes[i];
+      passes += dynamic_cast<const game::Fog*>(p) ? 'f' : dynamic_cast<const game::sc_psx_shader*>(p) ? 'p' : 's';
+      folded += dynamic_cast<const game::Fog*>(plan.folded[i]) ? 'f' : '-';
+    }
+    EXPECT_EQ(passes, c.passes);
+    EXPECT_EQ(folded, c.folded);
+    EXPECT_EQ(plan.pixelation, static_cast<int>(passes.find('p')));
   }
 }
 

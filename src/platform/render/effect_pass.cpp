@@ -27,15 +27,28 @@ class Context : public EffectContext {
 
 EffectPlan EffectPlan::of(const Camera& camera) {
   EffectPlan plan;
-  for (const auto& c : camera.object().components()) {
-    auto* effect = dynamic_cast<ImageEffect*>(c.get());
-    if (!effect || !effect->active_and_enabled() || !effect->draws_image()) continue;
+  ImageEffect* pending = nullptr;  // folds forward, waiting to see whether the next pass takes it
+  auto add = [&plan](ImageEffect* effect, const ImageEffect* folded) {
     if (const int lines = effect->image_lines(); lines > 0) {
       plan.pixelation = static_cast<int>(plan.passes.size());
       plan.lines = std::max(plan.lines, lines);
     }
     plan.passes.push_back(effect);
+    plan.folded.push_back(folded);
+  };
+  for (const auto& c : camera.object().components()) {
+    auto* effect = dynamic_cast<ImageEffect*>(c.get());
+    if (!effect || !effect->active_and_enabled() || !effect->draws_image()) continue;
+    if (pending && effect->takes_folded(*pending)) {
+      add(effect, pending);
+      pending = nullptr;
+      continue;
+    }
+    if (pending) add(pending, nullptr);
+    pending = effect->folds_forward() ? effect : nullptr;
+    if (!pending) add(effect, nullptr);
   }
+  if (pending) add(pending, nullptr);
   return plan;
 }
 
@@ -64,6 +77,7 @@ const RenderTexture& EffectPass::run(const Camera& camera, const EffectPlan& pla
     ctx.source = &source;
     ctx.destination = to_final ? t.final : &into->spare();
     ctx.camera = &camera;
+    ctx.folded = plan.folded[i];
     plan.passes[i]->render_image(ctx);
     if (!ctx.written) continue;
     if (passes_run) ++*passes_run;

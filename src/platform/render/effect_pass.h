@@ -30,6 +30,7 @@ struct ChainTargets {
 // The effects of a camera that draw this frame, and the resolution they allow.
 struct EffectPlan {
   std::vector<ImageEffect*> passes;
+  std::vector<const ImageEffect*> folded;  // per pass: the effect it does as well, or null
   int pixelation = -1;  // index of the last pass that pixelates, -1: none
   int lines = 0;        // the scene's height for that pixelation, 0: full resolution
   static EffectPlan of(const Camera& camera);

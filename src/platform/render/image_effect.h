@@ -9,7 +9,9 @@
 // (`draws_image`): an effect that is off gets no pass at all. An effect that
 // pixelates (`image_lines` above 0) lets the scene and the effects before it
 // be drawn at that many lines; the image is enlarged once, by the first pass
-// after it (or by a plain copy), to the window's size.
+// after it (or by a plain copy), to the window's size. An effect that folds
+// forward (`folds_forward`) into a next pass that takes it (`takes_folded`)
+// is done by that pass and gets none of its own.
 #pragma once
 
 #include "platform/core/component.h"
@@ -37,6 +39,9 @@ class EffectContext {
   RenderTexture* source = nullptr;
   RenderTexture* destination = nullptr;
   const Camera* camera = nullptr;
+  // The effect just before this one whose work this pass does as it reads
+  // the image (see `takes_folded`), or null.
+  const ImageEffect* folded = nullptr;
   bool written = false;  // set by blit()
 
   // Copies source to destination through `material`'s shader (its named
@@ -56,6 +61,16 @@ class ImageEffect : public Component {
   // it draws at: as the frame's last pass it then draws the enlarged picture
   // itself, and the frame saves the copy that would enlarge it.
   virtual bool enlarges_itself() const { return false; }
+  // True for a change made to each pixel from its own colour and depth alone
+  // (a fog): when the next pass takes it (`takes_folded`), it gets no pass of
+  // its own, which saves a full-screen pass and the wait for the one before.
+  virtual bool folds_forward() const { return false; }
+  // True when this pass's shader can do `before`'s work as it reads each
+  // pixel; render_image then finds it in the context's `folded`.
+  virtual bool takes_folded(const ImageEffect& before) const {
+    (void)before;
+    return false;
+  }
   // The material its pass draws with, so its program is built while the
   // scene loads (null: a plain copy, or none).
   virtual Material* pass_material() { return nullptr; }

@@ -7,12 +7,27 @@
 #include "platform/render/gpu_cache.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/scene_pass.h"
+#include "platform/render/view_bounds.h"
 
 namespace engine {
 
 namespace {
+
 constexpr int kFloatsPerVertex = 10;  // centre 3, corner 2, size 1, colour 4
+
+// A sphere round every particle's quad.
+Sphere particle_bounds(const ParticleSystem& s) {
+  Vec3 lo(1e30f), hi(-1e30f);
+  float size = 0.f;
+  for (const Particle& q : s.particles()) {
+    lo = glm::min(lo, q.position);
+    hi = glm::max(hi, q.position);
+    size = std::max(size, s.size_of(q));
+  }
+  return {(lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f + size};
 }
+
+}  // namespace
 
 ParticlePass::~ParticlePass() {
   if (vbo_) glDeleteBuffers(1, &vbo_);
@@ -28,6 +43,15 @@ int ParticlePass::draw(Scene& scene, const ViewSetup& view, GLuint depth_texture
     for (ParticleSystem* s : systems) s->simulate(dt);
     simulated_frame_ = frame;
   }
+  // Only what the view shows: with nothing to draw the pass is skipped, and
+  // the drawing threads need not finish the scene first for its depth.
+  const Mat4 view_proj = view.projection * view.view;
+  systems.erase(std::remove_if(systems.begin(), systems.end(),
+                               [&](const ParticleSystem* s) {
+                                 return s->particles().empty() || outside_view(view_proj, particle_bounds(*s));
+                               }),
+                systems.end());
+  if (systems.empty()) return 0;
   // Far systems first, so nearer vapour blends over farther.
   std::sort(systems.begin(), systems.end(), [&](const ParticleSystem* a, const ParticleSystem* b) {
     return glm::distance(a->transform().position(), view.eye) > glm::distance(b->transform().position(), view.eye);
@@ -67,7 +91,6 @@ int ParticlePass::draw(Scene& scene, const ViewSetup& view, GLuint depth_texture
   int calls = 0;
   static const float corners[6][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
   for (ParticleSystem* s : systems) {
-    if (s->particles().empty()) continue;
     data_.clear();
     for (const Particle& q : s->particles()) {
       const float size = s->size_of(q);

@@ -164,3 +164,56 @@ TEST_F(EffectChainTest, EffectsThatAreOffMakeNoPass) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// A fog that always draws its own pass, as before the pixelation took it in.
+class OwnPassFog : public game::Fog {
+ public:
+  bool folds_forward() const override { return false; }
+};
+
+TEST_F(EffectChainTest, FogFoldedIntoThePixelationLooksAsItsOwnPass) {
+  auto add_fog = [&](game::Fog& fog) {
+    fog.fogShader = &e.assets().get<engine::Shader>("fog");
+    fog.awake();
+    fog.fogColor = Color(0.1f, 0.7f, 0.3f, 1.f);
+    fog.fogDensity = 0.05f;
+    fog.fogOffset = 2.f;
+  };
+  auto& folded = camera->object().add<game::Fog>();
+  add_fog(folded);
+  auto& own = camera->object().add<OwnPassFog>();
+  add_fog(own);
+  auto& psx = camera->object().add<game::sc_psx_shader>();
+  auto& m = effect_material("psx");
+  m.set_float("_Resolution", 40.f);
+  m.set_float("_ColorDepth", 32.f);
+  psx.material = &m;
+
+  own.set_enabled(false);
+  frame();
+  EXPECT_EQ(renderer->stats().effects, 1) << "the fog is done in the pixelation's pass";
+  const std::vector<uint8_t> in_one = pixels;
+  folded.set_enabled(false);
+  own.set_enabled(true);
+  frame();
+  EXPECT_EQ(renderer->stats().effects, 2);
+  // The fog's own pass stores its picture in 8 bits before the colours are
+  // cut to 32 levels, so a cell may land one level (8 of 255) apart.
+  int worst = 0;
+  for (size_t i = 0; i < pixels.size(); ++i)
+    if (i % 4 != 3) worst = std::max(worst, std::abs(pixels[i] - in_one[i]));
+  EXPECT_LE(worst, 9);
+  // And the fog is there: without it the boxes keep their own colours.
+  own.set_enabled(false);
+  frame();
+  const std::vector<uint8_t> clear_air = pixels;
+  int apart = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) apart = std::max(apart, std::abs(clear_air[i] - in_one[i]));
+  EXPECT_GT(apart, 60);
+}
+
+}  // namespace
+}  // namespace test

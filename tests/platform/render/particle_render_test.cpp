@@ -42,4 +42,42 @@ TEST_F(RenderTest, ParticlesAddLightFadeNearWallsAndHideBehindThem) {
   EXPECT_TRUE(test::near(centre(), {0, 0, 0}, 2)) << "hidden behind the wall: " << centre();
 }
 
+// A system the view cannot see costs no draw, yet its particles live on, and
+// one whose quads only reach into the view from outside it is still drawn.
+TEST_F(RenderTest, ParticlesOutOfViewAreNotDrawnButKeepLiving) {
+  auto& o = scene->create_object("uap");
+  o.set_active(false);
+  auto& vapour = o.add<engine::ParticleSystem>();
+  vapour.rate = 30.f;
+  vapour.speed = engine::Vec2(0.f);
+  vapour.lifetime = engine::Vec2(100.f);
+  vapour.size_start = vapour.size_end = 0.6f;
+  vapour.color_start = vapour.color_end = Color(1.f, 1.f, 1.f, 1.f);
+  vapour.additive = true;
+  o.set_active(true);
+  struct Case {
+    const char* where;
+    Vec3 at;
+    bool drawn;
+  };
+  // The view looks down +z, 60 degrees high and 4:3: at 3 m its side edge is 2.3 m out.
+  const Case cases[] = {{"behind the camera", {0.f, 0.f, -3.f}, false},
+                        {"far to the side", {8.f, 0.f, 3.f}, false},
+                        {"straight ahead", {0.f, 0.f, 3.f}, true},
+                        {"only its quads' edge in view", {2.5f, 0.f, 3.f}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    o.transform().set_position(c.at);
+    vapour.clear();
+    for (int i = 0; i < 10; ++i) frame();
+    const int with = renderer->stats().draw_calls;
+    EXPECT_GT(vapour.particles().size(), 0u);
+    o.set_active(false);
+    frame();
+    const int without = renderer->stats().draw_calls;
+    o.set_active(true);
+    EXPECT_EQ(with - without, c.drawn ? 1 : 0);
+  }
+}
+
 }  // namespace
