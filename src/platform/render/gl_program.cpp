@@ -32,7 +32,11 @@ bool is_int_type(GLenum t) {
          t == GL_SAMPLER_2D_ARRAY_SHADOW || t == GL_SAMPLER_CUBE;
 }
 
+uint64_t g_built = 0;
+
 }  // namespace
+
+uint64_t GlProgram::built_count() { return g_built; }
 
 GlProgram::GlProgram(const std::string& vertex, const std::string& fragment, const std::string& label) {
   const GLuint vs = compile(GL_VERTEX_SHADER, vertex, label);
@@ -57,6 +61,7 @@ GlProgram::GlProgram(const std::string& vertex, const std::string& fragment, con
     glDeleteProgram(id_);
     throw std::runtime_error(label + " (link): " + log);
   }
+  ++g_built;
   GLint count = 0;
   glGetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
   for (GLint i = 0; i < count; ++i) {

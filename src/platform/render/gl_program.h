@@ -6,6 +6,7 @@
 
 #include "platform/render/gl.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -20,6 +21,9 @@ class GlProgram {
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
+
+  // Programs linked so far by this process: a frame after loading should add none.
+  static uint64_t built_count();
 
   void use() const { glUseProgram(id_); }
   bool has(const std::string& name) const { return uniforms_.count(name) > 0; }

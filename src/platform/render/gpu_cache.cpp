@@ -95,7 +95,10 @@ GLuint GpuCache::texture(const Texture& t) {
   if (!t.gpu_handle) glGenTextures(1, &t.gpu_handle);
   glBindTexture(GL_TEXTURE_2D, t.gpu_handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
+  if (t.coverage_only)  // the overlay shader reads it as white with this alpha
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.width, t.height, 0, GL_RED, GL_UNSIGNED_BYTE, t.rgba.data());
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, t.rgba.data());
   GLint min_filter = t.smooth ? GL_LINEAR : GL_NEAREST;
   int level = 0;
   if (t.mipmaps) {

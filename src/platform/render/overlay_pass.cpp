@@ -65,6 +65,7 @@ void OverlayPass::draw(const OverlayList& list, Vec2 screen) {
     while (end < quads.size() && same(quads[start], quads[end])) ++end;
     const OverlayQuad& q = quads[start];
     glBindTexture(GL_TEXTURE_2D, q.texture ? cache_.texture(*q.texture) : cache_.white_texture());
+    p.set("u_coverage", q.texture && q.texture->coverage_only ? 1.f : 0.f);
     if (q.clip) {
       glEnable(GL_SCISSOR_TEST);
       const Vec2 size = glm::max(q.clip_max - q.clip_min, Vec2(0.f));

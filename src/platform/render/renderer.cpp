@@ -212,7 +212,7 @@ void Renderer::end_frame() {
 }
 
 void Renderer::preload(const Scene& scene) {
-  preload_scene(scene, parts_->cache);
+  preload_scene(scene, parts_->cache, parts_->scene.skinned(), parts_->scene.shadows());
   parts_->scene.prepare(scene);
 }
 

@@ -38,6 +38,8 @@ class ScenePass {
   // Still pieces are merged by material (off: each is drawn on its own, as a
   // reference picture).
   bool batching = true;
+  SkinnedDraw& skinned() { return skinned_; }
+  ShadowMaps& shadows() { return shadows_; }
   // Groups the scene's still pieces now rather than at its first frame.
   void prepare(const Scene& scene) {
     if (batching) batches_.build(scene);

@@ -93,8 +93,12 @@ void ShadowMaps::ensure_targets(int size) {
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+  if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
+  build_programs();
+}
+
+void ShadowMaps::build_programs() {
   if (plain_) return;
-  glGenFramebuffers(1, &framebuffer_);
   const std::string folder = engine_.assets().root() + "/shaders/";
   const std::string frag = read_shader(folder + "shadow.frag");
   plain_ = std::make_unique<GlProgram>(read_shader(folder + "shadow.vert"), frag, "shadow.vert");

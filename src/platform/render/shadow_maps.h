@@ -46,6 +46,9 @@ class ShadowMaps {
   // viewport as it found them.
   std::vector<int> render(Scene& scene, const std::vector<const Light*>& lights);
 
+  // Builds the programs the maps are drawn with (done by the first map otherwise).
+  void build_programs();
+
   GLuint texture() const { return texture_; }
   int map_size() const { return size_; }
   // Texels each lit pixel's shadow test reads around its own: 1 for 3 x 3 taps, 0 for one.

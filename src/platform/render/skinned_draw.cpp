@@ -15,10 +15,14 @@ SkinnedDraw::~SkinnedDraw() {
   for (auto& [id, a] : attributes_) glDeleteBuffers(1, &a.vbo);
 }
 
-bool SkinnedDraw::bind_attributes(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu) {
+bool SkinnedDraw::bends(const SkinnedMeshRenderer& renderer) {
   const auto* mesh = dynamic_cast<const SkinnedMesh*>(renderer.mesh);
-  if (!mesh || mesh->joints.size() != mesh->vertices().size() || mesh->weights.size() != mesh->vertices().size())
-    return false;
+  return mesh && mesh->joints.size() == mesh->vertices().size() && mesh->weights.size() == mesh->vertices().size();
+}
+
+bool SkinnedDraw::bind_attributes(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu) {
+  if (!bends(renderer)) return false;
+  const auto* mesh = static_cast<const SkinnedMesh*>(renderer.mesh);
   Attributes& a = attributes_[mesh->id()];
   // The mesh's vertex array is remade when the cache drops and reloads it.
   if (a.vao == gpu.vao && a.version == mesh->version()) return true;
@@ -57,21 +61,29 @@ std::unique_ptr<GlProgram> SkinnedDraw::build(const std::string& vertex_file, co
   return nullptr;
 }
 
-GlProgram* SkinnedDraw::program(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu, const Shader* shader) {
-  if (!bind_attributes(renderer, gpu)) return nullptr;
+GlProgram* SkinnedDraw::preload(const Shader* shader) {
   auto it = programs_.find(shader);
   if (it == programs_.end())
     it = programs_.emplace(shader, build("lit_skinned.vert", shader ? *shader : engine_.assets().get<Shader>("lit"))).first;
   return it->second.get();
 }
 
-GlProgram* SkinnedDraw::outline_program(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu) {
-  if (!bind_attributes(renderer, gpu)) return nullptr;
+GlProgram* SkinnedDraw::preload_outline() {
   if (!outline_tried_) {
     outline_tried_ = true;
     outline_ = build("outline_skinned.vert", engine_.assets().get<Shader>("outline"));
   }
   return outline_.get();
+}
+
+GlProgram* SkinnedDraw::program(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu, const Shader* shader) {
+  if (!bind_attributes(renderer, gpu)) return nullptr;
+  return preload(shader);
+}
+
+GlProgram* SkinnedDraw::outline_program(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu) {
+  if (!bind_attributes(renderer, gpu)) return nullptr;
+  return preload_outline();
 }
 
 void SkinnedDraw::set_joints(const GlProgram& program, const SkinnedMeshRenderer& renderer) {

@@ -31,6 +31,12 @@ class SkinnedDraw {
   GlProgram* program(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu, const Shader* shader);
   // The outline hull of the posed mesh (outline_skinned.vert), or null as above.
   GlProgram* outline_program(const SkinnedMeshRenderer& renderer, const GpuMesh& gpu);
+  // The same programs built ahead of the first draw.
+  // Whether the renderer's mesh carries joints and weights for every vertex.
+  static bool bends(const SkinnedMeshRenderer& renderer);
+  // The same programs built ahead of the first draw (null: it does not build).
+  GlProgram* preload(const Shader* shader);
+  GlProgram* preload_outline();
   // Sets u_joints on `program` for this renderer.
   void set_joints(const GlProgram& program, const SkinnedMeshRenderer& renderer);
 

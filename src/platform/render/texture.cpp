@@ -52,7 +52,8 @@ void Texture::release_pixels() const {
 }
 
 bool Texture::ensure_pixels() const {
-  const size_t size = static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * 4;
+  const size_t size =
+      static_cast<size_t>(std::max(width, 0)) * static_cast<size_t>(std::max(height, 0)) * (coverage_only ? 1 : 4);
   if (rgba.size() >= size) return size > 0;
   if (file.empty()) return false;
   int w = 0, h = 0, channels = 0;

@@ -19,8 +19,10 @@ class Texture : public Asset {
   int width = 0;
   int height = 0;
   // width * height * 4, first row at the top; empty once uploaded for a picture
-  // with a `file` (mutable: the renderer frees them through a const picture)
+  // with a `file` (mutable: the renderer frees them through a const picture).
+  // With `coverage_only`, one byte a pixel: the alpha of a white picture.
   mutable std::vector<uint8_t> rgba;
+  bool coverage_only = false;  // a quarter of the memory for text
   std::string file;           // where the pixels can be read again, or empty
   bool smooth = true;         // linear filtering; false for pixel art
   bool repeat = true;         // wrap coordinates (tiling) or clamp

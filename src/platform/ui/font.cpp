@@ -13,7 +13,7 @@
 namespace engine {
 namespace {
 constexpr int kAtlasWidth = 1024;
-constexpr int kFirstHeight = 512;
+constexpr int kFirstHeight = 128;  // grows as glyphs need it
 constexpr int kMaxHeight = 4096;
 constexpr int kPadding = 1;  // keeps linear filtering from bleeding between glyphs
 
@@ -29,8 +29,8 @@ struct Font::Impl {
 Font::Font() : impl_(std::make_unique<Impl>()) {
   atlas_.width = kAtlasWidth;
   atlas_.height = kFirstHeight;
-  atlas_.rgba.assign(static_cast<size_t>(kAtlasWidth) * kFirstHeight * 4, 0);
-  for (size_t i = 0; i < atlas_.rgba.size(); i += 4) atlas_.rgba[i] = atlas_.rgba[i + 1] = atlas_.rgba[i + 2] = 255;
+  atlas_.coverage_only = true;
+  atlas_.rgba.assign(static_cast<size_t>(kAtlasWidth) * kFirstHeight, 0);
   atlas_.repeat = false;
   atlas_.mipmaps = false;  // glyphs are drawn at the size they were rasterised
 }
@@ -95,7 +95,7 @@ const Font::Glyph& Font::glyph(char32_t c, int pixel_size) {
     stbtt_MakeGlyphBitmap(&info, coverage.data(), g.width, g.height, g.width, s, s, index);
     for (int row = 0; row < g.height; ++row)
       for (int col = 0; col < g.width; ++col)
-        atlas_.rgba[(static_cast<size_t>(g.y + row) * atlas_.width + g.x + col) * 4 + 3] =
+        atlas_.rgba[static_cast<size_t>(g.y + row) * atlas_.width + g.x + col] =
             coverage[static_cast<size_t>(row) * g.width + col];
     ++atlas_.version;
   }
@@ -123,14 +123,11 @@ bool Font::place(int w, int h, int& x, int& y) {
 // atlas is at its largest does it start over (labels then lay out again).
 void Font::grow_or_reset() {
   if (atlas_.height < kMaxHeight) {
-    const size_t old_size = atlas_.rgba.size();
     atlas_.height *= 2;
-    atlas_.rgba.resize(static_cast<size_t>(atlas_.width) * atlas_.height * 4, 0);
-    for (size_t i = old_size; i < atlas_.rgba.size(); i += 4)
-      atlas_.rgba[i] = atlas_.rgba[i + 1] = atlas_.rgba[i + 2] = 255;
+    atlas_.rgba.resize(static_cast<size_t>(atlas_.width) * atlas_.height, 0);
   } else {
     glyphs_.clear();
-    for (size_t i = 3; i < atlas_.rgba.size(); i += 4) atlas_.rgba[i] = 0;
+    std::fill(atlas_.rgba.begin(), atlas_.rgba.end(), uint8_t{0});
     shelf_x_ = shelf_y_ = shelf_height_ = 0;
     ++generation_;
   }

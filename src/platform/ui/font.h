@@ -1,6 +1,6 @@
 // A TrueType font (read with stb_truetype) and its glyph atlas, baked on
 // demand: a glyph is rasterised the first time a label asks for it at a pixel
-// size, into one shared RGBA texture (white, coverage in alpha).
+// size, into one shared single-channel texture of coverage (drawn white).
 #pragma once
 
 #include <cstdint>

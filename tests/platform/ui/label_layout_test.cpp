@@ -125,7 +125,7 @@ TEST(Font, BakesTheBooksLettersIntoTheAtlas) {
   int covered = 0;
   for (int y = 0; y < g.height; ++y)
     for (int x = 0; x < g.width; ++x)
-      covered += f.atlas().rgba[((g.y + y) * f.atlas().width + g.x + x) * 4 + 3] > 128;
+      covered += f.atlas().rgba[(g.y + y) * f.atlas().width + g.x + x] > 128;
   EXPECT_GT(covered, g.width * g.height / 8) << "the glyph's pixels are in the atlas";
   EXPECT_EQ(engine::decode_utf8("Saŋ"), U"Saŋ");
   EXPECT_EQ(engine::decode_utf8("a\xff" "b"), U"a\uFFFDb") << "bad bytes become the replacement mark";
