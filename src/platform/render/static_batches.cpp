@@ -1,5 +1,6 @@
 #include "platform/render/static_batches.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -7,9 +8,11 @@
 
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/render/light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/outline.h"
+#include "platform/render/view_bounds.h"
 
 namespace engine {
 
@@ -31,6 +34,48 @@ bool mergeable(const MeshRenderer& r) {
   return true;
 }
 
+// The lamps (by their place in `lamps`) whose reach touches the piece's box.
+// Pieces of a cell are merged only with pieces the same lamps reach, so a
+// batch's pixels loop over the lamps of its own corner of the room and not
+// over every lamp that reaches somewhere in the cell.
+std::vector<uint16_t> lamps_reaching(const Bounds& box, const std::vector<const Light*>& lamps) {
+  std::vector<uint16_t> out;
+  for (size_t i = 0; i < lamps.size(); ++i)
+    if (reaches(box, lamps[i]->transform().position(), lamps[i]->range)) out.push_back(static_cast<uint16_t>(i));
+  return out;
+}
+
+using Key = std::tuple<const Material*, int, int, int, std::vector<uint16_t>>;
+using Groups = std::map<Key, std::vector<size_t>>;
+
+bool same_cell(const Key& a, const Key& b) {
+  return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) == std::get<1>(b) && std::get<2>(a) == std::get<2>(b) &&
+         std::get<3>(a) == std::get<3>(b);
+}
+
+// A group whose lamps are all among a wider group's of the same cell joins the
+// narrowest such group: its pixels loop over a lamp or two more, and the cell
+// is not cut into a draw for every corner (or a piece left alone).
+void fold_into_wider(Groups& groups) {
+  std::vector<Groups::iterator> by_size;
+  for (auto it = groups.begin(); it != groups.end(); ++it) by_size.push_back(it);
+  std::stable_sort(by_size.begin(), by_size.end(),
+                   [](auto a, auto b) { return std::get<4>(a->first).size() < std::get<4>(b->first).size(); });
+  for (auto g : by_size) {
+    const auto& lamps = std::get<4>(g->first);
+    Groups::iterator best = groups.end();
+    for (auto h = groups.begin(); h != groups.end(); ++h) {
+      const auto& wider = std::get<4>(h->first);
+      if (h == g || h->second.empty() || !same_cell(g->first, h->first) || wider.size() <= lamps.size()) continue;
+      if (!std::includes(wider.begin(), wider.end(), lamps.begin(), lamps.end())) continue;
+      if (best == groups.end() || wider.size() < std::get<4>(best->first).size()) best = h;
+    }
+    if (best == groups.end()) continue;
+    best->second.insert(best->second.end(), g->second.begin(), g->second.end());
+    g->second.clear();
+  }
+}
+
 }  // namespace
 
 void StaticBatches::build(const Scene& scene) {
@@ -38,24 +83,31 @@ void StaticBatches::build(const Scene& scene) {
   members_.clear();
   index_.clear();
   batches_.clear();
-  // Candidates by material and cell; a group of one gains nothing.
-  using Key = std::tuple<const Material*, int, int, int>;
-  std::map<Key, std::vector<size_t>> groups;
+  // Candidates by material, cell and the lamps that reach them; a group of
+  // one gains nothing. The lamps are those of the scene as it loads: one that
+  // moves or turns on later is still lit by the frame's own test of each
+  // batch's box, only the grouping was made without it.
+  std::vector<const Light*> lamps;
+  for (const Light* l : scene.find_components<Light>())
+    if (l->type != LightType::directional && l->active_and_enabled()) lamps.push_back(l);
+  Groups groups;
   for (const MeshRenderer* r : scene.find_components<MeshRenderer>()) {
     if (!mergeable(*r)) continue;
     const Mat4 model = r->transform().world_matrix();
     const Vec3 c = world_sphere(*r->mesh, model).centre;
+    const std::vector<uint16_t> lit_by = lamps_reaching(world_box(*r->mesh, model), lamps);
     const size_t index = members_.size();
     members_.push_back({r->mesh, r->mesh->version(), r->materials, model, {}});
     index_[r] = index;
     const auto runs = r->mesh->submeshes();
     for (size_t i = 0; i < runs.size(); ++i) {
       const Key key{r->material(i), static_cast<int>(std::floor(c.x / kCell)), static_cast<int>(std::floor(c.y / kCell)),
-                    static_cast<int>(std::floor(c.z / kCell))};
+                    static_cast<int>(std::floor(c.z / kCell)), lit_by};
       auto& list = groups[key];
       if (list.empty() || list.back() != index) list.push_back(index);
     }
   }
+  fold_into_wider(groups);
   for (auto& [key, list] : groups) {
     if (list.size() < 2) continue;
     Batch& b = batches_.emplace_back();

@@ -1,8 +1,9 @@
 // The level's still pieces merged into few meshes: plain mesh renderers with
-// opaque materials and no outline are grouped by material and by a
-// room-sized cell of the level (so a view still leaves out what it cannot
-// see), their triangles moved into world space once, and each group drawn
-// with one call.
+// opaque materials and no outline are grouped by material, by a room-sized
+// cell of the level (so a view still leaves out what it cannot see) and by
+// the lamps that reach them (so a group's pixels loop over its own lamps, not
+// every lamp of the cell), their triangles moved into world space once, and
+// each group drawn with one call.
 //
 // Nothing in the scene says a piece never moves, so every frame the scene
 // pass asks `holds` for each renderer: a member that moved, went inactive,

@@ -100,5 +100,27 @@ TEST_F(StaticBatchTest, PanelsAlongARoomAreOneDraw) {
   EXPECT_LE(worst_difference(), 2);
 }
 
+// The same wall with a lamp at each end, each reaching only its own panels,
+// and a panel beyond both: the panels are merged by the lamps that reach
+// them, one draw per lamp's end (the dark panel joins one of them rather than
+// being drawn alone), still looking as drawn one by one.
+TEST_F(StaticBatchTest, PanelsAreMergedWithThePanelsTheSameLampsReach) {
+  auto& wall = make_material(e, "wall", Color(0.5f, 0.6f, 0.7f, 1.f));
+  for (int i = 0; i < 5; ++i)
+    add_shape("box", {-1.5f, 0.f, 4.f + 4.f * static_cast<float>(i)}, wall, Vec3(0.2f, 2.f, 3.5f));
+  for (const float z : {5.f, 13.f}) {
+    auto& lamp = scene->create_object("lamp");
+    lamp.transform().set_position({0.f, 1.f, z});
+    auto& light = lamp.add<engine::Light>();
+    light.range = 3.2f;
+    light.intensity = 2.f;
+  }
+  renderer->preload(*scene);
+  draw_both_ways();
+  EXPECT_EQ(alone_draws, 5);
+  EXPECT_EQ(batched_draws, 2) << "panels 0-1 and panels 2-3, the unlit panel 4 with one of them";
+  EXPECT_LE(worst_difference(), 2);
+}
+
 }  // namespace
 }  // namespace test
