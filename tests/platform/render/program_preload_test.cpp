@@ -1,9 +1,6 @@
 // Every program a scene draws with is linked while it loads, never at a
 // frame's first use of it: objects that are hidden, unlit or not highlighted
 // at load still get theirs, and playing on builds nothing new.
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "platform/core/object.h"
 #include "platform/render/gl_program.h"
@@ -14,7 +11,7 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "render_fixture.h"
-#include "support/gltf_fixture.h"
+#include "support/fixture_arm_model.h"
 
 namespace {
 
@@ -25,10 +22,8 @@ using test::RenderTest;
 
 TEST_F(RenderTest, PlayingAfterLoadingBuildsNoProgram) {
   // An outlined skinned arm, not yet highlighted.
-  const auto file = std::filesystem::temp_directory_path() / ("fd-preload-" + std::to_string(::getpid()) + ".glb");
-  ASSERT_TRUE(test::fixture_arm().write(file.string()));
-  auto model = engine::load_model_file(file.string(), "arm");
-  std::filesystem::remove(file);
+  auto model = test::load_fixture_arm();
+  ASSERT_TRUE(model);
   engine::Model& arm = e.assets().add(std::move(model));
   auto& holder = scene->create_object("arm");
   holder.transform().set_position(Vec3(0.f, -1.f, 4.f));

@@ -3,9 +3,6 @@
 // light's switch is on and shadows are not off in the settings. A map is
 // drawn again only when what it sees changes, and a skin in view (redrawn
 // every frame) does not make every still caster a draw of its own again.
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "platform/render/gpu_cache.h"
 #include "platform/render/model.h"
@@ -17,7 +14,7 @@
 #include "platform/render/skinned_draw.h"
 #include "platform/settings/player_settings.h"
 #include "render_fixture.h"
-#include "support/gltf_fixture.h"
+#include "support/fixture_arm_model.h"
 
 namespace {
 
@@ -135,10 +132,8 @@ TEST_F(ShadowTest, MapsAreKeptUntilACasterMovesAndFollowTheQualitySetting) {
 TEST_F(ShadowTest, AMapUnderAPosedSkinDrawsItsStillCastersAsOne) {
   auto& spot = light(engine::LightType::spot, Vec3(0.f, 5.f, 0.f));
   for (float x : {-3.f, -1.5f, 3.f}) add_shape("box", Vec3(x, 0.5f, 3.f), *grey, Vec3(0.5f));
-  const auto file = std::filesystem::temp_directory_path() / ("fd-shadow-skin-" + std::to_string(::getpid()) + ".glb");
-  ASSERT_TRUE(test::fixture_arm().write(file.string()));
-  auto model = engine::load_model_file(file.string(), "arm");
-  std::filesystem::remove(file);
+  auto model = test::load_fixture_arm();
+  ASSERT_TRUE(model);
   auto& holder = scene->create_object("arm");
   holder.transform().set_position(Vec3(-3.f, 1.f, -2.f));
   holder.add<engine::ModelInstance>().model = &e.assets().add(std::move(model));

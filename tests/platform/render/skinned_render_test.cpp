@@ -1,15 +1,12 @@
 // Skinned meshes bend on the GPU: a clip that lifts the arm's upper bone
 // moves the triangles it carries on screen.
-#include <unistd.h>
-
-#include <filesystem>
 
 #include "platform/anim/animation_clip.h"
 #include "platform/render/model.h"
 #include "platform/render/model_instance.h"
 #include "platform/render/skinned_mesh_renderer.h"
 #include "render_fixture.h"
-#include "support/gltf_fixture.h"
+#include "support/fixture_arm_model.h"
 
 namespace {
 
@@ -18,10 +15,8 @@ using engine::Vec3;
 using test::RenderTest;
 
 TEST_F(RenderTest, ASkinnedMeshFollowsItsBones) {
-  const auto file = std::filesystem::temp_directory_path() / ("fd-skin-render-" + std::to_string(::getpid()) + ".glb");
-  ASSERT_TRUE(test::fixture_arm().write(file.string()));
-  auto model = engine::load_model_file(file.string(), "arm");
-  std::filesystem::remove(file);
+  auto model = test::load_fixture_arm();
+  ASSERT_TRUE(model);
   engine::Model& arm = e.assets().add(std::move(model));
 
   auto& holder = scene->create_object("arm");
