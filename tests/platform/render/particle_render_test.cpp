@@ -9,18 +9,25 @@ using engine::Color;
 using engine::Vec3;
 using test::RenderTest;
 
+// Still, long-lived, additive squares of 0.6 m in one colour: what each test
+// changes is how they are emitted.
+engine::ParticleSystem& add_still_particles(engine::GameObject& o, Color color) {
+  auto& p = o.add<engine::ParticleSystem>();
+  p.speed = engine::Vec2(0.f);
+  p.lifetime = engine::Vec2(100.f);
+  p.size_start = p.size_end = 0.6f;
+  p.color_start = p.color_end = color;
+  p.additive = true;
+  return p;
+}
+
 TEST_F(RenderTest, ParticlesAddLightFadeNearWallsAndHideBehindThem) {
   auto& o = scene->create_object("percikan");
   o.set_active(false);
   o.transform().set_position(Vec3(0.f, 0.f, 3.f));
-  auto& sparks = o.add<engine::ParticleSystem>();
+  auto& sparks = add_still_particles(o, Color(1.f, 0.2f, 0.f, 1.f));
   sparks.burst = 1;
   sparks.rate = 0.f;
-  sparks.speed = engine::Vec2(0.f);
-  sparks.lifetime = engine::Vec2(100.f);
-  sparks.size_start = sparks.size_end = 0.6f;
-  sparks.color_start = sparks.color_end = Color(1.f, 0.2f, 0.f, 1.f);
-  sparks.additive = true;
   sparks.soft_fade = 0.5f;
   o.set_active(true);
   auto& black = test::make_material(e, "black", Color(0.f, 0.f, 0.f, 1.f));
@@ -47,13 +54,8 @@ TEST_F(RenderTest, ParticlesAddLightFadeNearWallsAndHideBehindThem) {
 TEST_F(RenderTest, ParticlesOutOfViewAreNotDrawnButKeepLiving) {
   auto& o = scene->create_object("uap");
   o.set_active(false);
-  auto& vapour = o.add<engine::ParticleSystem>();
+  auto& vapour = add_still_particles(o, Color(1.f, 1.f, 1.f, 1.f));
   vapour.rate = 30.f;
-  vapour.speed = engine::Vec2(0.f);
-  vapour.lifetime = engine::Vec2(100.f);
-  vapour.size_start = vapour.size_end = 0.6f;
-  vapour.color_start = vapour.color_end = Color(1.f, 1.f, 1.f, 1.f);
-  vapour.additive = true;
   o.set_active(true);
   struct Case {
     const char* where;
