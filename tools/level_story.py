@@ -28,10 +28,12 @@ def doors():
                    comp("Animator", controller="level_pintu_freezer")],
             kids=[obj("pegangan_pintu_freezer", pos=(0.38, 0, -0.7), scale=(0.025, 0.3, 0.4), comps=[mesh("box", "level_besi")]),
                   audio("audio_suara_pintu_kebuka", "pintu_freezer", min_d=2, max_d=25)]),
-        # The door opener on the warehouse side: button and its two lamps.
-        obj("tombol_pintu", pos=(2.4, Y + 1.3, -5.35), scale=(0.25, 0.25, 0.1), comps=[mesh("box", "level_lampu_merah_nyala")]),
-        obj("mesh_lampu_pembuka_pintu_freezer", pos=(2.4, Y + 1.9, -5.32), scale=(0.45, 0.2, 0.06),
-            comps=[mesh("box_row_3", "level_besi", "level_lampu_hijau_mati", "level_lampu_merah_nyala")]),
+        # The door opener on the warehouse side: the push button and, above it, its two
+        # lamps in their housing (each piece's back on the wall, turned to the warehouse).
+        obj("tombol_pintu", pos=(2.4, Y + 1.3, -5.35), rot=(0, 180, 0),
+            comps=[mesh("pembuka_pintu/tombol_pintu", "level_kotak_pembuka", "level_lampu_merah_nyala")]),
+        obj("mesh_lampu_pembuka_pintu_freezer", pos=(2.4, Y + 1.9, -5.32), rot=(0, 180, 0),
+            comps=[mesh("pembuka_pintu/lampu_pintu", "level_kotak_pembuka", "level_lampu_hijau_mati", "level_lampu_merah_nyala")]),
         volume("Cube_penghenti_temen", (2.4, Y + 1, -6.4), (1.2, 2, 1.2)),
         # Secret-room door: slides into the wall to the south.
         obj("pintu_ruangan_rahasia", pos=(-22, Y + 1.5, 36), scale=(0.2, 3, 2), tag="Untagged",

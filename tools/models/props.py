@@ -5,6 +5,8 @@
                     and panel_tua (the secret room's old concrete), 2 x 5 m, facing +z,
                     one material; also textures/dinding_dalam.png for the level's material
   pintu_beku        the freezer door: insulated slab, frost, handle, window
+  pembuka_pintu     the door's opener beside it: lamp housing "lampu_pintu" (green and red
+                    lamps, slots 1 and 2) and the push button "tombol_pintu"
   pipa              2 m pipe run with flanges and a bracket
   kait_daging       ceiling rail hook with a hanging carcass
   rak               steel shelving with labelled boxes
@@ -362,6 +364,48 @@ def fuse_box_door():
     kit.join(parts + [s], "pintu_kotak_sekring")
 
 
+def door_opener():
+    """The freezer door's opener on the warehouse wall, in the game's measures,
+    each piece's back on the wall at z = -back and its face toward +z (the
+    level turns them to face the warehouse), in the material slots the level
+    fills with its own materials:
+      lampu_pintu   a steel housing with a hood over two round lamps in their
+                    bezels; slot 0 the housing, 1 the green lamp, 2 the red one
+                    (the game swaps slots 1 and 2 when the door opens)
+      tombol_pintu  a square push-button box with a guard ring round a red
+                    mushroom button; slot 0 the box, 1 the button"""
+    steel = kit.material("pembuka_baja", (0.5, 0.5, 0.5))
+    green = kit.material("pembuka_hijau", (0.1, 0.6, 0.2))
+    red = kit.material("pembuka_merah", (0.8, 0.1, 0.05))
+
+    def disc(radius, depth, x, y, z, mat, sides=10):  # a round piece facing +z, its middle at z
+        return kit.cylinder(radius, depth, at=(-x, -z, y), mat=mat, rot=(math.pi / 2, 0, 0), sides=sides)
+
+    back = 0.07
+    parts = [game_box((0.42, 0.2, 0.04), (0, 0, -back + 0.02), steel),
+             game_box((0.44, 0.02, 0.07), (0, 0.1, -back + 0.035), steel)]  # the hood
+    parts += [game_box((0.02, 0.02, 0.01), (x, y, -back + 0.045), steel) for x in (-0.19, 0.19) for y in (-0.08, 0.07)]
+    for x in (0.09, -0.09):
+        parts += [disc(0.062, 0.03, x, 0, -back + 0.055, steel)]
+    lamps = [disc(0.045, 0.03, 0.09, 0, -back + 0.075, green, sides=8),
+             kit.sphere(0.04, at=(-0.09, back - 0.085, 0), mat=green, scale=(1, 0.5, 1), segments=8, rings=4),
+             disc(0.045, 0.03, -0.09, 0, -back + 0.075, red, sides=8),
+             kit.sphere(0.04, at=(0.09, back - 0.085, 0), mat=red, scale=(1, 0.5, 1), segments=8, rings=4)]
+    ob = kit.join(parts + lamps, "lampu_pintu")
+    kit._order_slots(ob, ["pembuka_baja", "pembuka_hijau", "pembuka_merah"])
+    named(ob, "lampu_pintu")
+
+    back = 0.1
+    parts = [game_box((0.24, 0.24, 0.07), (0, 0, -back + 0.035), steel),
+             game_box((0.2, 0.2, 0.01), (0, 0, -back + 0.075), steel),
+             disc(0.085, 0.035, 0, 0, -back + 0.09, steel, sides=12)]  # the guard ring
+    button = [disc(0.06, 0.04, 0, 0, -back + 0.11, red, sides=10),
+              kit.sphere(0.058, at=(0, back - 0.13, 0), mat=red, scale=(1, 0.45, 1), segments=10, rings=4)]
+    ob = kit.join(parts + button, "tombol_pintu")
+    kit._order_slots(ob, ["pembuka_baja", "pembuka_merah"])
+    named(ob, "tombol_pintu")
+
+
 def grate():
     """The duct's grate in the game's measures, 2.0 x 1.2 m around its middle:
     a flat-bar frame, nine bars and a cross bar, bolted at the corners."""
@@ -493,7 +537,7 @@ def decals():
 
 PIECES = {"dinding_dalam": lining, "pintu_beku": freezer_door, "pipa": pipe, "kait_daging": hook, "rak": shelf,
           "palet": pallet, "unit_pendingin": cooler, "lampu_gantung": lamp, "televisi": television,
-          "kotak_sekring": fuse_box, "pintu_kotak_sekring": fuse_box_door, "teralis": grate, "saluran": duct, "balok_es": ice, "altar": altar, "buku": book}
+          "kotak_sekring": fuse_box, "pembuka_pintu": door_opener, "pintu_kotak_sekring": fuse_box_door, "teralis": grate, "saluran": duct, "balok_es": ice, "altar": altar, "buku": book}
 
 for name in kit.only(list(PIECES) + ["decals"]):
     kit.reset()
