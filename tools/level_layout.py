@@ -15,7 +15,7 @@ import math
 
 from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, decal, light,
                          marker, mesh, model, obj, particles, solid, volume, wall)
-from level_pieces import OLD_BOX
+from level_pieces import OLD_BOX, OLD_STRIPS
 
 Y = FLOOR_Y
 ICE = "balok_es/balok_es"  # the kit's block, 1 m around its middle like the box it stands for
@@ -165,7 +165,7 @@ def shell():
 
 
 FREEZER_PANEL, OLD_PANEL = "dinding_dalam/panel_beku", "dinding_dalam/panel_tua"
-OLD_PANEL_STRIPS = 3  # panel_tua_1..3, one 6 m stretch of concrete in 2 m strips
+OLD_PANEL_STRIPS = len(OLD_STRIPS)  # panel_tua_1..3, one 6 m stretch of concrete in 2 m strips
 LINED = "level_dinding_dalam"
 
 

@@ -149,7 +149,7 @@ def volumes():
         volume("Cube_pemuncul_linggis_di_tanah", (-8, Y + 1.5, 2.5), (7, 3, 6)),
         # The first noise, across the way back from the fuse box.
         volume("Cube_pemuncul_monster", (-2, Y + 1.5, 8.5), (26, 3, 2)),
-        # As that first noise sounds, a glimpse of it: out from behind the rack under
+        # As that first noise sounds, a glimpse of it: out from beside the rack under
         # the lamp and across the aisle ahead, turned a little toward the player so
         # the long skull and the grin show, not only the thin side of it; a cold
         # light of its own in front of the face lets the grin catch out of the fog.
