@@ -382,15 +382,15 @@ def door_opener():
         return kit.cylinder(radius, depth, at=(-x, -z, y), mat=mat, rot=(math.pi / 2, 0, 0), sides=sides)
 
     back = 0.07
-    parts = [game_box((0.42, 0.2, 0.04), (0, 0, -back + 0.02), steel),
-             game_box((0.44, 0.02, 0.07), (0, 0.1, -back + 0.035), steel)]  # the hood
-    parts += [game_box((0.02, 0.02, 0.01), (x, y, -back + 0.045), steel) for x in (-0.19, 0.19) for y in (-0.08, 0.07)]
-    for x in (0.09, -0.09):
-        parts += [disc(0.062, 0.03, x, 0, -back + 0.055, steel)]
-    lamps = [disc(0.045, 0.03, 0.09, 0, -back + 0.075, green, sides=8),
-             kit.sphere(0.04, at=(-0.09, back - 0.085, 0), mat=green, scale=(1, 0.5, 1), segments=8, rings=4),
-             disc(0.045, 0.03, -0.09, 0, -back + 0.075, red, sides=8),
-             kit.sphere(0.04, at=(0.09, back - 0.085, 0), mat=red, scale=(1, 0.5, 1), segments=8, rings=4)]
+    parts = [game_box((0.46, 0.22, 0.04), (0, 0, -back + 0.02), steel),
+             game_box((0.48, 0.02, 0.07), (0, 0.11, -back + 0.035), steel)]  # the hood
+    parts += [game_box((0.02, 0.02, 0.01), (x, y, -back + 0.045), steel) for x in (-0.21, 0.21) for y in (-0.09, 0.08)]
+    for x in (0.1, -0.1):
+        parts += [disc(0.072, 0.03, x, 0, -back + 0.055, steel)]
+    lamps = [disc(0.055, 0.03, 0.1, 0, -back + 0.075, green, sides=8),
+             kit.sphere(0.05, at=(-0.1, back - 0.085, 0), mat=green, scale=(1, 0.5, 1), segments=8, rings=4),
+             disc(0.055, 0.03, -0.1, 0, -back + 0.075, red, sides=8),
+             kit.sphere(0.05, at=(0.1, back - 0.085, 0), mat=red, scale=(1, 0.5, 1), segments=8, rings=4)]
     ob = kit.join(parts + lamps, "lampu_pintu")
     kit._order_slots(ob, ["pembuka_baja", "pembuka_hijau", "pembuka_merah"])
     named(ob, "lampu_pintu")
