@@ -122,7 +122,7 @@ def warehouse():
 
 # The first scare's run: where the figure comes out and which way it faces
 # (it runs the way it faces).
-GLIMPSE_FROM, GLIMPSE_YAW = (4, Y, 19.5), -120
+GLIMPSE_FROM, GLIMPSE_YAW = (3.6, Y, 16.6), -110
 
 
 def glimpse_travel(metres):
@@ -157,7 +157,7 @@ def volumes():
             comps=[comp("ModelInstance", model="monster"), comp("Animator", controller="level_sosok")],
             kids=[light("cahaya_muka_sekilas", (0, 2.5, 0.8), (0.75, 0.85, 1.0, 1), 2.2, 2.4)]),
         obj("pengatur_sekilas", comps=[comp("Glimpse", cue="Cube_pemuncul_monster", figure="sosok_sekilas",
-                                            stinger="pengatur_sekilas", travel=glimpse_travel(9), seconds=1.8),
+                                            stinger="pengatur_sekilas", travel=glimpse_travel(10), seconds=1.8),
                                        comp("AudioSource", clip="stinger_monster", volume=0.8, play_on_awake=False,
                                             spatial=False)]),
         # Baits on the paths the player must take.
