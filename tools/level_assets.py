@@ -53,9 +53,10 @@ MATERIALS = {
     # The door opener's painted housings; a little light of their own, as if
     # from their lamps, keeps them from sinking into the dark wall.
     "level_kotak_pembuka": lit([0.62, 0.66, 0.6, 1], "besi_karat", emission=[0.11, 0.11, 0.1]),
-    "level_lampu_hijau_mati": lit([0.05, 0.2, 0.06, 1]),
+    # The opener's unlit lamps: dark coloured glass that still shows its colour in the dark.
+    "level_lampu_hijau_mati": lit([0.05, 0.2, 0.06, 1], emission=[0.02, 0.13, 0.04]),
     "level_lampu_hijau_nyala": unlit([0.2, 1.0, 0.3, 1], emission=[0.1, 0.8, 0.2]),
-    "level_lampu_merah_mati": lit([0.25, 0.04, 0.04, 1]),
+    "level_lampu_merah_mati": lit([0.25, 0.04, 0.04, 1], emission=[0.13, 0.02, 0.015]),
     "level_lampu_merah_nyala": unlit([1.0, 0.15, 0.1, 1], emission=[0.8, 0.1, 0.05]),
     "level_lampu_skering_nyala_1": unlit([0.2, 1.0, 0.3, 1], emission=[0.1, 0.8, 0.2]),
     "level_lampu_skering_nyala_2": unlit([1.0, 0.15, 0.1, 1], emission=[0.8, 0.1, 0.05]),
