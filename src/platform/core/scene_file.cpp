@@ -125,8 +125,10 @@ class Expander {
     for (auto& [key, value] : o.items()) {
       if (key == "use" || key == "$file") continue;
       if (!kObjectKeys.count(key)) throw SceneError(at + "unknown key '" + key + "'");
-      if (key == "components") result["components"] = merge_components(result.value("components", json::array()), value, at);
-      else if (key == "children") {
+      if (key == "components") {
+        json base = result.contains("components") ? std::move(result["components"]) : json::array();
+        result["components"] = merge_components(std::move(base), std::move(value), at);
+      } else if (key == "children") {
         if (!value.is_array()) throw SceneError(at + "'children' must be a list");
         json kids = result.contains("children") ? std::move(result["children"]) : json::array();
         size_t child = 0;
@@ -154,22 +156,22 @@ class Expander {
   }
 
   // `at` names the file and the object ("file: object 'a/b': ").
-  static json merge_components(json base, const json& extra, const std::string& at) {
+  static json merge_components(json base, json extra, const std::string& at) {
     if (!extra.is_array()) throw SceneError(at + "'components' must be a list");
     // An object's component of the same type as one of its template's
     // overrides that one's fields; anything else is added.
     const size_t from_template = base.size();
     std::vector<bool> used(from_template, false);
-    for (const auto& c : extra) {
+    for (auto& c : extra) {
       if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
         throw SceneError(at + "every component needs a \"type\"");
       bool merged = false;
       for (size_t i = 0; i < from_template && !merged; ++i)
         if (!used[i] && base[i]["type"] == c["type"]) {
-          for (auto& [k, v] : c.items()) base[i][k] = v;
+          for (auto& [k, v] : c.items()) base[i][k] = std::move(v);
           used[i] = merged = true;
         }
-      if (!merged) base.push_back(c);
+      if (!merged) base.push_back(std::move(c));
     }
     return base;
   }
@@ -226,8 +228,9 @@ class Builder final : public FieldContext {
         if (!c["enabled"].is_boolean()) fail("component '" + type + "': field 'enabled': expected true or false");
         comp.set_enabled(c["enabled"].get<bool>());
       }
-      pending_.push_back({&comp, &c, file, path});
+      pending_.push_back({&comp, &c, places_.size()});
     }
+    if (!components.empty()) places_.push_back({file, path});
     for (const auto& child : children) make(child, &obj, path);
   }
 
@@ -274,6 +277,9 @@ class Builder final : public FieldContext {
   struct Pending {
     Component* component;
     const json* spec;
+    size_t place;  // in places_: the object's file and path, for messages
+  };
+  struct Place {
     std::string file;
     std::string path;
   };
@@ -281,18 +287,23 @@ class Builder final : public FieldContext {
   AssetLibrary& assets_;
   std::multimap<std::string, GameObject*> by_name_;
   std::vector<Pending> pending_;
+  std::vector<Place> places_;
 
   void set_fields(const Pending& p) {
     const ComponentType& t = *p.component->type();
+    // The message's prefix is put together only for a fault: a scene sets thousands of fields.
+    auto at = [&](const std::string& key) {
+      const Place& place = places_[p.place];
+      return place.file + ": object '" + place.path + "': component '" + t.name + "': field '" + key + "': ";
+    };
     for (auto& [key, value] : p.spec->items()) {
       if (key == "type" || key == "enabled") continue;
       const FieldInfo* f = t.field(key);
-      const std::string at = p.file + ": object '" + p.path + "': component '" + t.name + "': field '" + key + "': ";
-      if (!f) throw SceneError(at + "unknown field");
+      if (!f) throw SceneError(at(key) + "unknown field");
       try {
         f->set(*p.component, value, *this);
       } catch (const FieldError& e) {
-        throw SceneError(at + e.what());
+        throw SceneError(at(key) + e.what());
       }
     }
   }
