@@ -115,13 +115,11 @@ class Expander {
     const std::string at = path + ": object '" + here + "': ";
     if (o.contains("name") && !o["name"].is_string())
       throw SceneError(at + "field 'name': expected a text, got " + o["name"].dump());
-    json result = json::object();
-    if (o.contains("use")) {
-      if (!o["use"].is_string()) throw SceneError(at + "field 'use': expected a template name, got " + o["use"].dump());
-      result = find_template(o["use"].get<std::string>(), path, folder, here);
-      const std::string template_file = result["$file"].get<std::string>();
-      result = expand(std::move(result), template_file, folder, depth + 1, parent, index);
-    }
+    if (!o.contains("use")) return expand_own(std::move(o), path, folder, depth, here, at);
+    if (!o["use"].is_string()) throw SceneError(at + "field 'use': expected a template name, got " + o["use"].dump());
+    json result = find_template(o["use"].get<std::string>(), path, folder, here);
+    const std::string template_file = result["$file"].get<std::string>();
+    result = expand(std::move(result), template_file, folder, depth + 1, parent, index);
     for (auto& [key, value] : o.items()) {
       if (key == "use" || key == "$file") continue;
       if (!kObjectKeys.count(key)) throw SceneError(at + "unknown key '" + key + "'");
@@ -142,6 +140,25 @@ class Expander {
     return result;
   }
 
+  // An object with no template is its own result: its keys are checked and its
+  // children expanded where they stand, the same as merging it onto nothing.
+  json expand_own(json o, const std::string& path, const fs::path& folder, int depth, const std::string& here,
+                  const std::string& at) {
+    for (auto& [key, value] : o.items()) {
+      if (key == "$file") continue;
+      if (!kObjectKeys.count(key)) throw SceneError(at + "unknown key '" + key + "'");
+      if (key == "components") {
+        check_components(value, at);
+      } else if (key == "children") {
+        if (!value.is_array()) throw SceneError(at + "'children' must be a list");
+        size_t child = 0;
+        for (auto& c : value) c = expand(std::move(c), path, folder, depth + 1, here, child++);
+      }
+    }
+    o["$file"] = path;
+    return o;
+  }
+
   json find_template(const std::string& name, const std::string& path, const fs::path& folder,
                      const std::string& object_name) {
     if (auto it = templates_.find(name); it != templates_.end()) return it->second;
@@ -156,15 +173,20 @@ class Expander {
   }
 
   // `at` names the file and the object ("file: object 'a/b': ").
+  static void check_components(const json& list, const std::string& at) {
+    if (!list.is_array()) throw SceneError(at + "'components' must be a list");
+    for (const auto& c : list)
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        throw SceneError(at + "every component needs a \"type\"");
+  }
+
   static json merge_components(json base, json extra, const std::string& at) {
-    if (!extra.is_array()) throw SceneError(at + "'components' must be a list");
+    check_components(extra, at);
     // An object's component of the same type as one of its template's
     // overrides that one's fields; anything else is added.
     const size_t from_template = base.size();
     std::vector<bool> used(from_template, false);
     for (auto& c : extra) {
-      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-        throw SceneError(at + "every component needs a \"type\"");
       bool merged = false;
       for (size_t i = 0; i < from_template && !merged; ++i)
         if (!used[i] && base[i]["type"] == c["type"]) {
