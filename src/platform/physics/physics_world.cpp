@@ -13,6 +13,7 @@
 
 namespace engine {
 
+namespace {
 // Bullet's default pools hold 4,096 contact manifolds and as many pair
 // algorithms (megabytes, cleared for every scene); our scenes touch a few
 // dozen pairs at once, and a pool that runs out takes from the heap.
@@ -22,6 +23,7 @@ btDefaultCollisionConstructionInfo pool_sizes() {
   info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
   return info;
 }
+}  // namespace
 
 struct BulletParts {
   btDefaultCollisionConfiguration config{pool_sizes()};
