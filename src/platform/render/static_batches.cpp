@@ -117,7 +117,7 @@ void StaticBatches::build(const Scene& scene) {
   for (auto& [key, list] : groups)
     if (list.size() >= 2) make_batch(key, list);
   // A member is no longer drawn on its own, so a slot of it that found no
-  // group (the one red lamp of a housing merged with others) is a batch of its own.
+  // group (the one lamp of a housing whose steel merged with others) is a batch of its own.
   for (auto& [key, list] : groups)
     if (list.size() == 1 && !members_[list.front()].batches.empty()) make_batch(key, list);
   // Pieces that found no group are not members: they are drawn as before.
