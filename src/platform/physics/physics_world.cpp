@@ -13,8 +13,18 @@
 
 namespace engine {
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair
+// algorithms, about 4 MB made up front; a scene of ours has a few dozen
+// touching pairs at most, and past the pool Bullet allocates each one.
+btDefaultCollisionConstructionInfo small_pools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 struct BulletParts {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{small_pools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
