@@ -222,7 +222,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
     batches_.end_frame();
     for (const StaticBatches::Batch& b : batches_.batches()) {
       if (b.members.empty()) continue;
-      cache_.mesh(b.mesh);  // kept on the GPU while out of view
+      cache_.mesh(b.mesh, false);  // kept on the GPU while out of view; never outlined
       if (outside_view(view_proj, b.bounds)) continue;
       const Material* m = b.material ? b.material : &default_material();
       const SubMesh whole{0, static_cast<uint32_t>(b.mesh.triangles().size())};
@@ -251,7 +251,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
   const GlProgram* bound = nullptr;
   const Material* bound_material = nullptr;
   auto draw_item = [&](const Item& it) {
-    const GpuMesh* g = cache_.mesh(*it.mesh);
+    const GpuMesh* g = cache_.mesh(*it.mesh, it.renderer != nullptr);  // no renderer: a batch, never outlined
     if (!g || it.run.index_count == 0) return;
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(it.renderer);
     GlProgram* skinning = skinned ? skinned_.program(*skinned, *g, it.material->shader) : nullptr;

@@ -227,7 +227,7 @@ void ShadowMaps::draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_po
   glClear(GL_DEPTH_BUFFER_BIT);
   plain_->use();
   plain_->set("u_light_view_proj", view_proj);
-  if (const GpuMesh* g = cache_.mesh(merged)) {
+  if (const GpuMesh* g = cache_.mesh(merged, false)) {
     plain_->set("u_model", Mat4(1.f));
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(merged.triangles().size()), GL_UNSIGNED_INT, nullptr);
