@@ -34,10 +34,15 @@ GpuCache::~GpuCache() {
 }
 
 const GpuMesh* GpuCache::mesh(const Mesh& mesh, bool hull_normals) {
+  // A current copy serves even a mesh that has let go of its arrays since.
+  if (auto it = meshes_.find(mesh.id());
+      it != meshes_.end() && it->second.version == mesh.version() && (it->second.hull_normals || !hull_normals)) {
+    it->second.last_used = frame_;
+    return &it->second;
+  }
   if (mesh.triangles().empty() || mesh.vertices().empty()) return nullptr;
   GpuMesh& g = meshes_[mesh.id()];
   g.last_used = frame_;
-  if (g.vao && g.version == mesh.version() && (g.hull_normals || !hull_normals)) return &g;
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
