@@ -32,7 +32,6 @@ class AudioClip : public Asset {
   }
   float length() const { return sample_rate > 0 ? static_cast<float>(frames()) / static_cast<float>(sample_rate) : 0.f; }
 
-
   // Makes sure the samples are in memory, reading `file` if they are not;
   // false for a clip with no samples and no file. Throws AssetError naming
   // the file when it cannot be read or no longer holds the same sound.

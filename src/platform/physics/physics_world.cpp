@@ -13,6 +13,7 @@
 
 namespace engine {
 
+namespace {
 // Bullet's default pools hold 4096 contact manifolds and 4096 pair
 // algorithms, about 4 MB made up front; a scene of ours has a few dozen
 // touching pairs at most, and past the pool Bullet allocates each one.
@@ -22,6 +23,7 @@ btDefaultCollisionConstructionInfo small_pools() {
   info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
   return info;
 }
+}  // namespace
 
 struct BulletParts {
   btDefaultCollisionConfiguration config{small_pools()};
