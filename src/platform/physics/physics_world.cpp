@@ -14,19 +14,19 @@
 namespace engine {
 
 namespace {
-// Bullet's default pools hold 4096 contact manifolds and 4096 pair
-// algorithms, about 4 MB made up front; a scene of ours has a few dozen
-// touching pairs at most, and past the pool Bullet allocates each one.
-btDefaultCollisionConstructionInfo small_pools() {
+// Bullet's default pools hold 4,096 contact manifolds and as many pair
+// algorithms (megabytes, cleared for every scene); our scenes touch a few
+// dozen pairs at once, and a pool that runs out takes from the heap.
+btDefaultCollisionConstructionInfo pool_sizes() {
   btDefaultCollisionConstructionInfo info;
-  info.m_defaultMaxPersistentManifoldPoolSize = 256;
-  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
   return info;
 }
 }  // namespace
 
 struct BulletParts {
-  btDefaultCollisionConfiguration config{small_pools()};
+  btDefaultCollisionConfiguration config{pool_sizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

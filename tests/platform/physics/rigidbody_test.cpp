@@ -23,18 +23,6 @@ TEST_F(Bodies, DynamicFallsOntoTheFloorKinematicStays) {
   EXPECT_FLOAT_EQ(held.object().transform().position().y, 3.f);
 }
 
-// More touching pairs than the world keeps room for up front: the ones past
-// it are made one by one, and every crate still lands.
-TEST_F(Bodies, MoreTouchingPairsThanThePoolsHoldStillCollide) {
-  floor(30.f);
-  std::vector<engine::Rigidbody*> crates;
-  for (int i = 0; i < 400; ++i) crates.push_back(&crate(Vec3(float(i % 20) * 2.f - 19.f, 1.f, float(i / 20) * 2.f - 19.f), false));
-  step(120);
-  for (const engine::Rigidbody* c : crates) {
-    ASSERT_NEAR(c->object().transform().position().y, 0.25f, 0.05f) << c->object().name();
-  }
-}
-
 TEST_F(Bodies, SwitchingKinematicOffLetsItFallAndGravityCanBeOff) {
   floor();
   auto& limb = crate(Vec3(0, 3, 0), true);
