@@ -124,6 +124,7 @@ const RenderTexture& Renderer::draw_camera(Camera& cam, const RenderTexture* bel
   view.size = {static_cast<float>(w), static_cast<float>(h)};
   view.pixel_scale = static_cast<float>(h) / static_cast<float>(win_h);
   p.scene.batching = batching;
+  p.scene.room_culling = room_culling;
   p.scene.draw(scene, view, debug_view);
   p.stats.draw_calls += p.scene.draw_calls();
   glBindFramebuffer(GL_FRAMEBUFFER, p.scene_images.current().framebuffer);  // colour only: particles read the depth

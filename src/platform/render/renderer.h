@@ -65,6 +65,9 @@ class Renderer : public Service {
   // Still level pieces drawn merged by material (off: one draw each, the
   // reference picture for tests).
   bool batching = true;
+  // Items in rooms no open doorway shows are left out (off: the reference
+  // picture for tests).
+  bool room_culling = true;
   const FrameStats& stats() const;
   // The composed image of the last frame (with keep_frame), RGBA8 with the top
   // row first.

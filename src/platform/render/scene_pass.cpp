@@ -172,6 +172,11 @@ ScenePass::~ScenePass() {
   if (line_vao_) glDeleteVertexArrays(1, &line_vao_);
 }
 
+void ScenePass::prepare(const Scene& scene) {
+  rooms_.build(scene);
+  if (batching) batches_.build(scene, rooms_);
+}
+
 void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
   draw_calls_ = 0;
   const RenderSettings* rs = RenderSettings::of(scene);
@@ -194,8 +199,13 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
 
   std::vector<Item> opaque, transparent;
   bool any_outline = false;
-  if (batching && batches_.scene() != &scene) batches_.build(scene);
+  if (rooms_.scene() != &scene) rooms_.build(scene);
+  if (batching && batches_.scene() != &scene) batches_.build(scene, rooms_);
   const Mat4 view_proj = view.projection * view.view;
+  rooms_.update(view_proj, view.eye);
+  // What the doorways cannot show is left out; an outlined item never is (its
+  // band reaches past its own box).
+  auto hidden_by_rooms = [&](int room, const Bounds& box) { return room_culling && !rooms_.may_see(room, box); };
   for (const MeshRenderer* r : scene.find_components<MeshRenderer>()) {
     if (!r->mesh || !r->active_and_enabled()) continue;
     const Mat4 model = r->transform().world_matrix();
@@ -209,6 +219,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
     const Bounds box = skinned ? Bounds{Vec3(-1e30f), Vec3(1e30f)} : world_box(*r->mesh, model);
     const Outline* outline = r->object().get_in_parent<Outline>();
     if (outline && (!outline->active_and_enabled() || outline->width <= 0.f)) outline = nullptr;
+    if (!skinned && !outline && hidden_by_rooms(rooms_.room_of(box), box)) continue;
     any_outline |= outline != nullptr;
     const auto runs = r->mesh->submeshes();
     for (size_t i = 0; i < runs.size(); ++i) {
@@ -223,7 +234,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
     for (const StaticBatches::Batch& b : batches_.batches()) {
       if (b.members.empty()) continue;
       cache_.mesh(b.mesh);  // kept on the GPU while out of view
-      if (outside_view(view_proj, b.bounds)) continue;
+      if (outside_view(view_proj, b.bounds) || hidden_by_rooms(b.room, b.mesh.bounds())) continue;
       const Material* m = b.material ? b.material : &default_material();
       const SubMesh whole{0, static_cast<uint32_t>(b.mesh.triangles().size())};
       opaque.push_back({nullptr, &b.mesh, m, whole, Mat4(1.f), glm::length(b.bounds.centre - view.eye), nullptr,
