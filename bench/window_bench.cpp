@@ -93,6 +93,7 @@ Figures clear_and_swap(int width, int height) {
 struct GameFigures {
   Figures frame;
   int draw_calls = 0;
+  long long indices = 0;
   double load_ms = 0;  // the scene with its models, mips, programs and merged pieces
 };
 
@@ -118,6 +119,7 @@ GameFigures game_scene(int width, int height, bool shadows) {
   out.load_ms = load_ms;
   out.frame = measure([&] { e.step(1.f / 60.f); });
   out.draw_calls = e.service<engine::Renderer>()->stats().draw_calls;
+  out.indices = e.service<engine::Renderer>()->stats().indices;
   return out;
 }
 
@@ -150,8 +152,8 @@ int main(int argc, char** argv) {
       print("game", game.frame);
       std::printf(", ");
       print("shadows", shadowed.frame);
-      std::printf(", \"draw_calls\": %d, \"shadow_draw_calls\": %d, \"load_ms\": %.3f}\n", game.draw_calls,
-                  shadowed.draw_calls, game.load_ms);
+      std::printf(", \"draw_calls\": %d, \"indices\": %lld, \"shadow_draw_calls\": %d, \"load_ms\": %.3f}\n",
+                  game.draw_calls, game.indices, shadowed.draw_calls, game.load_ms);
       return 0;
     }
   } catch (const std::exception& err) {

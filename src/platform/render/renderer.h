@@ -38,6 +38,7 @@ class Scene;
 struct FrameStats {
   int cameras = 0;
   int draw_calls = 0;
+  long long indices = 0;  // of the scene's surfaces
   int effects = 0;
   int overlay_quads = 0;
   int scene_width = 0, scene_height = 0;  // the last camera's 3D picture

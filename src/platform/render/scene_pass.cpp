@@ -179,6 +179,7 @@ void ScenePass::prepare(const Scene& scene) {
 
 void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
   draw_calls_ = 0;
+  indices_ = 0;
   const RenderSettings* rs = RenderSettings::of(scene);
   Lights lights = gather_lights(scene, view.eye);
   {
@@ -286,6 +287,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.run.index_count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<size_t>(it.run.first_index) * sizeof(uint32_t)));
     ++draw_calls_;
+    indices_ += it.run.index_count;
   };
 
   glDisable(GL_BLEND);

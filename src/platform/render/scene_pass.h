@@ -36,6 +36,8 @@ class ScenePass {
   ~ScenePass();
   void draw(Scene& scene, const ViewSetup& view, bool debug_lines);
   int draw_calls() const { return draw_calls_; }
+  // Indices the scene's own surfaces drew this frame (not shadows or outlines).
+  long long indices() const { return indices_; }
   // Still pieces are merged by material (off: each is drawn on its own, as a
   // reference picture).
   bool batching = true;
@@ -57,6 +59,7 @@ class ScenePass {
   RoomVisibility rooms_;
   GLuint line_vao_ = 0, line_vbo_ = 0;
   int draw_calls_ = 0;
+  long long indices_ = 0;
 };
 
 }  // namespace engine
