@@ -61,13 +61,14 @@ def warehouse_lamp(tilt=0):
 
 # ---- rooms: what the eye can see and how a room sounds --------------------------
 
-# One entry per room: name, box (x0, x1, y0, y1, z0, z1, floor to the roof's top)
-# and reverb preset. The box is the room's visibility box and its reverb zone;
+# One entry per room: name, box (x0, x1, y0, y1, z0, z1: floor slab to the
+# roof's top, out to the outer walls' far faces, so a room holds its own outer
+# walls), reverb preset and the metres its reverb fades in outside the box. The box is the room's visibility box and its reverb zone;
 # a smaller room inside a larger one (the secret room in the freezer) wins
 # both where they overlap.
 ROOMS = [
-    ("ruang_gudang", (-14, 26, 0, 6.4, -22, -5), "generic", 2.0),
-    ("ruang_freezer", (-34, 20, 0, 6.4, -5, 96), "metal_room", 2.0),
+    ("ruang_gudang", (-14.2, 26.2, 0, 6.4, -22.2, -5), "generic", 2.0),
+    ("ruang_freezer", (-34.2, 20.2, 0, 6.4, -5, 96.2), "metal_room", 2.0),
     ("ruang_lorong", (-25, -23, 1, 3.2, 22, 32), "duct", 0.5),
     ("ruang_rahasia", (-34, -22, 0, 6.4, 32, 44), "stone_room", 1.0),
     ("ruang_ceruk", (-22, -8, 0, 6.4, 32, 44), "metal_room", 1.0),
@@ -88,7 +89,8 @@ def rooms():
     """The rooms and doorways as scene objects, each box written once above."""
     def box(b):
         x0, x1, y0, y1, z0, z1 = b
-        return [(x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2], [x1 - x0, y1 - y0, z1 - z0]
+        return ([round((x0 + x1) / 2, 3), round((y0 + y1) / 2, 3), round((z0 + z1) / 2, 3)],
+                [round(x1 - x0, 3), round(y1 - y0, 3), round(z1 - z0, 3)])
 
     kids = []
     for name, b, preset, fade in ROOMS:
