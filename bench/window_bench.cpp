@@ -119,6 +119,7 @@ GameFigures game_scene(int width, int height, bool shadows, const std::vector<fl
   const double load_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - load_start).count();
   if (at.size() == 4)
     if (engine::GameObject* player = e.scene()->find_with_tag("Player")) {
+      for (int i = 0; i < 60; ++i) e.step(1.f / 60.f);  // past the story's first placing of the player
       player->transform().set_position({at[0], at[1], at[2]});
       player->transform().set_euler_angles({0.f, at[3], 0.f});
     }
