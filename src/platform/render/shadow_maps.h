@@ -51,6 +51,7 @@ class ShadowMaps {
 
   GLuint texture() const { return texture_; }
   int map_size() const { return size_; }
+  int layers() const { return layers_; }  // made so far: as many as the lamps have needed
   // Texels each lit pixel's shadow test reads around its own: 1 for 3 x 3 taps, 0 for one.
   int tap_radius() const { return taps_; }
   int maps_drawn() const { return maps_drawn_; }  // this frame; the others were kept
@@ -58,7 +59,7 @@ class ShadowMaps {
   int draw_calls() const { return draw_calls_; }
 
  private:
-  void ensure_targets(int size);
+  void ensure_targets(int size, int layers);
   void draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_position, float range, int layer);
 
   Engine& engine_;
@@ -70,7 +71,7 @@ class ShadowMaps {
   std::vector<uint64_t> drawn_keys_;  // per layer: what its map was drawn from (0: nothing yet)
   std::vector<Mesh> still_casters_;   // per layer: its casters that are no skins, merged in world space
   std::vector<uint64_t> merged_keys_; // per layer: what that was merged from
-  int size_ = 0, taps_ = 1;
+  int size_ = 0, layers_ = 0, taps_ = 1;
   int draw_calls_ = 0, maps_drawn_ = 0;
 };
 
