@@ -7,7 +7,8 @@ Reads tools/gallery.json:
   views    places the player stands and looks (tools/viewpoints.py takes them)
   staged   views with the monster's figure put in the scene for the picture
            (the glimpse figure of the first scare, moved and given a clip, in a
-           throwaway copy of the assets; the game's own files are not touched)
+           throwaway copy of the assets; the game's own files are not touched;
+           "glimpse_light": false leaves out the light the glimpse carries)
   endings  game-over panels, kept once they have faded in. Endings 2 and 3:
            the playtest bot leaves a store at the last checkpoint, then a
            window plays from it to the co-worker's choice ("Hit him" for
@@ -50,6 +51,8 @@ def staged_assets(tmp, figure):
         if isinstance(o, dict):
             if o.get("name") == "sosok_sekilas":
                 o.update(active=True, position=figure["at"], rotation=[0, figure.get("yaw", 0), 0])
+                if not figure.get("glimpse_light", True):
+                    o.pop("children", None)  # the glimpse's own face light: the monster has none
                 return True
             return any(place(v) for v in o.values())
         return isinstance(o, list) and any(place(v) for v in o)

@@ -42,7 +42,6 @@ MATERIALS = {
     "level_es": lit([0.75, 0.88, 1.0, 0.78], "es", emission=[0.03, 0.05, 0.08], transparent=True),
     "level_kulit": lit([0.85, 0.85, 0.9, 1], "kulit_pucat"),
     "level_kacamata": lit([0.01, 0.01, 0.01, 1]),
-    "level_darah": lit([0.35, 0.02, 0.02, 0.9], transparent=True),
     "level_monster": lit([0.03, 0.03, 0.035, 1]),
     "level_muka_monster_2": lit([1, 1, 1, 1], "muka_monster_2", emission=[0.25, 0.05, 0.03]),
     "level_linggis": lit([0.75, 0.12, 0.1, 1], "besi_karat"),
@@ -51,9 +50,13 @@ MATERIALS = {
     "level_pintu_freezer": lit([0.8, 0.85, 0.9, 1], "dinding_baja_beku", [1.5, 1.5]),
     "level_layar_tv": unlit([0.45, 0.55, 0.7, 1], emission=[0.1, 0.12, 0.15]),
     "level_lampu_freezer": unlit([0.75, 0.88, 1.0, 1], emission=[0.3, 0.4, 0.5]),
-    "level_lampu_hijau_mati": lit([0.05, 0.2, 0.06, 1]),
+    # The door opener's painted housings; a little light of their own, as if
+    # from their lamps, keeps them from sinking into the dark wall.
+    "level_kotak_pembuka": lit([0.62, 0.66, 0.6, 1], "besi_karat", emission=[0.11, 0.11, 0.1]),
+    # The opener's unlit lamps: dark coloured glass that still shows its colour in the dark.
+    "level_lampu_hijau_mati": lit([0.05, 0.2, 0.06, 1], emission=[0.02, 0.13, 0.04]),
     "level_lampu_hijau_nyala": unlit([0.2, 1.0, 0.3, 1], emission=[0.1, 0.8, 0.2]),
-    "level_lampu_merah_mati": lit([0.25, 0.04, 0.04, 1]),
+    "level_lampu_merah_mati": lit([0.25, 0.04, 0.04, 1], emission=[0.13, 0.02, 0.015]),
     "level_lampu_merah_nyala": unlit([1.0, 0.15, 0.1, 1], emission=[0.8, 0.1, 0.05]),
     "level_lampu_skering_nyala_1": unlit([0.2, 1.0, 0.3, 1], emission=[0.1, 0.8, 0.2]),
     "level_lampu_skering_nyala_2": unlit([1.0, 0.15, 0.1, 1], emission=[0.8, 0.1, 0.05]),

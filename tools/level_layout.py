@@ -15,6 +15,7 @@ import math
 
 from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, decal, light,
                          marker, mesh, model, obj, particles, solid, volume, wall)
+from level_pieces import OLD_BOX, OLD_STRIPS
 
 Y = FLOOR_Y
 ICE = "balok_es/balok_es"  # the kit's block, 1 m around its middle like the box it stands for
@@ -211,20 +212,36 @@ def shell():
 
 
 FREEZER_PANEL, OLD_PANEL = "dinding_dalam/panel_beku", "dinding_dalam/panel_tua"
+OLD_PANEL_STRIPS = len(OLD_STRIPS)  # panel_tua_1..3, one 6 m stretch of concrete in 2 m strips
 LINED = "level_dinding_dalam"
 
 
-def panels(name, start, end, yaw, piece=FREEZER_PANEL, base=Y, height=5.0, width=2.0):
+def old_blocks(o):
+    """A lining block shown in the secret room's concrete on every face."""
+    for c in o["components"]:
+        if c.get("mesh") == "box":
+            c["mesh"] = OLD_BOX
+    return o
+
+
+def lining_piece(piece, k, first=0):
+    """The mesh of the k-th panel of a run: the old concrete's strips follow
+    one another from `first`, so a wall repeats its stains every 6 m."""
+    return f"{piece}_{(first + k) % OLD_PANEL_STRIPS + 1}" if piece == OLD_PANEL else piece
+
+
+def panels(name, start, end, yaw, piece=FREEZER_PANEL, base=Y, height=5.0, width=2.0, first=0):
     """Wall panels side by side from `start` to `end` (x, z) on a wall's face,
     turned by `yaw` to face the room; stretched a little to fit the run and to
-    the wall's height. Every panel is the same still mesh in the one lining
+    the wall's height. Every panel is a still mesh in the one lining
     material, so the renderer merges a stretch of them into one draw."""
     (x0, z0), (x1, z1) = start, end
     length = math.hypot(x1 - x0, z1 - z0)
     n = max(1, math.ceil(length / width - 0.01))
     fit = length / n
     return [obj(f"{name}_{k + 1}", pos=(x0 + (x1 - x0) * (k + 0.5) / n, base, z0 + (z1 - z0) * (k + 0.5) / n),
-                rot=(0, yaw, 0), scale=(fit / width, height / 5.0, 1), comps=[mesh(piece, "level_dinding_dalam")])
+                rot=(0, yaw, 0), scale=(fit / width, height / 5.0, 1),
+                comps=[mesh(lining_piece(piece, k, first), "level_dinding_dalam")])
             for k in range(n)]
 
 
@@ -270,9 +287,11 @@ def map_besar():
         wall("dinding_rahasia_selatan_2", -23, 32, -22, 32, LINED),
         obj("ambang_teralis_1", use="dinding", pos=(-24, 4.6, 32), scale=(2, 2.8, 0.4), comps=[mesh("box", LINED)]),
         solid("tutup_teralis_1", (-24, 2.7, 32), (2, 1.0, 0.4), "level_dinding_baja", collide=False),
-        wall("dinding_rahasia_timur_1", -22, 32, -22, 35, LINED),
-        wall("dinding_rahasia_timur_2", -22, 37, -22, 44, LINED),
-        obj("ambang_pintu_rahasia", use="dinding", pos=(-22, 5.0, 36), scale=(0.4, 2.0, 2), comps=[mesh("box", LINED)]),
+        # The walls round the secret room's door: their ends and the lintel's
+        # underside are the door's jambs and head, in the room's own concrete.
+        old_blocks(wall("dinding_rahasia_timur_1", -22, 32, -22, 35, LINED)),
+        old_blocks(wall("dinding_rahasia_timur_2", -22, 37, -22, 44, LINED)),
+        obj("ambang_pintu_rahasia", use="dinding", pos=(-22, 5.0, 36), scale=(0.4, 2.0, 2), comps=[mesh(OLD_BOX, LINED)]),
         wall("dinding_rahasia_utara", -34, 44, -22, 44, LINED),
         # Side bay.
         wall("dinding_ceruk_utara", -22, 44, -8, 44, LINED),
@@ -305,18 +324,18 @@ def linings():
     # The cult laid old slabs over the freezer's tiles (seen only: the steps
     # still crunch on the tiles), the same pieces as its walls so they draw with them.
     out = [obj(f"lantai_rahasia_{i + 1}_{k + 1}", pos=(-33.8 + 11.6 * (i + 0.5) / 6, Y, 32.2 + 11.6 * (k + 1) / 3),
-               rot=(-90, 0, 0), scale=(11.6 / 6 / 2, 11.6 / 3 / 5, 0.2), comps=[mesh(OLD_PANEL, LINED)])
+               rot=(-90, 0, 0), scale=(11.6 / 6 / 2, 11.6 / 3 / 5, 0.2), comps=[mesh(lining_piece(OLD_PANEL, i, k), LINED)])
            for i in range(6) for k in range(3)]
     out += (
         # Secret room, from the inside: west, south (over and beside the grate), east (round the door), north.
         panels("lapis_rahasia_barat", (-33.8, 32.2), (-33.8, 43.8), 90, **old)
-        + panels("lapis_rahasia_selatan_1", (-33.8, 32.2), (-25, 32.2), 0, **old)
-        + panels("lapis_rahasia_selatan_2", (-23, 32.2), (-22.2, 32.2), 0, **old)
-        + panels("lapis_rahasia_teralis", (-25, 32.2), (-23, 32.2), 0, base=Y + 1.2, height=3.8, **old)
-        + panels("lapis_rahasia_timur_1", (-22.2, 32.2), (-22.2, 35), -90, **old)
-        + panels("lapis_rahasia_timur_2", (-22.2, 37), (-22.2, 43.8), -90, **old)
-        + panels("lapis_rahasia_pintu", (-22.2, 35), (-22.2, 37), -90, base=Y + 3.0, height=2.0, **old)
-        + panels("lapis_rahasia_utara", (-22.2, 43.8), (-33.8, 43.8), 180, **old)
+        + panels("lapis_rahasia_selatan_1", (-33.8, 32.2), (-25, 32.2), 0, first=1, **old)
+        + panels("lapis_rahasia_selatan_2", (-23, 32.2), (-22.2, 32.2), 0, first=1, **old)
+        + panels("lapis_rahasia_teralis", (-25, 32.2), (-23, 32.2), 0, base=Y + 1.2, height=3.8, first=0, **old)
+        + panels("lapis_rahasia_timur_1", (-22.2, 32.2), (-22.2, 35), -90, first=2, **old)
+        + panels("lapis_rahasia_timur_2", (-22.2, 37), (-22.2, 43.8), -90, first=2, **old)
+        + panels("lapis_rahasia_pintu", (-22.2, 35), (-22.2, 37), -90, base=Y + 3.0, height=2.0, first=1, **old)
+        + panels("lapis_rahasia_utara", (-22.2, 43.8), (-33.8, 43.8), 180, first=2, **old)
         # The secret room's outside and the side bay.
         + panels("lapis_rahasia_luar_utara", (-33.8, 44.2), (-22, 44.2), 0)
         + panels("lapis_ceruk_barat_1", (-21.8, 32.2), (-21.8, 35), 90)

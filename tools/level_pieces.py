@@ -15,16 +15,20 @@ from level_assets import MATERIALS
 MODEL = "potongan_dinding"
 
 # Material -> metres per repeat of its picture (across, up); the material's own
-# tiling multiplies the coordinates. The lining's picture holds two panels side
-# by side (the freezer's ribbed one left, 2 m wide; old concrete right), so its
-# blocks take the left half, one strip per 2 m.
+# tiling multiplies the coordinates. The lining's picture holds four 2 m strips
+# side by side (the freezer's ribbed panel, then three strips of one stretch of
+# old concrete), so its blocks take the freezer's strip, one quad per 2 m; a
+# lining block asked for as OLD_BOX (the secret room's own door jambs and
+# lintel) takes the concrete strips in turn instead.
 MAPPED = {
     "level_dinding_gudang": (5.0, 5.0 / 1.2),
     "level_dinding_baja": (4.0, 5.0 / 1.5),
 }
 LINED = "level_dinding_dalam"
+OLD_BOX = "box_panel_tua"
+STRIPS, OLD_STRIPS = 4, (1, 2, 3)
 PANEL_WIDTH, PANEL_HEIGHT = 2.0, 5.0
-INSET = 0.002  # keeps nearest sampling inside the panel's half of the picture
+INSET = 0.002  # keeps nearest sampling inside the panel's strip of the picture
 
 # Faces: outward normal, the axis across (u) and the axis up (v), so each picture
 # reads the right way round from outside the block.
@@ -33,8 +37,8 @@ FACES = [((1, 0, 0), (0, 0, -1), (0, 1, 0)), ((-1, 0, 0), (0, 0, 1), (0, 1, 0)),
          ((0, 1, 0), (1, 0, 0), (0, 0, -1)), ((0, -1, 0), (1, 0, 0), (0, 0, 1))]
 
 
-def mesh_name(material, size):
-    return material.replace("level_", "") + "_" + "x".join(f"{s:g}" for s in size)
+def mesh_name(material, size, old=False):
+    return material.replace("level_", "") + "_" + "x".join(f"{s:g}" for s in size) + ("_tua" if old else "")
 
 
 def _dot(a, b):
@@ -50,7 +54,7 @@ def _spans(length, step):
     return out
 
 
-def box(material, size):
+def box(material, size, old=False):
     """Vertices (position, normal, uv) and triangles of a unit box whose uvs
     follow `size` (metres), in the game's axes and with uv.y up each face."""
     verts, tris = [], []
@@ -58,10 +62,13 @@ def box(material, size):
         width, height = abs(_dot(size, u_axis)), abs(_dot(size, v_axis))
         centre = [0.5 * c for c in n]
         if material == LINED:
-            # One quad per panel, each across the panel's half of the picture from its left edge.
-            cells = [(u, v, (INSET, INSET + (u[1] - u[0]) / PANEL_WIDTH * (0.5 - 2 * INSET)),
+            # One quad per panel, each across its strip of the picture from the strip's left edge.
+            strips = OLD_STRIPS if old else (0,)
+            cells = [(u, v, ((strip + INSET) / STRIPS,
+                             (strip + INSET + (u[1] - u[0]) / PANEL_WIDTH * (1 - 2 * INSET)) / STRIPS),
                       (0.0, (v[1] - v[0]) / PANEL_HEIGHT))
-                     for u in _spans(width, PANEL_WIDTH) for v in _spans(height, PANEL_HEIGHT)]
+                     for k, u in enumerate(_spans(width, PANEL_WIDTH)) for strip in [strips[k % len(strips)]]
+                     for v in _spans(height, PANEL_HEIGHT)]
         else:
             (per_u, per_v), (tile_u, tile_v) = MAPPED[material], MATERIALS[material].get("tiling", (1, 1))
             cells = [((0.0, width), (0.0, height), (0.0, width / per_u / tile_u), (0.0, height / per_v / tile_v))]
@@ -90,7 +97,7 @@ class Pieces:
     """The blocks asked for so far; `write` puts them in one binary glTF."""
 
     def __init__(self):
-        self.sizes = {}  # mesh name -> (material, size)
+        self.sizes = {}  # mesh name -> (material, size, old concrete)
 
     def box_map(self, objects):
         """Swaps the unit box of every wall block among `objects` (and their
@@ -99,10 +106,11 @@ class Pieces:
             size = o.get("scale")
             for c in o.get("components", []):
                 mats = c.get("materials", [])
-                if (c.get("type") == "MeshRenderer" and c.get("mesh") == "box" and size and len(mats) == 1
+                old = c.get("mesh") == OLD_BOX and mats == [LINED]
+                if (c.get("type") == "MeshRenderer" and (c.get("mesh") == "box" or old) and size and len(mats) == 1
                         and (mats[0] in MAPPED or mats[0] == LINED)):
-                    name = mesh_name(mats[0], size)
-                    self.sizes[name] = (mats[0], tuple(size))
+                    name = mesh_name(mats[0], size, old)
+                    self.sizes[name] = (mats[0], tuple(size), old)
                     c["mesh"] = f"{MODEL}/{name}"
             self.box_map(o.get("children", []))
         return objects
@@ -110,7 +118,7 @@ class Pieces:
     def glb(self):
         blob, views, accessors, meshes, nodes = b"", [], [], [], []
         # A plain material for each (the level's blocks draw with their own).
-        materials = sorted({m for m, _ in self.sizes.values()})
+        materials = sorted({m for m, _, _ in self.sizes.values()})
 
         def add(data, target, **accessor):
             nonlocal blob
@@ -121,8 +129,8 @@ class Pieces:
             return len(accessors) - 1
 
         for name in sorted(self.sizes):
-            material, size = self.sizes[name]
-            verts, tris = box(material, size)
+            material, size, old = self.sizes[name]
+            verts, tris = box(material, size, old)
             pos, nor, uv, idx = _mesh_bytes(verts, tris)
             n = len(verts)
             p = add(pos, 34962, componentType=5126, count=n, type="VEC3", min=[-0.5] * 3, max=[0.5] * 3)

@@ -1,5 +1,7 @@
 """The story's objects in the level: doors, the fuse box, the warehouse
 furniture, trigger volumes, fog, markers and the cameras of the endings."""
+import math
+
 from level_build import (FLOOR_Y, LAYER_DEFAULT, LAYER_IGNORE_RAY, audio, box_collider, comp, light, marker, mesh, particles,
                          model, obj, solid, volume)
 
@@ -26,10 +28,12 @@ def doors():
                    comp("Animator", controller="level_pintu_freezer")],
             kids=[obj("pegangan_pintu_freezer", pos=(0.38, 0, -0.7), scale=(0.025, 0.3, 0.4), comps=[mesh("box", "level_besi")]),
                   audio("audio_suara_pintu_kebuka", "pintu_freezer", min_d=2, max_d=25)]),
-        # The door opener on the warehouse side: button and its two lamps.
-        obj("tombol_pintu", pos=(2.4, Y + 1.3, -5.35), scale=(0.25, 0.25, 0.1), comps=[mesh("box", "level_lampu_merah_nyala")]),
-        obj("mesh_lampu_pembuka_pintu_freezer", pos=(2.4, Y + 1.9, -5.32), scale=(0.45, 0.2, 0.06),
-            comps=[mesh("box_row_3", "level_besi", "level_lampu_hijau_mati", "level_lampu_merah_nyala")]),
+        # The door opener on the warehouse side: the push button and, above it, its two
+        # lamps in their housing (each piece's back on the wall, turned to the warehouse).
+        obj("tombol_pintu", pos=(2.4, Y + 1.3, -5.35), rot=(0, 180, 0),
+            comps=[mesh("pembuka_pintu/tombol_pintu", "level_kotak_pembuka", "level_lampu_merah_nyala")]),
+        obj("mesh_lampu_pembuka_pintu_freezer", pos=(2.4, Y + 1.9, -5.32), rot=(0, 180, 0),
+            comps=[mesh("pembuka_pintu/lampu_pintu", "level_kotak_pembuka", "level_lampu_hijau_mati", "level_lampu_merah_nyala")]),
         volume("Cube_penghenti_temen", (2.4, Y + 1, -6.4), (1.2, 2, 1.2)),
         # Secret-room door: slides into the wall to the south.
         obj("pintu_ruangan_rahasia", pos=(-22, Y + 1.5, 36), scale=(0.2, 3, 2), tag="Untagged",
@@ -116,6 +120,16 @@ def warehouse():
     ]
 
 
+# The first scare's run: where the figure comes out and which way it faces
+# (it runs the way it faces).
+GLIMPSE_FROM, GLIMPSE_YAW = (3.6, Y, 16.6), -110
+
+
+def glimpse_travel(metres):
+    yaw = math.radians(GLIMPSE_YAW)
+    return [round(metres * math.sin(yaw), 3), 0, round(metres * math.cos(yaw), 3)]
+
+
 def volumes():
     return [
         # Fog at the doorway: the ray and the body both switch the freezer's fog.
@@ -135,11 +149,15 @@ def volumes():
         volume("Cube_pemuncul_linggis_di_tanah", (-8, Y + 1.5, 2.5), (7, 3, 6)),
         # The first noise, across the way back from the fuse box.
         volume("Cube_pemuncul_monster", (-2, Y + 1.5, 8.5), (26, 3, 2)),
-        # As that first noise sounds, a glimpse of it running across the aisle ahead.
-        obj("sosok_sekilas", pos=(1, Y, 21.5), rot=(0, -90, 0), active=False, layer=LAYER_IGNORE_RAY,
-            comps=[comp("ModelInstance", model="monster"), comp("Animator", controller="level_sosok")]),
+        # As that first noise sounds, a glimpse of it: out from beside the rack under
+        # the lamp and across the aisle ahead, turned a little toward the player so
+        # the long skull and the grin show, not only the thin side of it; a cold
+        # light of its own in front of the face lets the grin catch out of the fog.
+        obj("sosok_sekilas", pos=GLIMPSE_FROM, rot=(0, GLIMPSE_YAW, 0), active=False, layer=LAYER_IGNORE_RAY,
+            comps=[comp("ModelInstance", model="monster"), comp("Animator", controller="level_sosok")],
+            kids=[light("cahaya_muka_sekilas", (0, 2.5, 0.8), (0.75, 0.85, 1.0, 1), 2.2, 2.4)]),
         obj("pengatur_sekilas", comps=[comp("Glimpse", cue="Cube_pemuncul_monster", figure="sosok_sekilas",
-                                            stinger="pengatur_sekilas", travel=[-10, 0, 0], seconds=1.6),
+                                            stinger="pengatur_sekilas", travel=glimpse_travel(10), seconds=1.8),
                                        comp("AudioSource", clip="stinger_monster", volume=0.8, play_on_awake=False,
                                             spatial=False)]),
         # Baits on the paths the player must take.

@@ -26,8 +26,9 @@ struct Density {
 struct Blocks {
   engine::Engine e;
   std::map<std::string, Density> across, up;  // by material: picture repeats per metre
-  std::map<std::string, float> widest_u;      // by material: the largest u on any block
-  int blocks = 0;
+  // The lining's u range, on the freezer's blocks and on the secret room's old-concrete ones.
+  float freezer_u_most = 0.f, old_u_least = 1.f;
+  int blocks = 0, old_blocks = 0;
 
   Blocks() {
     e.assets().set_root(FD_SOURCE_DIR "/assets");
@@ -44,13 +45,17 @@ struct Blocks {
     const auto& v = mesh->mesh->vertices();
     const auto& uv = mesh->mesh->uvs();
     const auto& tri = mesh->mesh->triangles();
+    const bool lining = material == "level_dinding_dalam";
+    const bool old = mesh_name.size() > 4 && mesh_name.compare(mesh_name.size() - 4, 4, "_tua") == 0;
     ++blocks;
+    old_blocks += old;
     for (size_t i = 0; i < tri.size(); i += 3)
       for (int k = 0; k < 3; ++k) {
         const uint32_t a = tri[i + k], b = tri[i + (k + 1) % 3];
         const float metres = glm::length((v[b] - v[a]) * s);
         const engine::Vec2 d = glm::abs(uv[b] - uv[a]) * tiling;
-        widest_u[material] = std::max({widest_u[material], uv[a].x, uv[b].x});
+        if (lining && old) old_u_least = std::min({old_u_least, uv[a].x, uv[b].x});
+        if (lining && !old) freezer_u_most = std::max({freezer_u_most, uv[a].x, uv[b].x});
         if (metres < 1e-4f) continue;
         // Edges along one picture axis only (a quad's diagonal moves along both).
         if (d.y < 1e-6f && d.x > 1e-6f) across[material].add(d.x / metres);
@@ -76,10 +81,10 @@ TEST(WallBlocks, EveryFaceRepeatsThePictureOverTheSameMetres) {
   const auto doc = engine::read_scene_file(FD_SOURCE_DIR "/assets/scenes/scene_gamePC.json", "scene_gamePC");
   blocks.walk(doc->objects);
   EXPECT_GE(blocks.blocks, 25);
-  // Metres per repeat of the picture (the lining's, per panel: 2 m wide, 5 m high).
+  // Metres per repeat of the picture (the lining's, per panel: a 2 m, 5 m high strip, a quarter of its width).
   const std::map<std::string, engine::Vec2> metres = {
       {"level_dinding_gudang", {5.f, 5.f / 1.2f}}, {"level_dinding_baja", {4.f, 5.f / 1.5f}},
-      {"level_dinding_dalam", {2.f / (0.5f - 0.004f), 5.f}}};
+      {"level_dinding_dalam", {2.f / ((1.f - 0.004f) / 4.f), 5.f}}};
   for (const auto& [material, per] : metres) {
     SCOPED_TRACE(material);
     ASSERT_TRUE(blocks.across.count(material) && blocks.up.count(material));
@@ -88,8 +93,11 @@ TEST(WallBlocks, EveryFaceRepeatsThePictureOverTheSameMetres) {
     EXPECT_NEAR(blocks.up[material].least, 1.f / per.y, 1e-3f);
     EXPECT_NEAR(blocks.up[material].most, 1.f / per.y, 1e-3f);
   }
-  // The lining's picture holds two panels: its blocks keep to the freezer's, the left half.
-  EXPECT_LE(blocks.widest_u["level_dinding_dalam"], 0.5f);
+  // The lining's picture holds the freezer's panel in its first quarter and old concrete
+  // in the rest: the freezer's blocks keep to the first, the secret room's door to the rest.
+  EXPECT_LE(blocks.freezer_u_most, 0.25f);
+  EXPECT_GE(blocks.old_blocks, 3);
+  EXPECT_GE(blocks.old_u_least, 0.25f);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
                     and panel_tua (the secret room's old concrete), 2 x 5 m, facing +z,
                     one material; also textures/dinding_dalam.png for the level's material
   pintu_beku        the freezer door: insulated slab, frost, handle, window
+  pembuka_pintu     the door's opener beside it: lamp housing "lampu_pintu" (green and red
+                    lamps, slots 1 and 2) and the push button "tombol_pintu"
   pipa              2 m pipe run with flanges and a bracket
   kait_daging       ceiling rail hook with a hanging carcass
   rak               steel shelving with labelled boxes
@@ -54,13 +56,20 @@ def named(ob, name):
     return ob
 
 
+CONCRETE_VARIANTS = 3  # panel_tua_1..3: three 2 m strips of one 6 m stretch of concrete
+
+
 def lining_picture():
-    """The inner walls' one picture, two panels side by side, each 2 m wide and
-    5 m high at 16 pixels a metre, rows from the top: on the left the freezer's
-    ribbed insulated sheet (frost creeping in from the seams, a scuffed kick
-    plate), on the right the secret room's older skin: stained concrete poured
-    in lifts, rust weeping from the tie holes, grime rising from the floor."""
-    p = kit.Picture(64, 80, (0.36, 0.40, 0.45), seed=101)
+    """The inner walls' one picture, 16 pixels a metre, rows from the top: on
+    the left the freezer's ribbed insulated sheet, 2 m wide and 5 m high
+    (frost creeping in from the seams, a scuffed kick plate); to its right the
+    secret room's older skin, one 6 m stretch of stained concrete poured in
+    lifts, cut in three 2 m strips (the panels panel_tua_1..3) that the level
+    lays in turn, so a wall repeats it every 6 m, not every panel. Its few
+    tie holes sit where the formwork happened to put them, some weeping rust,
+    and its stains wrap round from the last strip to the first."""
+    cw = 32 * CONCRETE_VARIANTS
+    p = kit.Picture(32 + cw, 80, (0.36, 0.40, 0.45), seed=101)
     for x in range(2, 32, 8):
         p.rect(x, 0, x + 1, 80, (0.46, 0.50, 0.55))  # the rib's lit edge
         p.rect(x + 1, 0, x + 2, 80, (0.24, 0.27, 0.31))  # and its shadow
@@ -72,74 +81,99 @@ def lining_picture():
         p.ellipse(p.rng.choice((0, 31)), p.rng.randrange(80), p.rng.uniform(1, 2.5), p.rng.uniform(2, 6), (0.62, 0.68, 0.74))
     for _ in range(5):
         p.ellipse(p.rng.randrange(32), p.rng.choice((0, 1, 79)), p.rng.uniform(2, 5), p.rng.uniform(1, 3), (0.66, 0.72, 0.78))
-    for x in range(32, 64):
+
+    def at(x):  # a concrete column, wrapping round the stretch
+        return 32 + x % cw
+
+    def shade(x, y, f, warm=1.0):
+        c = p.get(at(x), y)
+        p.set(at(x), y, (c[0] * f, c[1] * f * (0.5 + 0.5 * warm), c[2] * f * warm))
+
+    for x in range(cw):
         for y in range(80):
             g = 0.30 + 0.05 * p.rng.random()
-            p.set(x, y, (g, g * 0.95, g * 0.86))
-    for y in (0, 20, 40, 60):  # the joints between the pours
-        p.rect(32, y, 64, y + 1, (0.17, 0.16, 0.14))
-    for tx in (37, 58):  # tie holes, each weeping a rust streak
-        for ty in (10, 30, 50, 70):
-            p.rect(tx, ty, tx + 2, ty + 2, (0.08, 0.07, 0.06))
-            for k in range(p.rng.randrange(4, 12)):
-                c = p.get(tx, ty + 2 + k)
-                p.set(tx + (k > 5), ty + 2 + k, (c[0] * 0.7 + 0.12, c[1] * 0.62 + 0.03, c[2] * 0.5))
-    for _ in range(7):  # water stains running down from the roof
-        x, n = 32 + p.rng.randrange(32), p.rng.randrange(15, 50)
+            p.set(at(x), y, (g, g * 0.95, g * 0.86))
+    for _ in range(14):  # broad patches where the mix came out lighter or darker
+        cx, cy = p.rng.randrange(cw), p.rng.randrange(80)
+        rx, ry, f = p.rng.uniform(4, 12), p.rng.uniform(3, 9), p.rng.uniform(0.86, 1.12)
+        for y in range(int(cy - ry), int(cy + ry) + 1):
+            for x in range(int(cx - rx), int(cx + rx) + 1):
+                if 0 <= y < 80 and ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 <= 1.0:
+                    shade(x, y, f)
+    for y0 in (0, 20, 40, 60):  # the joints between the pours, not quite level
+        y = y0
+        for x in range(cw):
+            if y0 and p.rng.random() < 0.08:
+                y = min(y0 + 1, max(y0 - 1, y + p.rng.choice((-1, 1))))
+            p.set(at(x), y, (0.17, 0.16, 0.14))
+    for _ in range(7):  # tie holes, a few of them weeping rust
+        tx, ty = p.rng.randrange(cw), p.rng.choice((10, 30, 50)) + p.rng.randrange(-2, 3)
+        p.rect(at(tx), ty, at(tx) + 1, ty + 2, (0.09, 0.08, 0.07))
+        if p.rng.random() < 0.6:
+            x = tx
+            for k in range(p.rng.randrange(5, 16)):
+                shade(x, ty + 2 + k, 0.74 - 0.01 * k, warm=0.55)
+                if p.rng.random() < 0.15:
+                    x += p.rng.choice((-1, 1))
+    for _ in range(5):  # water stains running down from the roof
+        x, n = p.rng.randrange(cw), p.rng.randrange(15, 50)
         for y in range(n):
-            c = p.get(x, y)
-            f = 0.62 + 0.3 * y / n
-            p.set(x, y, (c[0] * f, c[1] * f, c[2] * f * 0.95))
+            shade(x, y, 0.62 + 0.3 * y / n, warm=0.95)
             if p.rng.random() < 0.3:
-                x = min(63, max(32, x + p.rng.choice((-1, 1))))
-    for y in range(58, 80):  # grime rising from the floor
-        f = 1.0 - 0.45 * (y - 58) / 22
-        for x in range(32, 64):
-            c = p.get(x, y)
-            p.set(x, y, (c[0] * f, c[1] * f * 0.97, c[2] * f * 0.92))
+                x += p.rng.choice((-1, 1))
+    for y in range(58, 80):  # grime rising from the floor, higher in places
+        for x in range(cw):
+            rise = 58 + 4 * math.sin(x * 2 * math.pi / cw * 2 + 1.3)
+            if y >= rise:
+                shade(x, y, 1.0 - 0.45 * (y - rise) / (80 - rise), warm=0.95)
     p.noise(0.06)
     return p
 
 
-def lined(parts, name, left):
-    """Joins a panel's boxes and lays its half of the lining picture over them:
-    every face takes the picture by the panel's own width (x) and height, so
-    the ribs, rail and plate line up on the pieces that stand for them."""
+def lined(parts, name, u0, u1):
+    """Joins a panel's boxes and lays the lining picture's columns u0..u1 over
+    them: every face takes the picture by the panel's own width (x) and
+    height, so the ribs, rail and plate line up on the pieces that stand for them."""
     ob = kit.join(parts, name)
     bpy.context.view_layer.update()
-    u0 = 0.0 if left else 0.5
     uv = ob.data.uv_layers.active.data
     for poly in ob.data.polygons:
         for li in poly.loop_indices:
             co = ob.data.vertices[ob.data.loops[li].vertex_index].co
-            # Blender's -x is the game's x; keep a hair inside the half.
+            # Blender's -x is the game's x; keep a hair inside the strip.
             u = min(0.995, max(0.005, (1.0 - co.x) / 2.0))
-            uv[li].uv = (u0 + 0.5 * u, min(0.998, max(0.002, co.z / 5.0)))
+            uv[li].uv = (u0 + (u1 - u0) * u, min(0.998, max(0.002, co.z / 5.0)))
     return ob
 
 
 def lining():
-    """The inner walls' two panels, both 2 m wide and 5 m high, their faces
-    toward the game's +z, origins on the floor at the face's middle, in the one
+    """The inner walls' panels, all 2 m wide and 5 m high, their faces toward
+    the game's +z, origins on the floor at the face's middle, in the one
     material of the lining picture so that every wall of them, freezer or
     secret room, draws as few batches (the scenes scale them to fit a run and a
     wall's height):
-      panel_beku  ribbed insulated sheet, seam cover, bump rail, kick plate
-      panel_tua   a slab of old concrete, its lower edge chipped unevenly"""
+      panel_beku      ribbed insulated sheet, seam cover, bump rail, kick plate
+      panel_tua_1..3  slabs of old concrete, their lower edges chipped unevenly"""
     pic = lining_picture()
     pic.save_png("dinding_dalam", scale=4)
     sheet = kit.material("dinding_dalam", picture=pic)
-    # Both panels' boxes first: making a box projects the UVs of every selected
+    strip = 1.0 / (1 + CONCRETE_VARIANTS)  # of the picture's width, per 2 m panel
+    # Every panel's boxes first: making a box projects the UVs of every selected
     # object, which would overwrite a lined panel's.
     ribbed = [game_box((2.0, 5.0, 0.04), (0, 2.5, 0.02), sheet),
               game_box((0.08, 5.0, 0.03), (0.98, 2.5, 0.05), sheet),
               game_box((2.0, 0.14, 0.06), (0, 1.1, 0.05), sheet),
               game_box((2.0, 0.45, 0.02), (0, 0.225, 0.05), sheet)]
-    concrete = [game_box((2.0, 5.0, 0.05), (0, 2.5, 0.025), sheet),
-                game_box((0.7, 0.35, 0.03), (-0.55, 0.175, 0.06), sheet),
-                game_box((0.5, 0.2, 0.03), (0.6, 0.1, 0.06), sheet)]
-    lined(ribbed, "panel_beku", left=True)
-    lined(concrete, "panel_tua", left=False)
+    rng = random.Random(104)
+    slabs = []
+    for _ in range(CONCRETE_VARIANTS):  # each slab chipped in its own places
+        (a, ha), (b, hb) = (rng.uniform(0.4, 0.8), rng.uniform(0.2, 0.4)), (rng.uniform(0.3, 0.6), rng.uniform(0.1, 0.25))
+        slabs.append([game_box((2.0, 5.0, 0.05), (0, 2.5, 0.025), sheet),
+                      game_box((a, ha, 0.03), (rng.uniform(-0.9, -0.1) + a / 2, ha / 2, 0.06), sheet),
+                      game_box((b, hb, 0.03), (rng.uniform(0.1, 0.9) - b / 2, hb / 2, 0.06), sheet)])
+    lined(ribbed, "panel_beku", 0.0, strip)
+    for k, slab in enumerate(slabs):
+        lined(slab, f"panel_tua_{k + 1}", strip * (k + 1), strip * (k + 2))
 
 
 def freezer_door():
@@ -330,6 +364,48 @@ def fuse_box_door():
     kit.join(parts + [s], "pintu_kotak_sekring")
 
 
+def door_opener():
+    """The freezer door's opener on the warehouse wall, in the game's measures,
+    each piece's back on the wall at z = -back and its face toward +z (the
+    level turns them to face the warehouse), in the material slots the level
+    fills with its own materials:
+      lampu_pintu   a steel housing with a hood over two round lamps in their
+                    bezels; slot 0 the housing, 1 the green lamp, 2 the red one
+                    (the game swaps slots 1 and 2 when the door opens)
+      tombol_pintu  a square push-button box with a guard ring round a red
+                    mushroom button; slot 0 the box, 1 the button"""
+    steel = kit.material("pembuka_baja", (0.5, 0.5, 0.5))
+    green = kit.material("pembuka_hijau", (0.1, 0.6, 0.2))
+    red = kit.material("pembuka_merah", (0.8, 0.1, 0.05))
+
+    def disc(radius, depth, x, y, z, mat, sides=10):  # a round piece facing +z, its middle at z
+        return kit.cylinder(radius, depth, at=(-x, -z, y), mat=mat, rot=(math.pi / 2, 0, 0), sides=sides)
+
+    back = 0.07
+    parts = [game_box((0.46, 0.22, 0.04), (0, 0, -back + 0.02), steel),
+             game_box((0.48, 0.02, 0.07), (0, 0.11, -back + 0.035), steel)]  # the hood
+    parts += [game_box((0.02, 0.02, 0.01), (x, y, -back + 0.045), steel) for x in (-0.21, 0.21) for y in (-0.09, 0.08)]
+    for x in (0.1, -0.1):
+        parts += [disc(0.072, 0.03, x, 0, -back + 0.055, steel)]
+    lamps = [disc(0.055, 0.03, 0.1, 0, -back + 0.075, green, sides=8),
+             kit.sphere(0.05, at=(-0.1, back - 0.085, 0), mat=green, scale=(1, 0.5, 1), segments=8, rings=4),
+             disc(0.055, 0.03, -0.1, 0, -back + 0.075, red, sides=8),
+             kit.sphere(0.05, at=(0.1, back - 0.085, 0), mat=red, scale=(1, 0.5, 1), segments=8, rings=4)]
+    ob = kit.join(parts + lamps, "lampu_pintu")
+    kit._order_slots(ob, ["pembuka_baja", "pembuka_hijau", "pembuka_merah"])
+    named(ob, "lampu_pintu")
+
+    back = 0.1
+    parts = [game_box((0.24, 0.24, 0.07), (0, 0, -back + 0.035), steel),
+             game_box((0.2, 0.2, 0.01), (0, 0, -back + 0.075), steel),
+             disc(0.085, 0.035, 0, 0, -back + 0.09, steel, sides=12)]  # the guard ring
+    button = [disc(0.06, 0.04, 0, 0, -back + 0.11, red, sides=10),
+              kit.sphere(0.058, at=(0, back - 0.13, 0), mat=red, scale=(1, 0.45, 1), segments=10, rings=4)]
+    ob = kit.join(parts + button, "tombol_pintu")
+    kit._order_slots(ob, ["pembuka_baja", "pembuka_merah"])
+    named(ob, "tombol_pintu")
+
+
 def grate():
     """The duct's grate in the game's measures, 2.0 x 1.2 m around its middle:
     a flat-bar frame, nine bars and a cross bar, bolted at the corners."""
@@ -461,7 +537,7 @@ def decals():
 
 PIECES = {"dinding_dalam": lining, "pintu_beku": freezer_door, "pipa": pipe, "kait_daging": hook, "rak": shelf,
           "palet": pallet, "unit_pendingin": cooler, "lampu_gantung": lamp, "televisi": television,
-          "kotak_sekring": fuse_box, "pintu_kotak_sekring": fuse_box_door, "teralis": grate, "saluran": duct, "balok_es": ice, "altar": altar, "buku": book}
+          "kotak_sekring": fuse_box, "pembuka_pintu": door_opener, "pintu_kotak_sekring": fuse_box_door, "teralis": grate, "saluran": duct, "balok_es": ice, "altar": altar, "buku": book}
 
 for name in kit.only(list(PIECES) + ["decals"]):
     kit.reset()

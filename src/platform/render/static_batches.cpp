@@ -110,14 +110,19 @@ void StaticBatches::build(const Scene& scene, const RoomVisibility& rooms) {
     }
   }
   fold_into_wider(groups);
-  for (auto& [key, list] : groups) {
-    if (list.size() < 2) continue;
+  auto make_batch = [this](const Key& key, std::vector<size_t>& list) {
     Batch& b = batches_.emplace_back();
     b.material = std::get<0>(key);
     b.room = std::get<5>(key);
     b.members = std::move(list);
     for (size_t m : b.members) members_[m].batches.push_back(batches_.size() - 1);
-  }
+  };
+  for (auto& [key, list] : groups)
+    if (list.size() >= 2) make_batch(key, list);
+  // A member is no longer drawn on its own, so a slot of it that found no
+  // group (the one lamp of a housing whose steel merged with others) is a batch of its own.
+  for (auto& [key, list] : groups)
+    if (list.size() == 1 && !members_[list.front()].batches.empty()) make_batch(key, list);
   // Pieces that found no group are not members: they are drawn as before.
   for (auto it = index_.begin(); it != index_.end();)
     it = members_[it->second].batches.empty() ? index_.erase(it) : std::next(it);

@@ -140,5 +140,21 @@ TEST_F(StaticBatchTest, PanelsAreMergedWithThePanelsTheSameLampsReach) {
   EXPECT_LE(worst_difference(), 2);
 }
 
+// Pieces of two slots, a housing and its lamp, beside plain housings: the
+// housings merge and each lamp, its material alone, is still drawn.
+TEST_F(StaticBatchTest, ASlotLeftOutOfEveryMergeIsStillDrawn) {
+  engine::RenderSettings::of(*scene)->ambient_light = Color(0.3f, 0.3f, 0.3f, 1.f);
+  auto& grey = make_material(e, "grey", Color(0.6f, 0.6f, 0.6f, 1.f));
+  auto& red = make_material(e, "red", Color(0.9f, 0.1f, 0.1f, 1.f));
+  auto& blue = make_material(e, "blue", Color(0.1f, 0.2f, 0.9f, 1.f));
+  add_shape("box", {-1.2f, 0.f, 5.f}, grey, Vec3(0.8f));
+  add_shape("box_row_2", {0.f, 0.f, 5.f}, grey, Vec3(1.2f, 0.6f, 0.6f)).materials = {&grey, &red};
+  add_shape("box_row_3", {1.4f, 0.f, 5.f}, grey, Vec3(1.2f, 0.4f, 0.4f)).materials = {&grey, &blue, &grey};
+  renderer->preload(*scene);
+  draw_both_ways();
+  EXPECT_LT(batched_draws, alone_draws);
+  EXPECT_LE(worst_difference(), 2);
+}
+
 }  // namespace
 }  // namespace test
