@@ -3,8 +3,8 @@
 // nearest to the eye), up to kMaxShadowSpots spot lights and
 // kMaxShadowPoints point lights. A spot light gets one depth image, a point
 // light six (the faces of a cube, each a 90 degree view). The lit shader
-// compares against them with 3 x 3 filtered taps (soft edges) at high
-// quality, one at low. A map is drawn again only when its view or one of
+// compares against them with four filtered taps a texel to either side
+// (soft edges) at high quality, one at low. A map is drawn again only when its view or one of
 // the casters it sees has changed (a skinned caster always counts as changed);
 // its still casters are drawn as one mesh merged for it. A map with a skin in
 // it keeps its still casters' depth apart (a depth buffer of its own), copies
@@ -53,7 +53,7 @@ class ShadowMaps {
 
   GLuint texture() const { return texture_; }
   int map_size() const { return size_; }
-  // Texels each lit pixel's shadow test reads around its own: 1 for 3 x 3 taps, 0 for one.
+  // How far a lit pixel's shadow taps sit from it, in texels: 1 for four soft taps, 0 for one.
   int tap_radius() const { return taps_; }
   int maps_drawn() const { return maps_drawn_; }  // this frame; the others were kept
   const std::vector<Mat4>& matrices() const { return matrices_; }  // one per layer
