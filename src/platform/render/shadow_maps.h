@@ -4,11 +4,12 @@
 // kMaxShadowPoints point lights. A spot light gets one depth image, a point
 // light six (the faces of a cube, each a 90 degree view). The lit shader
 // compares against them with four filtered taps a texel to either side
-// (soft edges) at high quality, one at low. A map is drawn again only when its view or one of
-// the casters it sees has changed (a skinned caster always counts as changed);
-// its still casters are drawn as one mesh merged for it. A map with a skin in
-// it keeps its still casters' depth apart (a depth buffer of its own), copies
-// it in and draws only the skins on top while the rest stands still.
+// (soft edges) at high quality, one at low. A map is drawn again only when
+// its view or one of the casters it sees has changed (a skinned caster
+// always counts as changed); its still casters are drawn as one mesh merged
+// for it. A map with a skin in it keeps its still casters' depth apart (a
+// depth buffer of its own), copies it in and draws only the skins on top
+// while the rest stands still.
 // The player's `shadow_quality` setting picks off, low or high.
 #pragma once
 
