@@ -50,24 +50,20 @@ bool Image::make_quad(const Rect& screen, float alpha, OverlayQuad& out) const {
 void Image::add_quads(const Rect& screen, float alpha, std::vector<OverlayQuad>& out) const {
   OverlayQuad whole;
   if (!make_quad(screen, alpha, whole)) return;
-  if (type != ImageType::simple || !sprite || sprite->shown_bands.empty()) {
+  if (type != ImageType::simple || !sprite || sprite->shown_rows.empty()) {
     out.push_back(whole);
     return;
   }
   // Screen y runs up and uv y down: a band's top (fraction t from the
   // picture's top) is max.y - t * height on screen and uv_min.y + t * dv.
-  const Vec2 size = whole.max - whole.min, duv = whole.uv_max - whole.uv_min;
-  for (const Sprite::Band& b : sprite->shown_bands) {
-    if (b.bottom <= b.top || b.right <= b.left) continue;
+  const float height = whole.max.y - whole.min.y, dv = whole.uv_max.y - whole.uv_min.y;
+  for (const auto& [top, bottom] : sprite->shown_rows) {
+    if (bottom <= top) continue;
     OverlayQuad band = whole;
-    band.max.y = whole.max.y - b.top * size.y;
-    band.min.y = whole.max.y - b.bottom * size.y;
-    band.uv_min.y = whole.uv_min.y + b.top * duv.y;
-    band.uv_max.y = whole.uv_min.y + b.bottom * duv.y;
-    band.min.x = whole.min.x + b.left * size.x;
-    band.max.x = whole.min.x + b.right * size.x;
-    band.uv_min.x = whole.uv_min.x + b.left * duv.x;
-    band.uv_max.x = whole.uv_min.x + b.right * duv.x;
+    band.max.y = whole.max.y - top * height;
+    band.min.y = whole.max.y - bottom * height;
+    band.uv_min.y = whole.uv_min.y + top * dv;
+    band.uv_max.y = whole.uv_min.y + bottom * dv;
     out.push_back(band);
   }
 }

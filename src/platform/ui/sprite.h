@@ -19,14 +19,10 @@ class Sprite : public Asset {
   Vec2 rect_min{0.f};  // pixels, from the texture's top-left
   Vec2 rect_max{0.f};
   // For a mostly empty picture (a few lines of glitch on a clear sheet): the
-  // bands of rows that hold any visible pixel, each as wide as the columns
-  // its pixels reach, as fractions of the sprite's size from its top-left.
-  // Images draw just these, so the empty parts cost no blending. Empty: draw
-  // the whole rectangle.
-  struct Band {
-    float top = 0.f, bottom = 0.f, left = 0.f, right = 1.f;
-  };
-  std::vector<Band> shown_bands;
+  // bands of rows that hold any visible pixel, as fractions of the sprite's
+  // height from its top. Images draw just these, so the empty rows cost no
+  // blending. Empty: draw the whole rectangle.
+  std::vector<std::pair<float, float>> shown_rows;
 
   Vec2 size() const { return rect_max - rect_min; }
   Vec2 uv_min() const;
