@@ -2,6 +2,8 @@
 // in it (controllers, physics, navigation, the monster's cone, UI layout).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "app/modules.h"
 #include "app/options.h"
 #include "platform/core/engine.h"
@@ -32,6 +34,17 @@ void BM_GameSceneLoad(benchmark::State& state) {
   for (auto _ : state) run.e.load_scene_now("scene_gamePC");
 }
 BENCHMARK(BM_GameSceneLoad)->Unit(benchmark::kMillisecond);
+
+// The load a player waits for: a fresh run, so every model, sound and picture is read too.
+void BM_GameSceneFirstLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    auto run = std::make_unique<GameRun>("scene_gamePC");
+    state.PauseTiming();  // the teardown is not part of the wait
+    run.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_GameSceneFirstLoad)->Unit(benchmark::kMillisecond);
 
 void BM_GameFrameStep(benchmark::State& state) {
   GameRun run("scene_gamePC");

@@ -263,8 +263,10 @@ class References:
 # ---- writing -------------------------------------------------------------------
 
 def write_json(path, data):
+    # One value a line and no indentation: the game parses these files at every
+    # scene load, and indentation was a fifth of that work; diffs stay line by line.
     path.parent.mkdir(parents=True, exist_ok=True)
-    text = json.dumps(data, indent=1, ensure_ascii=False)
+    text = json.dumps(data, indent=0, separators=(",", ":"), ensure_ascii=False)
     path.write_text(text + "\n")
 
 

@@ -15,7 +15,7 @@ uint16_t read_u16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] 
 
 }  // namespace
 
-std::unique_ptr<AudioClip> parse_wav(const std::vector<uint8_t>& bytes, const std::string& path) {
+std::unique_ptr<AudioClip> parse_wav(const std::vector<uint8_t>& bytes, const std::string& path, bool with_samples) {
   const size_t n = bytes.size();
   if (n < 12 || std::string(bytes.begin(), bytes.begin() + 4) != "RIFF" ||
       std::string(bytes.begin() + 8, bytes.begin() + 12) != "WAVE")
@@ -56,7 +56,9 @@ std::unique_ptr<AudioClip> parse_wav(const std::vector<uint8_t>& bytes, const st
   clip->channels = channels;
   clip->sample_rate = rate;
   const size_t frame_bytes = static_cast<size_t>(channels) * (bits / 8);
-  const size_t count = (data_size / frame_bytes) * channels;
+  clip->file_frames = data_size / frame_bytes;
+  if (!with_samples) return clip;
+  const size_t count = clip->file_frames * channels;
   clip->samples.resize(count);
   for (size_t i = 0; i < count; ++i)
     clip->samples[i] = bits == 16 ? static_cast<int16_t>(read_u16(data + 2 * i))
@@ -64,12 +66,31 @@ std::unique_ptr<AudioClip> parse_wav(const std::vector<uint8_t>& bytes, const st
   return clip;
 }
 
-std::unique_ptr<AudioClip> load_wav_file(const std::string& path, const std::string& name) {
+std::unique_ptr<AudioClip> load_wav_file(const std::string& path, const std::string& name, bool samples_later) {
   const auto bytes = read_file_bytes(path);
   if (!bytes) throw AssetError("sound '" + name + "': cannot open " + path);
-  auto clip = parse_wav(*bytes, path);
+  auto clip = parse_wav(*bytes, path, !samples_later);
   clip->name = name;
+  clip->file = path;
   return clip;
+}
+
+bool AudioClip::ensure_samples() const {
+  if (!samples.empty()) return true;
+  if (file.empty() || file_frames == 0) return false;
+  const auto bytes = read_file_bytes(file);
+  if (!bytes) fail(file, "cannot be read again");
+  auto again = parse_wav(*bytes, file);
+  if (again->channels != channels || again->sample_rate != sample_rate || again->file_frames != file_frames)
+    fail(file, "is not the sound it was when loaded (" + std::to_string(again->file_frames) + " frames at " +
+                   std::to_string(again->sample_rate) + " Hz now, " + std::to_string(file_frames) + " at " +
+                   std::to_string(sample_rate) + " Hz then)");
+  samples = std::move(again->samples);
+  return true;
+}
+
+void AudioClip::release_samples() const {
+  if (!file.empty()) std::vector<int16_t>().swap(samples);
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "platform/audio/reverb.h"
 #include "platform/core/math.h"
@@ -55,6 +57,10 @@ class AudioDevice : public Service {
   float group_volume(VolumeGroup group) const;
   // master × the group's gain.
   float volume_of(VolumeGroup group) const { return master_volume * group_volume(group); }
+
+  // Where a device says what went wrong while playing (a clip's file that
+  // can no longer be read); the engine's log once the device is installed.
+  std::function<void(const std::string&)> report = [](const std::string&) {};
 
  protected:
   Vec3 listener_position_{0.f};

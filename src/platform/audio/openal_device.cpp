@@ -117,7 +117,8 @@ OpenAlDevice::~OpenAlDevice() {
     alSourceStop(source);
     alDeleteSources(1, &source);
   }
-  for (auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+  for (auto& [clip, buffer] : buffers_)
+    if (buffer) alDeleteBuffers(1, &buffer);
   if (slot_) alDeleteAuxiliaryEffectSlots(1, &slot_);
   if (effect_) alDeleteEffects(1, &effect_);
   alcMakeContextCurrent(nullptr);
@@ -132,20 +133,29 @@ std::string OpenAlDevice::device_name() const {
 
 unsigned OpenAlDevice::buffer_for(const AudioClip& clip) {
   if (auto it = buffers_.find(&clip); it != buffers_.end()) return it->second;
+  try {
+    if (!clip.ensure_samples()) return 0;
+  } catch (const AssetError& e) {
+    report(e.what());
+    buffers_[&clip] = 0;  // said once: the clip stays silent
+    return 0;
+  }
   ALuint buffer = 0;
   alGenBuffers(1, &buffer);
   alBufferData(buffer, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip.samples.data(),
                static_cast<ALsizei>(clip.samples.size() * sizeof(int16_t)), clip.sample_rate);
+  clip.release_samples();  // the driver has its own copy; the file has them if they are needed again
   buffers_[&clip] = buffer;
   return buffer;
 }
 
 VoiceId OpenAlDevice::start_voice(const AudioClip& clip, const VoiceParams& params, float offset) {
-  if (clip.samples.empty()) return 0;
+  const ALuint buffer = buffer_for(clip);
+  if (!buffer) return 0;
   ALuint source = 0;
   alGenSources(1, &source);
   if (alGetError() != AL_NO_ERROR) return 0;  // out of hardware voices: stay silent
-  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer_for(clip)));
+  alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
   apply(source, params);
   send_to_reverb(source, params.spatial);
   if (offset > 0.f) alSourcef(source, AL_SEC_OFFSET, offset);

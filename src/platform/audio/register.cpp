@@ -70,7 +70,7 @@ AudioDevice& install_audio(Engine& engine, const AudioOptions& options) {
   AssetLibrary& assets = engine.assets();
   if (!assets.can_load<AudioClip>())
     assets.set_loader<AudioClip>([&assets](const std::string& name) {
-      return load_wav_file(assets.root() + "/sounds/" + name + ".wav", name);
+      return load_wav_file(assets.root() + "/sounds/" + name + ".wav", name, true);  // samples at first play
     });
   if (auto* existing = engine.service<AudioDevice>()) return *existing;
   engine.on_scene_created([](Scene& scene) { scene.systems().add(std::make_unique<ReverbSystem>(scene)); });
@@ -90,6 +90,7 @@ AudioDevice& install_audio(Engine& engine, const AudioOptions& options) {
   if (device) {
     engine.log((recording ? "audio: recording to " + options.record_file : "audio: playing on " + device->device_name()) +
                (device->hrtf_on() ? ", HRTF on" : ", HRTF off") + (device->has_reverb() ? ", reverb on" : ", no reverb"));
+    device->report = [&engine](const std::string& text) { engine.log("audio: " + text); };
     return engine.services().add(std::move(device));
   }
   engine.log("audio: " + error + "; sound goes to the null device");

@@ -115,18 +115,18 @@ class Expander {
     const std::string at = path + ": object '" + here + "': ";
     if (o.contains("name") && !o["name"].is_string())
       throw SceneError(at + "field 'name': expected a text, got " + o["name"].dump());
-    json result = json::object();
-    if (o.contains("use")) {
-      if (!o["use"].is_string()) throw SceneError(at + "field 'use': expected a template name, got " + o["use"].dump());
-      result = find_template(o["use"].get<std::string>(), path, folder, here);
-      const std::string template_file = result["$file"].get<std::string>();
-      result = expand(std::move(result), template_file, folder, depth + 1, parent, index);
-    }
+    if (!o.contains("use")) return expand_own(std::move(o), path, folder, depth, here, at);
+    if (!o["use"].is_string()) throw SceneError(at + "field 'use': expected a template name, got " + o["use"].dump());
+    json result = find_template(o["use"].get<std::string>(), path, folder, here);
+    const std::string template_file = result["$file"].get<std::string>();
+    result = expand(std::move(result), template_file, folder, depth + 1, parent, index);
     for (auto& [key, value] : o.items()) {
       if (key == "use" || key == "$file") continue;
       if (!kObjectKeys.count(key)) throw SceneError(at + "unknown key '" + key + "'");
-      if (key == "components") result["components"] = merge_components(result.value("components", json::array()), value, at);
-      else if (key == "children") {
+      if (key == "components") {
+        json base = result.contains("components") ? std::move(result["components"]) : json::array();
+        result["components"] = merge_components(std::move(base), std::move(value), at);
+      } else if (key == "children") {
         if (!value.is_array()) throw SceneError(at + "'children' must be a list");
         json kids = result.contains("children") ? std::move(result["children"]) : json::array();
         size_t child = 0;
@@ -138,6 +138,25 @@ class Expander {
     }
     result["$file"] = path;
     return result;
+  }
+
+  // An object with no template is its own result: its keys are checked and its
+  // children expanded where they stand, the same as merging it onto nothing.
+  json expand_own(json o, const std::string& path, const fs::path& folder, int depth, const std::string& here,
+                  const std::string& at) {
+    for (auto& [key, value] : o.items()) {
+      if (key == "$file") continue;
+      if (!kObjectKeys.count(key)) throw SceneError(at + "unknown key '" + key + "'");
+      if (key == "components") {
+        check_components(value, at);
+      } else if (key == "children") {
+        if (!value.is_array()) throw SceneError(at + "'children' must be a list");
+        size_t child = 0;
+        for (auto& c : value) c = expand(std::move(c), path, folder, depth + 1, here, child++);
+      }
+    }
+    o["$file"] = path;
+    return o;
   }
 
   json find_template(const std::string& name, const std::string& path, const fs::path& folder,
@@ -154,22 +173,27 @@ class Expander {
   }
 
   // `at` names the file and the object ("file: object 'a/b': ").
-  static json merge_components(json base, const json& extra, const std::string& at) {
-    if (!extra.is_array()) throw SceneError(at + "'components' must be a list");
+  static void check_components(const json& list, const std::string& at) {
+    if (!list.is_array()) throw SceneError(at + "'components' must be a list");
+    for (const auto& c : list)
+      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
+        throw SceneError(at + "every component needs a \"type\"");
+  }
+
+  static json merge_components(json base, json extra, const std::string& at) {
+    check_components(extra, at);
     // An object's component of the same type as one of its template's
     // overrides that one's fields; anything else is added.
     const size_t from_template = base.size();
     std::vector<bool> used(from_template, false);
-    for (const auto& c : extra) {
-      if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
-        throw SceneError(at + "every component needs a \"type\"");
+    for (auto& c : extra) {
       bool merged = false;
       for (size_t i = 0; i < from_template && !merged; ++i)
         if (!used[i] && base[i]["type"] == c["type"]) {
-          for (auto& [k, v] : c.items()) base[i][k] = v;
+          for (auto& [k, v] : c.items()) base[i][k] = std::move(v);
           used[i] = merged = true;
         }
-      if (!merged) base.push_back(c);
+      if (!merged) base.push_back(std::move(c));
     }
     return base;
   }
@@ -226,8 +250,9 @@ class Builder final : public FieldContext {
         if (!c["enabled"].is_boolean()) fail("component '" + type + "': field 'enabled': expected true or false");
         comp.set_enabled(c["enabled"].get<bool>());
       }
-      pending_.push_back({&comp, &c, file, path});
+      pending_.push_back({&comp, &c, places_.size()});
     }
+    if (!components.empty()) places_.push_back({file, path});
     for (const auto& child : children) make(child, &obj, path);
   }
 
@@ -274,6 +299,9 @@ class Builder final : public FieldContext {
   struct Pending {
     Component* component;
     const json* spec;
+    size_t place;  // in places_: the object's file and path, for messages
+  };
+  struct Place {
     std::string file;
     std::string path;
   };
@@ -281,18 +309,23 @@ class Builder final : public FieldContext {
   AssetLibrary& assets_;
   std::multimap<std::string, GameObject*> by_name_;
   std::vector<Pending> pending_;
+  std::vector<Place> places_;
 
   void set_fields(const Pending& p) {
     const ComponentType& t = *p.component->type();
+    // The message's prefix is put together only for a fault: a scene sets thousands of fields.
+    auto at = [&](const std::string& key) {
+      const Place& place = places_[p.place];
+      return place.file + ": object '" + place.path + "': component '" + t.name + "': field '" + key + "': ";
+    };
     for (auto& [key, value] : p.spec->items()) {
       if (key == "type" || key == "enabled") continue;
       const FieldInfo* f = t.field(key);
-      const std::string at = p.file + ": object '" + p.path + "': component '" + t.name + "': field '" + key + "': ";
-      if (!f) throw SceneError(at + "unknown field");
+      if (!f) throw SceneError(at(key) + "unknown field");
       try {
         f->set(*p.component, value, *this);
       } catch (const FieldError& e) {
-        throw SceneError(at + e.what());
+        throw SceneError(at(key) + e.what());
       }
     }
   }

@@ -13,8 +13,20 @@
 
 namespace engine {
 
+namespace {
+// Bullet's default pools hold 4,096 contact manifolds and as many pair
+// algorithms (megabytes, cleared for every scene); our scenes touch a few
+// dozen pairs at once, and a pool that runs out takes from the heap.
+btDefaultCollisionConstructionInfo pool_sizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 512;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+  return info;
+}
+}  // namespace
+
 struct BulletParts {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{pool_sizes()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -1,4 +1,5 @@
 // Reads .glb files with tinygltf into a Model (see model.h).
+#include <stb/stb_image.h>
 #include <tiny_gltf.h>
 
 #include <algorithm>
@@ -139,9 +140,33 @@ std::string named(const std::string& name, const char* kind, size_t index) {
   return name.empty() ? std::string(kind) + std::to_string(index) : name;
 }
 
-std::unique_ptr<Texture> read_texture(const tinygltf::Model& g, size_t index) {
+// tinygltf's image hook for runs that draw nothing: the picture's size and
+// channels from its header, no pixels.
+bool read_picture_size(tinygltf::Image* image, const int index, std::string* err, std::string*, int, int,
+                       const unsigned char* bytes, int size, void*) {
+  int w = 0, h = 0, comps = 0;
+  if (!stbi_info_from_memory(bytes, size, &w, &h, &comps)) {
+    if (err) *err += "image " + std::to_string(index) + ": not a picture stb_image can read\n";
+    return false;
+  }
+  image->width = w;
+  image->height = h;
+  image->component = comps;
+  image->bits = 8;
+  image->pixel_type = TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE;
+  return true;
+}
+
+std::unique_ptr<Texture> read_texture(const tinygltf::Model& g, size_t index, bool pictures_unseen) {
   const tinygltf::Image& img = g.images[index];
   const std::string where = "image " + std::to_string(index) + " ('" + img.name + "')";
+  if (pictures_unseen && img.width > 0 && img.height > 0) {
+    auto t = std::make_unique<Texture>();
+    t->name = named(img.name, "image", index);
+    t->width = img.width;
+    t->height = img.height;
+    return t;
+  }
   if (img.width <= 0 || img.height <= 0 || img.image.empty()) throw ModelFault(where + ": no picture data");
   if (img.bits != 8) throw ModelFault(where + ": only 8-bit pictures are supported");
   const int comps = img.component;
@@ -424,10 +449,11 @@ void read_clips(const tinygltf::Model& g, Model& model, const std::vector<int>& 
 
 }  // namespace
 
-std::unique_ptr<Model> load_model_file(const std::string& path, const std::string& name) {
+std::unique_ptr<Model> load_model_file(const std::string& path, const std::string& name, bool pictures_unseen) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) throw AssetError("model '" + name + "': no file " + path);
   tinygltf::TinyGLTF loader;
+  if (pictures_unseen) loader.SetImageLoader(read_picture_size, nullptr);
   tinygltf::Model g;
   std::string err, warn;
   if (!loader.LoadBinaryFromFile(&g, &err, &warn, path)) {
@@ -439,7 +465,7 @@ std::unique_ptr<Model> load_model_file(const std::string& path, const std::strin
   model->file = path;
   try {
     const Reader r(g);
-    for (size_t i = 0; i < g.images.size(); ++i) model->textures.push_back(read_texture(g, i));
+    for (size_t i = 0; i < g.images.size(); ++i) model->textures.push_back(read_texture(g, i, pictures_unseen));
     for (size_t i = 0; i < g.materials.size(); ++i) model->materials.push_back(read_material(g, i, *model));
     for (size_t i = 0; i < g.meshes.size(); ++i) read_mesh(g, i, *model, r);
     read_skins(g, *model, r);

@@ -33,11 +33,16 @@ GpuCache::~GpuCache() {
   glDeleteTextures(1, &white_);
 }
 
-const GpuMesh* GpuCache::mesh(const Mesh& mesh) {
+const GpuMesh* GpuCache::mesh(const Mesh& mesh, bool hull_normals) {
+  // A current copy serves even a mesh that has let go of its arrays since.
+  if (auto it = meshes_.find(mesh.id());
+      it != meshes_.end() && it->second.version == mesh.version() && (it->second.hull_normals || !hull_normals)) {
+    it->second.last_used = frame_;
+    return &it->second;
+  }
   if (mesh.triangles().empty() || mesh.vertices().empty()) return nullptr;
   GpuMesh& g = meshes_[mesh.id()];
   g.last_used = frame_;
-  if (g.vao && g.version == mesh.version()) return &g;
   if (!g.vao) {
     glGenVertexArrays(1, &g.vao);
     glGenBuffers(1, &g.vbo);
@@ -45,13 +50,14 @@ const GpuMesh* GpuCache::mesh(const Mesh& mesh) {
   }
   const auto& v = mesh.vertices();
   const std::vector<Vec3> normals = mesh.normals().size() == v.size() ? mesh.normals() : mesh.computed_normals();
-  const std::vector<Vec3> hull = mesh.smooth_normals();
+  const std::vector<Vec3> hull = hull_normals ? mesh.smooth_normals() : std::vector<Vec3>();
+  const int floats = hull_normals ? kFloatsPerVertex : kFloatsPerVertex - 3;
   std::vector<float> data;
-  data.reserve(v.size() * kFloatsPerVertex);
+  data.reserve(v.size() * static_cast<size_t>(floats));
   for (size_t i = 0; i < v.size(); ++i) {
     const Vec2 uv = i < mesh.uvs().size() ? mesh.uvs()[i] : Vec2(0.f);
-    data.insert(data.end(), {v[i].x, v[i].y, v[i].z, normals[i].x, normals[i].y, normals[i].z, uv.x, uv.y,
-                             hull[i].x, hull[i].y, hull[i].z});
+    data.insert(data.end(), {v[i].x, v[i].y, v[i].z, normals[i].x, normals[i].y, normals[i].z, uv.x, uv.y});
+    if (hull_normals) data.insert(data.end(), {hull[i].x, hull[i].y, hull[i].z});
   }
   // Indices past the vertex list would read outside the buffer: clamp them.
   std::vector<uint32_t> idx = mesh.triangles();
@@ -63,16 +69,21 @@ const GpuMesh* GpuCache::mesh(const Mesh& mesh) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(idx.size() * sizeof(uint32_t)), idx.data(),
                GL_DYNAMIC_DRAW);
-  const GLsizei stride = kFloatsPerVertex * sizeof(float);
+  const GLsizei stride = floats * static_cast<GLsizei>(sizeof(float));
   const int sizes[4] = {3, 3, 2, 3};
   size_t offset = 0;
   for (GLuint a = 0; a < 4; ++a) {
+    if (a == 3 && !hull_normals) {
+      glDisableVertexAttribArray(a);
+      break;
+    }
     glEnableVertexAttribArray(a);
     glVertexAttribPointer(a, sizes[a], GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offset * sizeof(float)));
     offset += static_cast<size_t>(sizes[a]);
   }
   glBindVertexArray(0);
   g.version = mesh.version();
+  g.hull_normals = hull_normals;
   return &g;
 }
 

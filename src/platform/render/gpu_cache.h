@@ -23,6 +23,7 @@ class Texture;
 struct GpuMesh {
   GLuint vao = 0, vbo = 0, ibo = 0;
   uint32_t version = 0;
+  bool hull_normals = false;  // the outline's attribute is in the buffer
   uint64_t last_used = 0;
 };
 
@@ -33,8 +34,10 @@ class GpuCache {
   explicit GpuCache(Engine& engine);
   ~GpuCache();
 
-  // Null for a mesh without triangles.
-  const GpuMesh* mesh(const Mesh& mesh);
+  // Null for a mesh without triangles. A mesh that is never outlined (the
+  // merged pieces) goes without the outline's normals: a quarter less to hold
+  // and no hull worked out at load.
+  const GpuMesh* mesh(const Mesh& mesh, bool hull_normals = true);
   GLuint texture(const Texture& texture);
   GLuint white_texture() const { return white_; }
   // A material's shader for drawing meshes or effects (null shader: the default).

@@ -58,6 +58,15 @@ void Mesh::clear() {
   ++version_;
 }
 
+void Mesh::release_data() {
+  bounds();  // worked out while the vertices are here
+  std::vector<Vec3>().swap(vertices_);
+  std::vector<Vec3>().swap(normals_);
+  std::vector<Vec2>().swap(uvs_);
+  std::vector<uint32_t>().swap(triangles_);
+  submeshes_.clear();
+}
+
 Bounds Mesh::bounds() const {
   if (bounds_version_ == version_) return bounds_;
   Bounds& b = bounds_;

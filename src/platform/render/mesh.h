@@ -46,6 +46,10 @@ class Mesh : public Asset {
   void set_submeshes(std::vector<SubMesh> runs);
   std::vector<SubMesh> submeshes() const;
   void clear();
+  // For a mesh only the GPU draws from (the merged pieces): frees the
+  // arrays but keeps the version and bounds, so the GPU copy made from them
+  // stays current; any set_* fills the mesh again.
+  void release_data();
 
   Bounds bounds() const;
   // Normals averaged over vertices that share a position: pushing the mesh

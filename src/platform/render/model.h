@@ -68,7 +68,9 @@ class Model : public Asset {
 };
 
 // Reads a .glb file. Throws AssetError naming the file, the node or part and
-// the field at fault.
-std::unique_ptr<Model> load_model_file(const std::string& path, const std::string& name);
+// the field at fault. With `pictures_unseen` (runs that draw nothing) its
+// pictures are read for their size only, never decoded.
+std::unique_ptr<Model> load_model_file(const std::string& path, const std::string& name,
+                                       bool pictures_unseen = false);
 
 }  // namespace engine

@@ -22,7 +22,7 @@ void install_model_assets(AssetLibrary& assets) {
   if (assets.can_load<Model>()) return;
   AssetLibrary* lib = &assets;
   assets.set_loader<Model>([lib](const std::string& name) {
-    return load_model_file(lib->root() + "/models/" + name + ".glb", name);
+    return load_model_file(lib->root() + "/models/" + name + ".glb", name, lib->pictures_unseen);
   });
   assets.set_loader<AnimationClip>([lib](const std::string& name) {
     std::string model, clip;

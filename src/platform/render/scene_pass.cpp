@@ -220,12 +220,16 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
   }
   if (batching) {
     batches_.end_frame();
-    for (const StaticBatches::Batch& b : batches_.batches()) {
+    for (size_t i = 0; i < batches_.batches().size(); ++i) {
+      const StaticBatches::Batch& b = batches_.batches()[i];
       if (b.members.empty()) continue;
-      cache_.mesh(b.mesh);  // kept on the GPU while out of view
+      // Kept on the GPU while out of view (never outlined), and only there.
+      if (!cache_.mesh(b.mesh, false)) batches_.merge_again(i);
+      if (!cache_.mesh(b.mesh, false)) continue;
+      batches_.release_merged(i);
       if (outside_view(view_proj, b.bounds)) continue;
       const Material* m = b.material ? b.material : &default_material();
-      const SubMesh whole{0, static_cast<uint32_t>(b.mesh.triangles().size())};
+      const SubMesh whole{0, b.index_count};
       opaque.push_back({nullptr, &b.mesh, m, whole, Mat4(1.f), glm::length(b.bounds.centre - view.eye), nullptr,
                         b.bounds.centre, b.bounds.radius, b.mesh.bounds()});
     }
@@ -251,7 +255,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
   const GlProgram* bound = nullptr;
   const Material* bound_material = nullptr;
   auto draw_item = [&](const Item& it) {
-    const GpuMesh* g = cache_.mesh(*it.mesh);
+    const GpuMesh* g = cache_.mesh(*it.mesh, it.renderer != nullptr);  // no renderer: a batch, never outlined
     if (!g || it.run.index_count == 0) return;
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(it.renderer);
     GlProgram* skinning = skinned ? skinned_.program(*skinned, *g, it.material->shader) : nullptr;

@@ -77,18 +77,21 @@ ShadowMaps::~ShadowMaps() {
   if (texture_) glDeleteTextures(1, &texture_);
 }
 
-void ShadowMaps::ensure_targets(int size) {
-  if (texture_ && size == size_) return;
+void ShadowMaps::ensure_targets(int size, int layers) {
+  // As many layers as the lamps have needed so far, not room for the most
+  // there could be: each 512 x 512 layer is a megabyte of the driver's.
+  if (texture_ && size == size_ && layers <= layers_) return;
   if (!texture_) glGenTextures(1, &texture_);
   size_ = size;
+  layers_ = std::max(layers, layers_);
   release_still_depths();
-  drawn_keys_.assign(kMaxShadowLayers, 0);
-  merged_keys_.assign(kMaxShadowLayers, 0);
-  still_casters_.resize(kMaxShadowLayers);
-  still_depths_.assign(kMaxShadowLayers, 0);
-  still_depth_keys_.assign(kMaxShadowLayers, 0);
+  drawn_keys_.assign(static_cast<size_t>(layers_), 0);  // the maps are made afresh
+  merged_keys_.assign(static_cast<size_t>(layers_), 0);
+  still_casters_.resize(static_cast<size_t>(layers_));
+  still_depths_.assign(static_cast<size_t>(layers_), 0);
+  still_depth_keys_.assign(static_cast<size_t>(layers_), 0);
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, kMaxShadowLayers, 0,
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, layers_, 0,
                GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
   // Linear filtering with comparison: each tap already blends four texels.
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -149,7 +152,7 @@ std::vector<int> ShadowMaps::render(Scene& scene, const std::vector<const Light*
   }
   if (jobs.empty()) return layers;
   try {
-    ensure_targets(quality == ShadowQuality::high ? kShadowMapSize : kShadowMapSize / 2);
+    ensure_targets(quality == ShadowQuality::high ? kShadowMapSize : kShadowMapSize / 2, spots + 6 * points);
   } catch (const std::exception& e) {
     engine_.log(std::string("shadows off: ") + e.what());
     return layers;
@@ -260,7 +263,7 @@ void ShadowMaps::draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_po
 void ShadowMaps::draw_still(const Mesh& merged, const Mat4& view_proj) {
   plain_->use();
   plain_->set("u_light_view_proj", view_proj);
-  if (const GpuMesh* g = cache_.mesh(merged)) {
+  if (const GpuMesh* g = cache_.mesh(merged, false)) {
     plain_->set("u_model", Mat4(1.f));
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(merged.triangles().size()), GL_UNSIGNED_INT, nullptr);

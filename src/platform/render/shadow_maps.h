@@ -54,6 +54,7 @@ class ShadowMaps {
 
   GLuint texture() const { return texture_; }
   int map_size() const { return size_; }
+  int layers() const { return layers_; }  // made so far: as many as the lamps have needed
   // How far a lit pixel's shadow taps sit from it, in texels: 1 for four soft taps, 0 for one.
   int tap_radius() const { return taps_; }
   int maps_drawn() const { return maps_drawn_; }  // this frame; the others were kept
@@ -63,7 +64,7 @@ class ShadowMaps {
   int kept_still_depths() const;
 
  private:
-  void ensure_targets(int size);
+  void ensure_targets(int size, int layers);
   void draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_position, float range, int layer);
   void draw_still(const Mesh& merged, const Mat4& view_proj);
   // Makes the layer's kept still depth right for `still_key` and copies it into the layer.
@@ -82,7 +83,7 @@ class ShadowMaps {
   std::vector<GLuint> still_depths_;  // per layer: its still casters' depth (0: none kept)
   std::vector<uint64_t> still_depth_keys_;  // per layer: what that depth was drawn from
   GLuint still_framebuffer_ = 0;
-  int size_ = 0, taps_ = 1;
+  int size_ = 0, layers_ = 0, taps_ = 1;
   int draw_calls_ = 0, maps_drawn_ = 0;
 };
 

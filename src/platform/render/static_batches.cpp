@@ -191,6 +191,7 @@ void StaticBatches::merge(Batch& batch) {
   batch.mesh.set_normals(std::move(normals));
   batch.mesh.set_uvs(std::move(uvs));
   batch.mesh.set_triangles(std::move(triangles));
+  batch.index_count = static_cast<uint32_t>(batch.mesh.triangles().size());
   batch.bounds = world_sphere(batch.mesh, Mat4(1.f));
 }
 

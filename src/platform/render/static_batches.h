@@ -29,7 +29,8 @@ class StaticBatches {
  public:
   struct Batch {
     const Material* material = nullptr;  // null: the default material
-    Mesh mesh;                           // in world space
+    Mesh mesh;                           // in world space; its arrays go once the GPU has them
+    uint32_t index_count = 0;            // of the merged triangles
     Sphere bounds;
     std::vector<size_t> members;         // indices of the pieces merged into it
   };
@@ -46,6 +47,11 @@ class StaticBatches {
   void end_frame();
 
   const std::vector<Batch>& batches() const { return batches_; }
+  // The drawing side keeps a batch's merged mesh on the GPU: it lets go of
+  // the CPU arrays once uploaded, and has the batch merged again from its
+  // pieces should the GPU copy have been dropped.
+  void release_merged(size_t batch) { batches_[batch].mesh.release_data(); }
+  void merge_again(size_t batch) { merge(batches_[batch]); }
   // Pieces still drawn by a batch.
   int members() const { return static_cast<int>(index_.size()); }
 

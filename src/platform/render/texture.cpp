@@ -1,4 +1,4 @@
-// PNG decoding for textures and sprites (stb_image lives in this file only).
+// PNG decoding for textures and sprites (stb_image's implementation lives in this file only).
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG

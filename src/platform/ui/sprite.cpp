@@ -56,7 +56,11 @@ std::unique_ptr<Sprite> load_sprite_file(const std::string& path, const std::str
   texture->name = name;
   texture->repeat = false;
   texture->mipmaps = false;  // the UI draws sprites at about their own size
-  return Sprite::of_texture(std::move(texture), name);
+  auto sprite = Sprite::of_texture(texture, name);
+  // Its rows are known now; the pixels are read again when it is first drawn,
+  // so a scene's pictures that wait for their moment hold no memory till then.
+  texture->release_pixels();
+  return sprite;
 }
 
 }  // namespace engine

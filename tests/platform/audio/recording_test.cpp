@@ -58,6 +58,39 @@ TEST(AudioRecording, WaveBackendRecordsAPlayedClip) {
   std::filesystem::remove(file);
 }
 
+// A scene's clip comes from its file with its length only; the device reads
+// the samples when it first plays, and hands them to the driver, keeping none.
+TEST(AudioRecording, AClipReadAtItsFirstPlayIsRecordedAndItsSamplesLetGo) {
+  namespace fs = std::filesystem;
+  const std::string tag = std::to_string(getpid());
+  const std::string file = (fs::temp_directory_path() / ("fd_record_later_" + tag + ".wav")).string();
+  const std::string sound = (fs::temp_directory_path() / ("fd_beep_" + tag + ".wav")).string();
+  const auto beep = audiotest::tone("beep", 0.4f);
+  std::vector<uint8_t> data;
+  for (int16_t v : beep->samples) audiotest::put16(data, static_cast<uint16_t>(v));
+  audiotest::write_file(sound, audiotest::wav_bytes(1, 1, beep->sample_rate, 16, data));
+  {
+    engine::Engine e;
+    audiotest::register_once();
+    engine::AudioDevice& device = engine::install_audio(e, {.headless = true, .record_file = file});
+    if (device.is_null()) GTEST_SKIP() << "OpenAL Soft's wave backend is not available here";
+    auto& clip = e.assets().add(engine::load_wav_file(sound, "beep", true));
+    ASSERT_TRUE(clip.samples.empty());
+    auto& s = e.load_empty_scene().create_object("speaker").add<engine::AudioSource>();
+    s.clip = &clip;
+    s.play();
+    EXPECT_TRUE(s.is_playing());
+    EXPECT_TRUE(clip.samples.empty()) << "the driver has them";
+    for (int i = 0; i < 36; ++i) {
+      e.step(1.f / 60.f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1000 / 60));
+    }
+  }
+  EXPECT_GT(peak_of(file), 1000) << file;
+  fs::remove(file);
+  fs::remove(sound);
+}
+
 // The recorder's settings go in a private folder that is gone once the device
 // has read them: a file planted at a guessable name is never written through.
 TEST(AudioRecording, SettingsStayPrivateAndAreRemoved) {

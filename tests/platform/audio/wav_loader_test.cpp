@@ -35,6 +35,55 @@ TEST(WavLoader, LoadsAClipFromAFileUnderItsName) {
   std::filesystem::remove(path);
 }
 
+// A scene's clips are loaded with their length only and read their samples
+// when they first play; the file changing under a clip is said, not played.
+TEST(WavLoader, AClipLoadedForLaterKnowsItsLengthAndReadsItsSamplesWhenAsked) {
+  const std::string path = temp_path("later.wav");
+  const std::vector<uint8_t> data = {0x00, 0x80, 0xff, 0x7f, 0x01, 0x00, 0xff, 0xff};  // four 16-bit samples
+  audiotest::write_file(path, wav_bytes(1, 1, 4, 16, data));
+  const auto whole = engine::load_wav_file(path, "whole");
+  auto clip = engine::load_wav_file(path, "later", true);
+  EXPECT_TRUE(clip->samples.empty());
+  EXPECT_EQ(clip->frames(), 4u);
+  EXPECT_FLOAT_EQ(clip->length(), 1.f);
+
+  ASSERT_TRUE(clip->ensure_samples());
+  EXPECT_EQ(clip->samples, whole->samples);
+  clip->release_samples();
+  EXPECT_TRUE(clip->samples.empty());
+  EXPECT_FLOAT_EQ(clip->length(), 1.f) << "its length stays known without its samples";
+
+  struct Case {
+    const char* change;
+    std::vector<uint8_t> bytes;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"shorter", wav_bytes(1, 1, 4, 16, {0, 0}), "1 frames at 4 Hz now, 4 at 4 Hz then"},
+      {"another rate", wav_bytes(1, 1, 8, 16, data), "4 frames at 8 Hz now"},
+      {"not a sound", {'h', 'i'}, "not a RIFF/WAVE file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    audiotest::write_file(path, c.bytes);
+    try {
+      clip->ensure_samples();
+      ADD_FAILURE() << "read samples that are not the clip's";
+    } catch (const engine::AssetError& e) {
+      EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(clip->samples.empty());
+  }
+  std::filesystem::remove(path);
+  EXPECT_THROW(clip->ensure_samples(), engine::AssetError) << "the file is gone";
+
+  // A clip made in code has nowhere to read its samples from again: it keeps them.
+  auto made = audiotest::tone("made", 0.01f);
+  made->release_samples();
+  EXPECT_EQ(made->frames(), 80u);
+}
+
 TEST(WavLoader, ErrorsNameTheFileAndTheFault) {
   struct Case {
     const char* name;

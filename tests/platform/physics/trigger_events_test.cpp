@@ -135,6 +135,22 @@ TEST_F(TriggerEvents, RenamedVolumeReportsItsNewName) {
   EXPECT_EQ(player_log->events, expected);
 }
 
+// The contact pools hold a few hundred pairs; a crowd beyond them still hears every enter.
+TEST_F(TriggerEvents, MorePairsThanThePoolsHoldAllReport) {
+  constexpr int kZones = 700;
+  std::vector<EventLog*> logs;
+  for (int i = 0; i < kZones; ++i) {
+    auto& z = box("crowd_" + std::to_string(i), Vec3(40, 1, 0), Vec3(2), 0, true);
+    logs.push_back(&z.object().add<EventLog>());
+  }
+  walk_to(40.f);
+  walk_to(40.f);
+  int entered = 0;
+  for (const EventLog* log : logs) entered += log->count("enter:player");
+  EXPECT_EQ(entered, kZones);
+  EXPECT_EQ(player_log->count("enter:crowd_0") + player_log->count("enter:crowd_699"), 2);
+}
+
 TEST_F(TriggerEvents, StaticCollidersNeverReport) {
   box("crate", Vec3(5, 1, 0), Vec3(1));  // a level piece inside the zone
   step(3);

@@ -115,6 +115,25 @@ TEST_F(ModelTest, ANearestSamplerMarksThePictureAsPixelArt) {
   EXPECT_FALSE(e.assets().get<engine::Model>("arm_pixels").textures[0]->smooth);
 }
 
+// Runs that draw nothing read a model's pictures for their size only.
+TEST_F(ModelTest, UnseenPicturesKeepTheirSizeAndMaterialButNoPixels) {
+  const engine::Model& drawn = e.assets().get<engine::Model>("arm");
+  engine::Engine headless;
+  headless.assets().set_root(root.string());
+  headless.assets().pictures_unseen = true;
+  engine::install_render_assets(headless);
+  const engine::Model& unseen = headless.assets().get<engine::Model>("arm");
+  ASSERT_EQ(unseen.textures.size(), drawn.textures.size());
+  ASSERT_FALSE(drawn.textures.empty());
+  const engine::Texture& picture = *unseen.textures[0];
+  EXPECT_EQ(picture.width, drawn.textures[0]->width);
+  EXPECT_EQ(picture.height, drawn.textures[0]->height);
+  EXPECT_GT(picture.width, 0);
+  EXPECT_TRUE(picture.rgba.empty());
+  EXPECT_FALSE(drawn.textures[0]->rgba.empty());
+  EXPECT_EQ(unseen.materials[0]->texture, &picture);
+}
+
 TEST_F(ModelTest, SkinWeightsAndInverseBinds) {
   const auto& m = e.assets().get<engine::Model>("arm");
   ASSERT_EQ(m.skins.size(), 1u);

@@ -4,6 +4,7 @@
 // drawn again only when what it sees changes, and a skin in view (redrawn
 // every frame) does not make every still caster a draw of its own again: their
 // depth is kept apart and copied in.
+// The maps hold as many layers as the lamps have needed, not room for all.
 
 #include "platform/render/gpu_cache.h"
 #include "platform/render/model.h"
@@ -128,6 +129,33 @@ TEST_F(ShadowTest, MapsAreKeptUntilACasterMovesAndFollowTheQualitySetting) {
     frame();
     EXPECT_EQ(floor_at(-4.2f).r < floor_at(4.2f).r / 3, c.map_size > 0) << floor_at(-4.2f) << floor_at(4.2f);
   }
+}
+
+TEST_F(ShadowTest, TheMapsHoldOnlyTheLayersTheLampsHaveNeededAndAreRedrawnWhenTheyGrow) {
+  auto& spot = light(engine::LightType::spot, Vec3(0.f, 5.f, 0.f));
+  occluder->object().transform().set_position(Vec3(1.5f, 2.5f, 0.f));
+  engine::GpuCache cache(e);
+  engine::SkinnedDraw skinned(e);
+  engine::ShadowMaps maps(e, cache, skinned);
+  EXPECT_EQ(maps.render(*scene, {&spot}), std::vector<int>{0});
+  EXPECT_EQ(maps.layers(), 1) << "one spot light: one layer, not room for every lamp there could be";
+  frame();  // the scene's own maps: one layer, drawn
+  const test::Rgb lit = floor_at(-2.5f);
+  ASSERT_LT(floor_at(4.2f).r, lit.r / 3) << floor_at(4.2f) << lit;
+
+  // A point light at the same place shadows the same floor: the maps grow to
+  // seven layers, and the spot's layer, lost with the old image, is drawn again.
+  auto& point = light(engine::LightType::point, Vec3(0.f, 5.f, 0.f));
+  EXPECT_EQ(maps.render(*scene, {&spot, &point}), (std::vector<int>{0, 1}));
+  EXPECT_EQ(maps.layers(), 7);
+  EXPECT_EQ(maps.maps_drawn(), 7) << "every layer afresh after the image grew";
+  frame();
+  EXPECT_LT(floor_at(4.2f).r, floor_at(-2.5f).r / 3) << floor_at(4.2f) << floor_at(-2.5f);
+
+  scene->destroy(point.object());
+  maps.render(*scene, {&spot});
+  EXPECT_EQ(maps.layers(), 7) << "kept for when the lamp comes back into reach";
+  EXPECT_EQ(maps.maps_drawn(), 0);
 }
 
 TEST_F(ShadowTest, AMapUnderAPosedSkinDrawsItsStillCastersAsOne) {

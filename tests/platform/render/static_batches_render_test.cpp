@@ -87,6 +87,24 @@ TEST_F(StaticBatchTest, MergedPiecesLookAsDrawnAloneWhateverChangesAfterTheMerge
   }
 }
 
+// A merged mesh lives only on the GPU once drawn; when nothing drew it for
+// long enough that the GPU copy was dropped (no camera for a while), it is
+// merged again from its pieces and looks as before.
+TEST_F(StaticBatchTest, AMergedMeshDroppedFromTheGpuIsMergedAgainFromItsPieces) {
+  build();
+  draw_both_ways();
+  const std::vector<uint8_t> before = batched;
+  const int draws = batched_draws;
+  camera->set_enabled(false);
+  for (int i = 0; i < 320; ++i) e.step(1.f / 60.f);  // past the GPU cache's 300 unused frames
+  camera->set_enabled(true);
+  frame();
+  EXPECT_EQ(renderer->stats().draw_calls, draws);
+  int worst = 0;
+  for (size_t i = 0; i < pixels.size(); ++i) worst = std::max(worst, std::abs(pixels[i] - before[i]));
+  EXPECT_LE(worst, 2);
+}
+
 // A wall laid as panels every 8 m along a room, as the level's long walls
 // are: the room's panels are one draw and look as drawn one by one.
 TEST_F(StaticBatchTest, PanelsAlongARoomAreOneDraw) {

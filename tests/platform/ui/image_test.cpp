@@ -116,8 +116,15 @@ TEST_F(SpriteAssets, SpritesLoadByNameFromTheSpriteFolder) {
   EXPECT_EQ(s.name, "item_kosong") << "the game reads slots by sprite name";
   ASSERT_TRUE(s.texture);
   EXPECT_GT(s.size().x, 0.f);
+  // Held only once it is drawn: the pixels are read from the file again then.
+  EXPECT_TRUE(s.texture->rgba.empty());
+  ASSERT_TRUE(s.texture->ensure_pixels());
   EXPECT_EQ(s.texture->rgba.size(), static_cast<size_t>(s.texture->width * s.texture->height * 4));
   EXPECT_THROW(e.assets().get<engine::Sprite>("no_such_sprite"), engine::AssetError);
+  // A glitch sheet's bands of lines are found while its pixels are read at load.
+  const auto& glitch = e.assets().get<engine::Sprite>("glitch_0");
+  EXPECT_FALSE(glitch.shown_rows.empty());
+  EXPECT_TRUE(glitch.texture->rgba.empty());
 }
 
 TEST_F(SpriteAssets, FontFolderComesFromTheSettings) {
