@@ -7,7 +7,9 @@
 //                             printed as one JSON line; then the same scene
 //                             with every lamp's shadow switch on (the maps
 //                             go to the nearest ones, as in play), and how
-//                             long the scene took to load in the window
+//                             long the scene took to load in the window;
+//                             with X Y Z YAW, from where the player stands
+//                             there instead (a viewpoint's place and turn)
 //   bench_window bare-window  opens a window with a GL context, clears and
 //                             shows one frame, and exits: the reference for
 //                             the game's cold start and windowed memory
@@ -30,6 +32,8 @@
 #include "app/modules.h"
 #include "app/options.h"
 #include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
 #include "platform/render/light.h"
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
@@ -93,10 +97,11 @@ Figures clear_and_swap(int width, int height) {
 struct GameFigures {
   Figures frame;
   int draw_calls = 0;
+  long long indices = 0;
   double load_ms = 0;  // the scene with its models, mips, programs and merged pieces
 };
 
-GameFigures game_scene(int width, int height, bool shadows) {
+GameFigures game_scene(int width, int height, bool shadows, const std::vector<float>& at) {
   app::register_all_components();
   engine::Engine e;
   auto store = engine::Store::open_memory();
@@ -112,12 +117,19 @@ GameFigures game_scene(int width, int height, bool shadows) {
   const auto load_start = std::chrono::steady_clock::now();
   e.load_scene_now("scene_gamePC");
   const double load_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - load_start).count();
+  if (at.size() == 4)
+    if (engine::GameObject* player = e.scene()->find_with_tag("Player")) {
+      for (int i = 0; i < 60; ++i) e.step(1.f / 60.f);  // past the story's first placing of the player
+      player->transform().set_position({at[0], at[1], at[2]});
+      player->transform().set_euler_angles({0.f, at[3], 0.f});
+    }
   if (shadows)
     for (engine::Light* l : e.scene()->find_components<engine::Light>()) l->shadows = true;
   GameFigures out;
   out.load_ms = load_ms;
   out.frame = measure([&] { e.step(1.f / 60.f); });
   out.draw_calls = e.service<engine::Renderer>()->stats().draw_calls;
+  out.indices = e.service<engine::Renderer>()->stats().indices;
   return out;
 }
 
@@ -139,25 +151,27 @@ void print(const char* name, const Figures& f) {
 int main(int argc, char** argv) {
   try {
     if (argc == 2 && std::strcmp(argv[1], "bare-window") == 0) return bare_window();
-    if (argc == 4 && std::strcmp(argv[1], "frames") == 0) {
+    if ((argc == 4 || argc == 8) && std::strcmp(argv[1], "frames") == 0) {
       const int w = std::stoi(argv[2]), h = std::stoi(argv[3]);
+      std::vector<float> at;
+      for (int i = 4; i < argc; ++i) at.push_back(std::stof(argv[i]));
       const Figures clear = clear_and_swap(w, h);
-      const GameFigures game = game_scene(w, h, false);
-      const GameFigures shadowed = game_scene(w, h, true);
+      const GameFigures game = game_scene(w, h, false, at);
+      const GameFigures shadowed = game_scene(w, h, true, at);
       std::printf("{");
       print("clear", clear);
       std::printf(", ");
       print("game", game.frame);
       std::printf(", ");
       print("shadows", shadowed.frame);
-      std::printf(", \"draw_calls\": %d, \"shadow_draw_calls\": %d, \"load_ms\": %.3f}\n", game.draw_calls,
-                  shadowed.draw_calls, game.load_ms);
+      std::printf(", \"draw_calls\": %d, \"indices\": %lld, \"shadow_draw_calls\": %d, \"load_ms\": %.3f}\n",
+                  game.draw_calls, game.indices, shadowed.draw_calls, game.load_ms);
       return 0;
     }
   } catch (const std::exception& err) {
     std::fprintf(stderr, "bench_window: %s\n", err.what());
     return 1;
   }
-  std::fprintf(stderr, "usage: bench_window frames WIDTH HEIGHT | bare-window\n");
+  std::fprintf(stderr, "usage: bench_window frames WIDTH HEIGHT [X Y Z YAW] | bare-window\n");
   return 2;
 }

@@ -59,6 +59,53 @@ def warehouse_lamp(tilt=0):
         dust((0, -2.2, 0))]}
 
 
+# ---- rooms: what the eye can see and how a room sounds --------------------------
+
+# One entry per room: name, box (x0, x1, y0, y1, z0, z1: floor slab to the
+# roof's top, out to the outer walls' far faces, so a room holds its own outer
+# walls), reverb preset and the metres its reverb fades in outside the box. The box is the room's visibility box and its reverb zone;
+# a smaller room inside a larger one (the secret room in the freezer) wins
+# both where they overlap.
+ROOMS = [
+    ("ruang_gudang", (-14.2, 26.2, 0, 6.4, -22.2, -5), "generic", 2.0),
+    ("ruang_freezer", (-34.2, 20.2, 0, 6.4, -5, 96.2), "metal_room", 2.0),
+    ("ruang_lorong", (-25, -23, 1, 3.2, 22, 32), "duct", 0.5),
+    ("ruang_rahasia", (-34, -22, 0, 6.4, 32, 44), "stone_room", 1.0),
+    ("ruang_ceruk", (-22, -8, 0, 6.4, 32, 44), "metal_room", 1.0),
+]
+# The doorways between them: name, the two rooms, box (as above) and the door
+# leaf that shuts it while it rests where the scene puts it. The grates are
+# bars: the duct is seen through them shut or open.
+PORTALS = [
+    ("pintu_gudang_freezer", "ruang_gudang", "ruang_freezer", (-1.65, 1.65, 0.95, 4.05, -5.4, -4.6), "pintu_freezer"),
+    ("teralis_selatan", "ruang_freezer", "ruang_lorong", (-25.05, -22.95, 0.95, 2.25, 21.6, 22.4), None),
+    ("teralis_utara", "ruang_lorong", "ruang_rahasia", (-25.05, -22.95, 0.95, 2.25, 31.6, 32.4), None),
+    ("pintu_rahasia", "ruang_rahasia", "ruang_ceruk", (-22.4, -21.6, 0.95, 4.05, 34.95, 37.05), "pintu_ruangan_rahasia"),
+    ("mulut_ceruk", "ruang_ceruk", "ruang_freezer", (-8.4, -7.6, 0, 6.4, 31.6, 44.4), None),
+]
+
+
+def rooms():
+    """The rooms and doorways as scene objects, each box written once above."""
+    def box(b):
+        x0, x1, y0, y1, z0, z1 = b
+        return ([round((x0 + x1) / 2, 3), round((y0 + y1) / 2, 3), round((z0 + z1) / 2, 3)],
+                [round(x1 - x0, 3), round(y1 - y0, 3), round(z1 - z0, 3)])
+
+    kids = []
+    for name, b, preset, fade in ROOMS:
+        center, size = box(b)
+        kids.append(obj(name, comps=[comp("Room", center=center, size=size),
+                                     comp("ReverbZone", preset=preset, center=center, size=size, fade_distance=fade)]))
+    for name, a, b_room, b, leaf in PORTALS:
+        center, size = box(b)
+        fields = dict(center=center, size=size, room_a=a, room_b=b_room)
+        if leaf:
+            fields["leaf"] = leaf
+        kids.append(obj(name, comps=[comp("Portal", **fields)]))
+    return obj("ruangan", kids=kids)
+
+
 def templates():
     return {
         "dinding": {"layer": LAYER_DEFAULT,

@@ -236,6 +236,6 @@ def stand_spots():
 
 
 def level_objects():
-    from level_layout import isi_freezer_room, map_besar, map_kecil, shell
-    return (shell() + [map_besar(), isi_freezer_room(), map_kecil()] + doors() + [fuse_box()] + warehouse()
+    from level_layout import isi_freezer_room, map_besar, map_kecil, rooms, shell
+    return (shell() + [map_besar(), isi_freezer_room(), map_kecil(), rooms()] + doors() + [fuse_box()] + warehouse()
             + volumes() + fog_effects() + markers() + [stand_spots()])

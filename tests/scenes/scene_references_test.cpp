@@ -47,6 +47,7 @@ const Unwired kUnwired[] = {
     {"FocusList", "widgets", kEvery, nullptr,
      "an empty list keeps the focus off the play screen, and the options screen moves its own"},
     {"ParticleSystem", "texture", kEvery, nullptr, "without a picture each particle is a round soft spot"},
+    {"Portal", "leaf", kEvery, nullptr, "an open archway or a grate of bars has no door that shuts it"},
     // Set while the game runs.
     {"sc_player_melihat_target", "target", kDesktop, nullptr, "each turn names its own target"},
     // No conversation of this story switches the view to another camera.

@@ -13,6 +13,7 @@
 #include "platform/render/outline.h"
 #include "platform/render/post_process.h"
 #include "platform/render/render_settings.h"
+#include "platform/render/rooms.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/render/mesh.h"
 #include "platform/render/material.h"
@@ -33,6 +34,8 @@ void register_render_components(ComponentRegistry& r) {
   r.add<Outline>("Outline");
   r.add<DebugLines>("DebugLines");
   r.add<SceneRenderSettings>("SceneRenderSettings");
+  r.add<Room>("Room");
+  r.add<Portal>("Portal");
   r.add<PostProcessLayer>("PostProcessLayer");
 }
 

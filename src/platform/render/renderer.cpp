@@ -124,8 +124,10 @@ const RenderTexture& Renderer::draw_camera(Camera& cam, const RenderTexture* bel
   view.size = {static_cast<float>(w), static_cast<float>(h)};
   view.pixel_scale = static_cast<float>(h) / static_cast<float>(win_h);
   p.scene.batching = batching;
+  p.scene.room_culling = room_culling;
   p.scene.draw(scene, view, debug_view);
   p.stats.draw_calls += p.scene.draw_calls();
+  p.stats.indices += p.scene.indices();
   glBindFramebuffer(GL_FRAMEBUFFER, p.scene_images.current().framebuffer);  // colour only: particles read the depth
   glViewport(0, 0, w, h);
   p.stats.draw_calls += p.particles.draw(scene, view, p.scene_images.depth_texture(), p.engine.time().frame,

@@ -38,6 +38,7 @@ class Scene;
 struct FrameStats {
   int cameras = 0;
   int draw_calls = 0;
+  long long indices = 0;  // of the scene's surfaces
   int effects = 0;
   int overlay_quads = 0;
   int scene_width = 0, scene_height = 0;  // the last camera's 3D picture
@@ -65,6 +66,9 @@ class Renderer : public Service {
   // Still level pieces drawn merged by material (off: one draw each, the
   // reference picture for tests).
   bool batching = true;
+  // Items in rooms no open doorway shows are left out (off: the reference
+  // picture for tests).
+  bool room_culling = true;
   const FrameStats& stats() const;
   // The composed image of the last frame (with keep_frame), RGBA8 with the top
   // row first.

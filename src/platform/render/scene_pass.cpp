@@ -172,8 +172,14 @@ ScenePass::~ScenePass() {
   if (line_vao_) glDeleteVertexArrays(1, &line_vao_);
 }
 
+void ScenePass::prepare(const Scene& scene) {
+  rooms_.build(scene);
+  if (batching) batches_.build(scene, rooms_);
+}
+
 void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
   draw_calls_ = 0;
+  indices_ = 0;
   const RenderSettings* rs = RenderSettings::of(scene);
   Lights lights = gather_lights(scene, view.eye);
   {
@@ -194,8 +200,13 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
 
   std::vector<Item> opaque, transparent;
   bool any_outline = false;
-  if (batching && batches_.scene() != &scene) batches_.build(scene);
+  if (rooms_.scene() != &scene) rooms_.build(scene);
+  if (batching && batches_.scene() != &scene) batches_.build(scene, rooms_);
   const Mat4 view_proj = view.projection * view.view;
+  rooms_.update(view_proj, view.eye);
+  // What the doorways cannot show is left out; an outlined item never is (its
+  // band reaches past its own box).
+  auto hidden_by_rooms = [&](int room, const Bounds& box) { return room_culling && !rooms_.may_see(room, box); };
   for (const MeshRenderer* r : scene.find_components<MeshRenderer>()) {
     if (!r->mesh || !r->active_and_enabled()) continue;
     const Mat4 model = r->transform().world_matrix();
@@ -209,6 +220,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
     const Bounds box = skinned ? Bounds{Vec3(-1e30f), Vec3(1e30f)} : world_box(*r->mesh, model);
     const Outline* outline = r->object().get_in_parent<Outline>();
     if (outline && (!outline->active_and_enabled() || outline->width <= 0.f)) outline = nullptr;
+    if (!skinned && !outline && hidden_by_rooms(rooms_.room_of(box), box)) continue;
     any_outline |= outline != nullptr;
     const auto runs = r->mesh->submeshes();
     for (size_t i = 0; i < runs.size(); ++i) {
@@ -227,7 +239,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
       if (!cache_.mesh(b.mesh, false)) batches_.merge_again(i);
       if (!cache_.mesh(b.mesh, false)) continue;
       batches_.release_merged(i);
-      if (outside_view(view_proj, b.bounds)) continue;
+      if (outside_view(view_proj, b.bounds) || hidden_by_rooms(b.room, b.mesh.bounds())) continue;
       const Material* m = b.material ? b.material : &default_material();
       const SubMesh whole{0, b.index_count};
       opaque.push_back({nullptr, &b.mesh, m, whole, Mat4(1.f), glm::length(b.bounds.centre - view.eye), nullptr,
@@ -279,6 +291,7 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(it.run.index_count), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(static_cast<size_t>(it.run.first_index) * sizeof(uint32_t)));
     ++draw_calls_;
+    indices_ += it.run.index_count;
   };
 
   glDisable(GL_BLEND);

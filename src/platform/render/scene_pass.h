@@ -8,6 +8,7 @@
 #include "platform/render/gl.h"
 
 #include "platform/core/math.h"
+#include "platform/render/room_visibility.h"
 #include "platform/render/shadow_maps.h"
 #include "platform/render/skinned_draw.h"
 #include "platform/render/static_batches.h"
@@ -35,15 +36,19 @@ class ScenePass {
   ~ScenePass();
   void draw(Scene& scene, const ViewSetup& view, bool debug_lines);
   int draw_calls() const { return draw_calls_; }
+  // Indices the scene's own surfaces drew this frame (not shadows or outlines).
+  long long indices() const { return indices_; }
   // Still pieces are merged by material (off: each is drawn on its own, as a
   // reference picture).
   bool batching = true;
   SkinnedDraw& skinned() { return skinned_; }
   ShadowMaps& shadows() { return shadows_; }
-  // Groups the scene's still pieces now rather than at its first frame.
-  void prepare(const Scene& scene) {
-    if (batching) batches_.build(scene);
-  }
+  // Off: every room is drawn whatever the doorways show (a reference picture).
+  bool room_culling = true;
+  // Takes the scene's rooms and groups its still pieces now rather than at
+  // its first frame.
+  void prepare(const Scene& scene);
+  const RoomVisibility& rooms() const { return rooms_; }
 
  private:
   void draw_lines(Scene& scene, const ViewSetup& view);
@@ -51,8 +56,10 @@ class ScenePass {
   SkinnedDraw skinned_;
   ShadowMaps shadows_;
   StaticBatches batches_;
+  RoomVisibility rooms_;
   GLuint line_vao_ = 0, line_vbo_ = 0;
   int draw_calls_ = 0;
+  long long indices_ = 0;
 };
 
 }  // namespace engine

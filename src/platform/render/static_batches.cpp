@@ -45,12 +45,12 @@ std::vector<uint16_t> lamps_reaching(const Bounds& box, const std::vector<const 
   return out;
 }
 
-using Key = std::tuple<const Material*, int, int, int, std::vector<uint16_t>>;
+using Key = std::tuple<const Material*, int, int, int, std::vector<uint16_t>, int>;  // ..., lamps, room
 using Groups = std::map<Key, std::vector<size_t>>;
 
 bool same_cell(const Key& a, const Key& b) {
   return std::get<0>(a) == std::get<0>(b) && std::get<1>(a) == std::get<1>(b) && std::get<2>(a) == std::get<2>(b) &&
-         std::get<3>(a) == std::get<3>(b);
+         std::get<3>(a) == std::get<3>(b) && std::get<5>(a) == std::get<5>(b);
 }
 
 // A group whose lamps are all among a wider group's of the same cell joins the
@@ -78,7 +78,7 @@ void fold_into_wider(Groups& groups) {
 
 }  // namespace
 
-void StaticBatches::build(const Scene& scene) {
+void StaticBatches::build(const Scene& scene, const RoomVisibility& rooms) {
   scene_ = &scene;
   members_.clear();
   index_.clear();
@@ -95,14 +95,16 @@ void StaticBatches::build(const Scene& scene) {
     if (!mergeable(*r)) continue;
     const Mat4 model = r->transform().world_matrix();
     const Vec3 c = world_sphere(*r->mesh, model).centre;
-    const std::vector<uint16_t> lit_by = lamps_reaching(world_box(*r->mesh, model), lamps);
+    const Bounds box = world_box(*r->mesh, model);
+    const std::vector<uint16_t> lit_by = lamps_reaching(box, lamps);
+    const int room = rooms.room_of(box);
     const size_t index = members_.size();
     members_.push_back({r->mesh, r->mesh->version(), r->materials, model, {}});
     index_[r] = index;
     const auto runs = r->mesh->submeshes();
     for (size_t i = 0; i < runs.size(); ++i) {
       const Key key{r->material(i), static_cast<int>(std::floor(c.x / kCell)), static_cast<int>(std::floor(c.y / kCell)),
-                    static_cast<int>(std::floor(c.z / kCell)), lit_by};
+                    static_cast<int>(std::floor(c.z / kCell)), lit_by, room};
       auto& list = groups[key];
       if (list.empty() || list.back() != index) list.push_back(index);
     }
@@ -112,6 +114,7 @@ void StaticBatches::build(const Scene& scene) {
     if (list.size() < 2) continue;
     Batch& b = batches_.emplace_back();
     b.material = std::get<0>(key);
+    b.room = std::get<5>(key);
     b.members = std::move(list);
     for (size_t m : b.members) members_[m].batches.push_back(batches_.size() - 1);
   }

@@ -3,7 +3,8 @@
 // cell of the level (so a view still leaves out what it cannot see) and by
 // the lamps that reach them (so a group's pixels loop over its own lamps, not
 // every lamp of the cell), their triangles moved into world space once, and
-// each group drawn with one call.
+// each group drawn with one call. A group never spans rooms: it lies wholly in
+// one room, or its pieces are in none (see room_visibility.h).
 //
 // Nothing in the scene says a piece never moves, so every frame the scene
 // pass asks `holds` for each renderer: a member that moved, went inactive,
@@ -17,6 +18,7 @@
 
 #include "platform/core/math.h"
 #include "platform/render/mesh.h"
+#include "platform/render/room_visibility.h"
 #include "platform/render/view_bounds.h"
 
 namespace engine {
@@ -33,10 +35,12 @@ class StaticBatches {
     uint32_t index_count = 0;            // of the merged triangles
     Sphere bounds;
     std::vector<size_t> members;         // indices of the pieces merged into it
+    int room = RoomVisibility::kNoRoom;  // the room all its pieces are in
   };
 
-  // Groups the scene's pieces afresh (at load, or when a new scene is drawn).
-  void build(const Scene& scene);
+  // Groups the scene's pieces afresh (at load, or when a new scene is drawn);
+  // `rooms` is built for the same scene.
+  void build(const Scene& scene, const RoomVisibility& rooms);
   const Scene* scene() const { return scene_; }
 
   // True when `r` is drawn by a batch this frame. Call it once per frame for

@@ -1,0 +1,104 @@
+// The game scene in a window from every fixed view of the viewpoints and the
+// gallery (and the freezer door open): leaving out what the rooms' doorways
+// cannot show changes not one pixel of the picture.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/modules.h"
+#include "app/options.h"
+#include "platform/anim/animator.h"
+#include "platform/core/engine.h"
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+#include "platform/store/store.h"
+#include "progress/progress_keys.h"
+
+namespace {
+
+struct View {
+  std::string name;
+  engine::Vec3 at;
+  float yaw;
+  bool door_open = false;
+};
+
+std::vector<View> fixed_views() {
+  std::vector<View> out;
+  for (const char* file : {"/tools/viewpoints.json", "/tools/gallery.json"}) {
+    std::ifstream in(std::string(FD_SOURCE_DIR) + file);
+    const nlohmann::json views = nlohmann::json::parse(in).at("views");
+    for (const auto& v : views)
+      out.push_back({v.at("name").get<std::string>(), {v["at"][0].get<float>(), v["at"][1].get<float>(), v["at"][2].get<float>()},
+                     v.value("yaw", 0.f)});
+  }
+  out.push_back({"the freezer door open, from the warehouse", {0.f, 1.f, -11.f}, 0.f, true});
+  out.push_back({"the freezer door open, from inside", {1.f, 1.f, 3.f}, 170.f, true});
+  return out;
+}
+
+TEST(RoomCullingWindow, EveryFixedViewIsThePictureWithoutIt) {
+  app::register_all_components();
+  engine::Engine e;
+  auto store = engine::Store::open_memory();
+  e.assets().set_root(FD_SOURCE_DIR "/assets");
+  e.set_scene_folder(FD_SOURCE_DIR "/assets/scenes");
+  e.set_store(store.get());
+  e.random().reseed(1);
+  game::progress::create_on_first_run(*store);
+  e.edition = engine::Edition::desktop;
+  e.headless = false;
+  engine::WindowOptions window;
+  window.width = 1280;
+  window.height = 720;
+  window.hidden = true;
+  window.vsync = false;
+  window.resizable = false;
+  try {
+    app::install_services(e, app::Options{}, true, window);
+  } catch (const std::exception& err) {
+    GTEST_SKIP() << "no GL 3.3 context for drawing tests (run under xvfb-run): " << err.what();
+  }
+  e.load_scene_now("scene_gamePC");
+  auto& renderer = *e.service<engine::Renderer>();
+  renderer.keep_frame = true;
+  engine::GameObject* player = e.scene()->find_with_tag("Player");
+  engine::GameObject* door = e.scene()->find("pintu_freezer");
+  ASSERT_TRUE(player && door);
+  auto* door_animator = door->get<engine::Animator>();
+  ASSERT_TRUE(door_animator);
+  int culled_somewhere = 0;
+  bool open = false;
+  for (const View& v : fixed_views()) {
+    SCOPED_TRACE(v.name);
+    if (v.door_open != open) {  // the door slides as the story moves it
+      door_animator->set_int("aksi", v.door_open ? 1 : 2);
+      for (int i = 0; i < 150; ++i) e.step(1.f / 60.f);
+      open = v.door_open;
+    }
+    player->transform().set_position(v.at);
+    player->transform().set_euler_angles({0.f, v.yaw, 0.f});
+    for (int i = 0; i < 3; ++i) e.step(1.f / 60.f);  // the view follows the player
+    // The same frame drawn twice: what was left out cannot have shown.
+    renderer.room_culling = true;
+    renderer.render();
+    const std::vector<uint8_t> culled = renderer.read_frame();
+    const int culled_draws = renderer.stats().draw_calls;
+    renderer.room_culling = false;
+    renderer.render();
+    const std::vector<uint8_t> whole = renderer.read_frame();
+    ASSERT_EQ(culled.size(), whole.size());
+    size_t differ = 0;
+    for (size_t i = 0; i < culled.size(); ++i) differ += culled[i] != whole[i];
+    EXPECT_EQ(differ, 0u) << "channels that differ";
+    culled_somewhere += culled_draws < renderer.stats().draw_calls;
+  }
+  EXPECT_GT(culled_somewhere, 3) << "views where the rooms left something out";
+}
+
+}  // namespace
