@@ -24,7 +24,7 @@ uniform vec4 u_point_shadow[8];  // x: first shadow layer (< 0: none), y: 1 for 
 uniform sampler2DArrayShadow u_shadow_maps;
 uniform mat4 u_shadow_matrix[8];
 uniform float u_shadow_texel;    // one texel of a shadow map in uv
-uniform int u_shadow_taps;       // 1: 3 x 3 taps, 0: one
+uniform int u_shadow_taps;       // 1: four taps (soft), 0: one
 uniform int u_dir_count;
 uniform vec4 u_dir_dir[2];      // direction the light travels
 uniform vec4 u_dir_color[2];
@@ -33,7 +33,9 @@ uniform int u_fog_mode;         // 0 off, 1 linear, 2 exp, 3 exp2
 uniform vec3 u_fog_color;
 uniform vec3 u_fog_params;      // density, start, end
 
-// 0 in shadow .. 1 lit, over 3 x 3 filtered taps (or one).
+// 0 in shadow .. 1 lit. Each tap is the sampler's own linear comparison: the
+// four texels around it compared and blended. Soft: four such taps a texel
+// to either side, which together cover the 4 x 4 texels around the point.
 float lit_fraction(int i, vec3 from_light, vec3 n) {
   int layer = int(u_point_shadow[i].x);
   if (u_point_shadow[i].y > 0.5) {  // the cube face the direction falls in: +x -x +y -y +z -z
@@ -46,12 +48,13 @@ float lit_fraction(int i, vec3 from_light, vec3 n) {
   vec4 p = u_shadow_matrix[layer] * vec4(v_world + n * 0.02, 1.0);
   vec3 q = p.xyz / p.w * 0.5 + 0.5;
   if (q.z >= 1.0 || any(lessThan(q.xy, vec2(0.0))) || any(greaterThan(q.xy, vec2(1.0)))) return 1.0;
-  float sum = 0.0;
-  for (int y = -u_shadow_taps; y <= u_shadow_taps; ++y)
-    for (int x = -u_shadow_taps; x <= u_shadow_taps; ++x)
-      sum += texture(u_shadow_maps, vec4(q.xy + vec2(x, y) * u_shadow_texel, float(layer), q.z));
-  float side = float(2 * u_shadow_taps + 1);
-  return sum / (side * side);
+  float l = float(layer);
+  if (u_shadow_taps == 0) return texture(u_shadow_maps, vec4(q.xy, l, q.z));
+  float t = u_shadow_texel;
+  return 0.25 * (texture(u_shadow_maps, vec4(q.x - t, q.y - t, l, q.z)) +
+                 texture(u_shadow_maps, vec4(q.x + t, q.y - t, l, q.z)) +
+                 texture(u_shadow_maps, vec4(q.x - t, q.y + t, l, q.z)) +
+                 texture(u_shadow_maps, vec4(q.x + t, q.y + t, l, q.z)));
 }
 
 void main() {

@@ -9,6 +9,9 @@ namespace engine {
 
 namespace {
 constexpr int kFloats = 8;  // position, uv, colour
+// Blended over an 8-bit picture, a quad moves a pixel by at most alpha * 255
+// levels: under half a level it rounds back to what was there.
+constexpr float kChangesNothing = 0.5f / 255.f;
 }
 
 OverlayPass::OverlayPass(GpuCache& cache) : cache_(cache) {
@@ -33,10 +36,15 @@ OverlayPass::~OverlayPass() {
 }
 
 void OverlayPass::draw(const OverlayList& list, Vec2 screen) {
-  if (list.quads.empty()) return;
+  std::vector<const OverlayQuad*> quads;
+  quads.reserve(list.quads.size());
+  for (const OverlayQuad& q : list.quads)
+    if (q.color.a >= kChangesNothing) quads.push_back(&q);
+  if (quads.empty()) return;
   std::vector<float> data;
-  data.reserve(list.quads.size() * 6 * kFloats);
-  for (const OverlayQuad& q : list.quads) {
+  data.reserve(quads.size() * 6 * kFloats);
+  for (const OverlayQuad* quad : quads) {
+    const OverlayQuad& q = *quad;
     const Vec2 p[4] = {q.min, {q.max.x, q.min.y}, q.max, {q.min.x, q.max.y}};
     // uv (0,0) is the texture's top-left, at the quad's top-left corner.
     const Vec2 t[4] = {{q.uv_min.x, q.uv_max.y}, q.uv_max, {q.uv_max.x, q.uv_min.y}, q.uv_min};
@@ -56,14 +64,13 @@ void OverlayPass::draw(const OverlayList& list, Vec2 screen) {
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
   size_t start = 0;
-  const auto& quads = list.quads;
   while (start < quads.size()) {
     size_t end = start + 1;
     auto same = [&](const OverlayQuad& a, const OverlayQuad& b) {
       return a.texture == b.texture && a.clip == b.clip && (!a.clip || (a.clip_min == b.clip_min && a.clip_max == b.clip_max));
     };
-    while (end < quads.size() && same(quads[start], quads[end])) ++end;
-    const OverlayQuad& q = quads[start];
+    while (end < quads.size() && same(*quads[start], *quads[end])) ++end;
+    const OverlayQuad& q = *quads[start];
     glBindTexture(GL_TEXTURE_2D, q.texture ? cache_.texture(*q.texture) : cache_.white_texture());
     p.set("u_coverage", q.texture && q.texture->coverage_only ? 1.f : 0.f);
     if (q.clip) {

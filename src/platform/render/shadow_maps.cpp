@@ -71,6 +71,8 @@ ShadowMaps::ShadowMaps(Engine& engine, GpuCache& cache, SkinnedDraw& skinned)
     : engine_(engine), cache_(cache), skinned_(skinned) {}
 
 ShadowMaps::~ShadowMaps() {
+  release_still_depths();
+  if (still_framebuffer_) glDeleteFramebuffers(1, &still_framebuffer_);
   if (framebuffer_) glDeleteFramebuffers(1, &framebuffer_);
   if (texture_) glDeleteTextures(1, &texture_);
 }
@@ -82,9 +84,12 @@ void ShadowMaps::ensure_targets(int size, int layers) {
   if (!texture_) glGenTextures(1, &texture_);
   size_ = size;
   layers_ = std::max(layers, layers_);
+  release_still_depths();
   drawn_keys_.assign(static_cast<size_t>(layers_), 0);  // the maps are made afresh
   merged_keys_.assign(static_cast<size_t>(layers_), 0);
   still_casters_.resize(static_cast<size_t>(layers_));
+  still_depths_.assign(static_cast<size_t>(layers_), 0);
+  still_depth_keys_.assign(static_cast<size_t>(layers_), 0);
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);
   glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT24, size, size, layers_, 0,
                GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
@@ -97,7 +102,18 @@ void ShadowMaps::ensure_targets(int size, int layers) {
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
   glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
   if (!framebuffer_) glGenFramebuffers(1, &framebuffer_);
+  if (!still_framebuffer_) glGenFramebuffers(1, &still_framebuffer_);
   build_programs();
+}
+
+void ShadowMaps::release_still_depths() {
+  for (GLuint& d : still_depths_)
+    if (d) glDeleteRenderbuffers(1, &d), d = 0;
+  std::fill(still_depth_keys_.begin(), still_depth_keys_.end(), 0);
+}
+
+int ShadowMaps::kept_still_depths() const {
+  return static_cast<int>(std::count_if(still_depths_.begin(), still_depths_.end(), [](GLuint d) { return d != 0; }));
 }
 
 void ShadowMaps::build_programs() {
@@ -224,14 +240,11 @@ void ShadowMaps::draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_po
     merged.set_triangles(std::move(triangles));
   }
   glFramebufferTextureLayer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, texture_, 0, layer);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  plain_->use();
-  plain_->set("u_light_view_proj", view_proj);
-  if (const GpuMesh* g = cache_.mesh(merged, false)) {
-    plain_->set("u_model", Mat4(1.f));
-    glBindVertexArray(g->vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(merged.triangles().size()), GL_UNSIGNED_INT, nullptr);
-    ++draw_calls_;
+  if (posed.empty()) {
+    glClear(GL_DEPTH_BUFFER_BIT);
+    draw_still(merged, view_proj);
+  } else {
+    copy_still_depth(merged, view_proj, layer, still_key.value);
   }
   if (!posed.empty()) {
     skinning_->use();
@@ -245,6 +258,46 @@ void ShadowMaps::draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_po
     ++draw_calls_;
   }
   glBindVertexArray(0);
+}
+
+void ShadowMaps::draw_still(const Mesh& merged, const Mat4& view_proj) {
+  plain_->use();
+  plain_->set("u_light_view_proj", view_proj);
+  if (const GpuMesh* g = cache_.mesh(merged, false)) {
+    plain_->set("u_model", Mat4(1.f));
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(merged.triangles().size()), GL_UNSIGNED_INT, nullptr);
+    ++draw_calls_;
+  }
+}
+
+// A skin's map is drawn again every frame; its still casters, often most of a
+// room, are drawn into a depth buffer of their own only when they change, and
+// copied in (a copy of depth, no shading) each time the skin moves.
+void ShadowMaps::copy_still_depth(const Mesh& merged, const Mat4& view_proj, int layer, uint64_t still_key) {
+  const auto at = static_cast<size_t>(layer);
+  GLuint& depth = still_depths_[at];
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, still_framebuffer_);
+  if (!depth) {
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size_, size_);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    still_depth_keys_[at] = 0;
+  }
+  glFramebufferRenderbuffer(GL_READ_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+  glReadBuffer(GL_NONE);  // depth only: a colour read buffer would leave it incomplete
+  if (still_depth_keys_[at] != still_key) {
+    still_depth_keys_[at] = still_key;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, still_framebuffer_);
+    const GLenum no_colour = GL_NONE;
+    glDrawBuffers(1, &no_colour);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    draw_still(merged, view_proj);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+  }
+  glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
 }
 
 }  // namespace engine

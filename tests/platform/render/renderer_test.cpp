@@ -132,6 +132,33 @@ TEST_F(RenderTest, OverlayIsDrawnFromTheBottomLeft) {
   EXPECT_TRUE(near(at(5, 5), {0, 0, 0})) << "top-left stays clear: " << at(5, 5);
 }
 
+class FaintQuadSource : public engine::Service, public engine::OverlaySource {
+ public:
+  float alpha = 0.f;
+  void draw_overlay(engine::OverlayList& list) override {
+    engine::OverlayQuad q;
+    q.min = {0, 0};
+    q.max = {20, 20};
+    q.color = Color(1.f, 1.f, 1.f, alpha);
+    list.quads.push_back(q);
+  }
+};
+
+// A nearly clear quad is left out only when it could not move a pixel by a level.
+TEST_F(RenderTest, AFaintOverlayQuadStillShowsWhileItCanChangeAPixel) {
+  auto& source = e.services().add(std::make_unique<FaintQuadSource>());
+  struct Case {
+    float alpha;
+    bool shows;  // white over the black clear colour
+  };
+  for (const Case& c : {Case{0.001f, false}, Case{1.f / 255.f, true}, Case{0.01f, true}, Case{0.5f, true}}) {
+    SCOPED_TRACE(c.alpha);
+    source.alpha = c.alpha;
+    frame();
+    EXPECT_EQ(at(5, kHeight - 5).r > 0, c.shows) << at(5, kHeight - 5);
+  }
+}
+
 TEST_F(RenderTest, ScreenshotWritesTheComposedFrame) {
   camera->clear_color = Color(0.f, 1.f, 0.f, 1.f);
   e.services().add(std::make_unique<QuadSource>());

@@ -2,7 +2,8 @@
 // it goes dark from a spot light and from a point light, only while the
 // light's switch is on and shadows are not off in the settings. A map is
 // drawn again only when what it sees changes, and a skin in view (redrawn
-// every frame) does not make every still caster a draw of its own again.
+// every frame) does not make every still caster a draw of its own again: their
+// depth is kept apart and copied in.
 // The maps hold as many layers as the lamps have needed, not room for all.
 
 #include "platform/render/gpu_cache.h"
@@ -172,15 +173,46 @@ TEST_F(ShadowTest, AMapUnderAPosedSkinDrawsItsStillCastersAsOne) {
   engine::SkinnedDraw skinned(e);
   engine::ShadowMaps maps(e, cache, skinned);
   occluder->object().transform().set_position(Vec3(1.5f, 2.5f, 0.f));
+  const int n = engine::kShadowMapSize;
+  auto map_depth = [&] {
+    std::vector<float> depth(static_cast<size_t>(n) * n * engine::kMaxShadowLayers);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, maps.texture());
+    glGetTexImage(GL_TEXTURE_2D_ARRAY, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depth.data());
+    depth.resize(static_cast<size_t>(n) * n);  // the spot light's layer
+    return depth;
+  };
+  std::vector<float> first;
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     e.step(1.f / 60.f);  // a new frame: the skin's pose counts as moved
     maps.render(*scene, {&spot});
     EXPECT_EQ(maps.maps_drawn(), 1);
-    EXPECT_EQ(maps.draw_calls(), 2) << "the floor and four boxes in one draw, the skin in another";
+    EXPECT_EQ(maps.kept_still_depths(), 1);
+    if (i == 0) {
+      EXPECT_EQ(maps.draw_calls(), 2) << "the floor and four boxes in one draw, the skin in another";
+      first = map_depth();
+    } else {
+      EXPECT_EQ(maps.draw_calls(), 1) << "the still casters' depth is copied in, only the skin is drawn";
+      EXPECT_EQ(map_depth(), first) << "the copied depth is the depth drawn";
+    }
   }
-  occluder->object().transform().set_position(Vec3(-1.5f, 2.5f, 0.f));  // a still caster moves under the skin
+  // The skin walks off and back: where it stood is the floor's again, not a trail.
+  holder.transform().set_position(Vec3(3.f, 1.f, -2.f));
+  maps.render(*scene, {&spot});
+  EXPECT_NE(map_depth(), first);
+  holder.transform().set_position(Vec3(-3.f, 1.f, -2.f));
+  maps.render(*scene, {&spot});
+  EXPECT_EQ(maps.draw_calls(), 1);
+  EXPECT_EQ(map_depth(), first);
+  // A still caster moves under the skin: its kept depth is drawn again.
+  occluder->object().transform().set_position(Vec3(-1.5f, 2.5f, 0.f));
+  e.step(1.f / 60.f);
+  maps.render(*scene, {&spot});
+  EXPECT_EQ(maps.draw_calls(), 2);
+  EXPECT_NE(map_depth(), first);
   frame();
+  EXPECT_LT(floor_at(-4.2f).r, floor_at(4.2f).r / 3) << floor_at(-4.2f) << floor_at(4.2f);
+  frame();  // the renderer's own maps copy the kept depth now
   EXPECT_LT(floor_at(-4.2f).r, floor_at(4.2f).r / 3) << floor_at(-4.2f) << floor_at(4.2f);
 }
 
