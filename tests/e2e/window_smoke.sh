@@ -26,8 +26,18 @@ wait_for() {  # PATTERN: up to a minute for a transcript line
   done
   return 1
 }
+wait_for_count() {  # PATTERN N: up to a minute for the Nth such transcript line
+  for _ in $(seq 1 600); do
+    [ "$(grep -c "$1" "$out/out.txt" 2>/dev/null)" -ge "$2" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
 wait_for "written to $out/menu.png"; at mousemove 640 533 click 1   # LANGUAGE
 wait_for "written to $out/lang.png"; at mousemove 640 387 click 1   # ENGLISH
+# The choice is stored (the second such line; the first is the start's), so
+# the main buttons are back before NEW GAME is clicked, however slow the frames.
+wait_for_count " store bahasa=" 2
 sleep 1; at mousemove 640 387 click 1                                # NEW GAME
 wait_for " store cek_point=0"
 for _ in $(seq 1 15); do                                             # past the prologue
