@@ -8,16 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/modules.h"
-#include "app/options.h"
 #include "platform/anim/animator.h"
 #include "platform/core/engine.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/render/renderer.h"
-#include "platform/render/window.h"
-#include "platform/store/store.h"
-#include "progress/progress_keys.h"
+#include "support/windowed_game.h"
 
 namespace {
 
@@ -43,24 +39,11 @@ std::vector<View> fixed_views() {
 }
 
 TEST(RoomCullingWindow, EveryFixedViewIsThePictureWithoutIt) {
-  app::register_all_components();
-  engine::Engine e;
-  auto store = engine::Store::open_memory();
-  e.assets().set_root(FD_SOURCE_DIR "/assets");
-  e.set_scene_folder(FD_SOURCE_DIR "/assets/scenes");
-  e.set_store(store.get());
+  test::WindowedGame game;
+  engine::Engine& e = game.engine;
   e.random().reseed(1);
-  game::progress::create_on_first_run(*store);
-  e.edition = engine::Edition::desktop;
-  e.headless = false;
-  engine::WindowOptions window;
-  window.width = 1280;
-  window.height = 720;
-  window.hidden = true;
-  window.vsync = false;
-  window.resizable = false;
   try {
-    app::install_services(e, app::Options{}, true, window);
+    game.open();
   } catch (const std::exception& err) {
     GTEST_SKIP() << "no GL 3.3 context for drawing tests (run under xvfb-run): " << err.what();
   }
