@@ -22,13 +22,9 @@ using test::RenderTest;
 
 TEST_F(RenderTest, PlayingAfterLoadingBuildsNoProgram) {
   // An outlined skinned arm, not yet highlighted.
-  auto model = test::load_fixture_arm();
-  ASSERT_TRUE(model);
-  engine::Model& arm = e.assets().add(std::move(model));
-  auto& holder = scene->create_object("arm");
-  holder.transform().set_position(Vec3(0.f, -1.f, 4.f));
-  holder.add<engine::ModelInstance>().model = &arm;
-  holder.get<engine::ModelInstance>()->build_children();
+  engine::GameObject* placed = test::place_fixture_arm(e, *scene, Vec3(0.f, -1.f, 4.f));
+  ASSERT_TRUE(placed);
+  engine::GameObject& holder = *placed;
   auto& outline = holder.add<engine::Outline>();
   auto& skin = test::make_material(e, "skin", Color(0.9f, 0.8f, 0.7f, 1.f));
   auto* skinned = holder.find_child("body")->get<engine::SkinnedMeshRenderer>();

@@ -161,12 +161,9 @@ TEST_F(ShadowTest, TheMapsHoldOnlyTheLayersTheLampsHaveNeededAndAreRedrawnWhenTh
 TEST_F(ShadowTest, AMapUnderAPosedSkinDrawsItsStillCastersAsOne) {
   auto& spot = light(engine::LightType::spot, Vec3(0.f, 5.f, 0.f));
   for (float x : {-3.f, -1.5f, 3.f}) add_shape("box", Vec3(x, 0.5f, 3.f), *grey, Vec3(0.5f));
-  auto model = test::load_fixture_arm();
-  ASSERT_TRUE(model);
-  auto& holder = scene->create_object("arm");
-  holder.transform().set_position(Vec3(-3.f, 1.f, -2.f));
-  holder.add<engine::ModelInstance>().model = &e.assets().add(std::move(model));
-  holder.get<engine::ModelInstance>()->build_children();
+  engine::GameObject* placed = test::place_fixture_arm(e, *scene, Vec3(-3.f, 1.f, -2.f));
+  ASSERT_TRUE(placed);
+  engine::GameObject& holder = *placed;
   ASSERT_NE(holder.find_child("body")->get<engine::SkinnedMeshRenderer>(), nullptr);
 
   engine::GpuCache cache(e);

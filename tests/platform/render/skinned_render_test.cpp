@@ -15,15 +15,11 @@ using engine::Vec3;
 using test::RenderTest;
 
 TEST_F(RenderTest, ASkinnedMeshFollowsItsBones) {
-  auto model = test::load_fixture_arm();
-  ASSERT_TRUE(model);
-  engine::Model& arm = e.assets().add(std::move(model));
-
-  auto& holder = scene->create_object("arm");
-  holder.transform().set_position(Vec3(0.f, -1.f, 4.f));
+  engine::GameObject* placed = test::place_fixture_arm(e, *scene, Vec3(0.f, -1.f, 4.f));
+  ASSERT_TRUE(placed);
+  engine::GameObject& holder = *placed;
   holder.transform().set_local_rotation(engine::euler_degrees(Vec3(0.f, 180.f, 0.f)));  // its front towards the camera
-  holder.add<engine::ModelInstance>().model = &arm;
-  holder.get<engine::ModelInstance>()->build_children();
+  const engine::Model& arm = *holder.get<engine::ModelInstance>()->model;
   auto& white = test::make_material(e, "skin_white", Color(0.f, 0.f, 0.f, 1.f), Vec3(1.f));
   auto* skinned = holder.find_child("body")->get<engine::SkinnedMeshRenderer>();
   ASSERT_NE(skinned, nullptr);
