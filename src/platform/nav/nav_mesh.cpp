@@ -97,6 +97,11 @@ bool NavMesh::build(const std::vector<Vec3>& vertices, const std::vector<int>& i
   k.compact = rcAllocCompactHeightfield();
   if (!k.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *k.solid, *k.compact))
     return false;
+  // Each stage's input goes as soon as the next stage holds what it needs:
+  // the solid heightfield is the largest, and with it alive the build's peak
+  // is the game's peak in memory.
+  rcFreeHeightField(k.solid);
+  k.solid = nullptr;
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *k.compact)) return false;
   if (!rcBuildDistanceField(&ctx, *k.compact)) return false;
   if (!rcBuildRegions(&ctx, *k.compact, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return false;
@@ -105,6 +110,8 @@ bool NavMesh::build(const std::vector<Vec3>& vertices, const std::vector<int>& i
     return false;
   k.poly = rcAllocPolyMesh();
   if (!k.poly || !rcBuildPolyMesh(&ctx, *k.contours, cfg.maxVertsPerPoly, *k.poly)) return false;
+  rcFreeContourSet(k.contours);
+  k.contours = nullptr;
   k.detail = rcAllocPolyMeshDetail();
   if (!k.detail ||
       !rcBuildPolyMeshDetail(&ctx, *k.poly, *k.compact, cfg.detailSampleDist, cfg.detailSampleMaxError, *k.detail))

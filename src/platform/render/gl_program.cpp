@@ -51,6 +51,10 @@ GlProgram::GlProgram(const std::string& vertex, const std::string& fragment, con
   glAttachShader(id_, vs);
   glAttachShader(id_, fs);
   glLinkProgram(id_);
+  // Detached as well as deleted, so the driver frees each stage's compiled
+  // form now rather than when the program goes.
+  glDetachShader(id_, vs);
+  glDetachShader(id_, fs);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
