@@ -53,7 +53,7 @@ def player(desktop):
     s = "_PC" if desktop else ""
     ray = "sc_raycast" if desktop else "sc_rayacast"
     view = obj("main_camera", pos=(0, 1.65, 0), tag="MainCamera",
-               comps=[comp("Camera", fov=62, near=0.05, far=140, clear_color=[0.02, 0.02, 0.03, 1]),
+               comps=[comp("Camera", fov=62, near=0.05, far=40, clear_color=[0.02, 0.02, 0.03, 1]),
                       comp("AudioListener"),
                       comp(ray, maxDistance=3.0)] + camera_effects(),
                kids=[obj("tangan", pos=(0.35, -0.75, 0.5), comps=[comp("Animator", controller="hand")], kids=hand_items()),

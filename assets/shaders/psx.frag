@@ -1,7 +1,8 @@
 #version 330 core
 // The retro console look: a low-resolution picture with few colours per
 // channel, ordered dithering hiding the bands. With a fog folded in, each cell
-// is fogged from its own colour and depth first, as the fog's pass does.
+// is fogged from its own colour and depth first, as the fog's pass does
+// (whole at the far plane).
 in vec2 uv;
 uniform sampler2D _MainTex;
 uniform sampler2D _CameraDepthTexture;
@@ -21,8 +22,8 @@ vec3 fogged(vec3 c, vec2 at) {
   float z = texture(_CameraDepthTexture, at).r * 2.0 - 1.0;
   float n = _ZParams.x, f = _ZParams.y;
   float dist = 2.0 * n * f / (f + n - z * (f - n));
-  float amount = 1.0 - exp(-_FogDensity * max(dist - _FogOffset, 0.0));
-  return mix(c, _FogColor.rgb, clamp(amount, 0.0, 1.0));
+  float keep = exp(-_FogDensity * max(dist - _FogOffset, 0.0)) * clamp((f - dist) / (0.4 * f), 0.0, 1.0);
+  return mix(_FogColor.rgb, c, keep);
 }
 
 void main() {

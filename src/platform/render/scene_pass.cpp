@@ -241,9 +241,10 @@ void ScenePass::draw(Scene& scene, const ViewSetup& view, bool debug_lines) {
       batches_.release_merged(i);
       if (outside_view(view_proj, b.bounds) || hidden_by_rooms(b.room, b.mesh.bounds())) continue;
       const Material* m = b.material ? b.material : &default_material();
-      const SubMesh whole{0, b.index_count};
-      opaque.push_back({nullptr, &b.mesh, m, whole, Mat4(1.f), glm::length(b.bounds.centre - view.eye), nullptr,
-                        b.bounds.centre, b.bounds.radius, b.mesh.bounds()});
+      StaticBatches::visible_runs(b, view_proj, runs_);
+      for (const SubMesh& run : runs_)
+        opaque.push_back({nullptr, &b.mesh, m, run, Mat4(1.f), glm::length(b.bounds.centre - view.eye), nullptr,
+                          b.bounds.centre, b.bounds.radius, b.mesh.bounds()});
     }
   }
   // Opaque: grouped by shader to cut program switches, near first so hidden

@@ -165,12 +165,40 @@ void StaticBatches::end_frame() {
   ++frame_;
 }
 
+void StaticBatches::visible_runs(const Batch& batch, const Mat4& view_proj, std::vector<SubMesh>& out) {
+  out.clear();
+  for (const Batch::Span& s : batch.spans) {
+    if (s.run.index_count == 0 || outside_view(view_proj, s.bounds)) continue;
+    if (!out.empty() && out.back().first_index + out.back().index_count == s.run.first_index)
+      out.back().index_count += s.run.index_count;
+    else
+      out.push_back(s.run);
+  }
+}
+
 void StaticBatches::merge(Batch& batch) {
+  // Along the group's longest side, so that the pieces a view leaves out lie
+  // next to each other in the index list.
+  if (!batch.members.empty()) {
+    Vec3 lo(1e30f), hi(-1e30f);
+    for (size_t index : batch.members) {
+      lo = glm::min(lo, Vec3(members_[index].model[3]));
+      hi = glm::max(hi, Vec3(members_[index].model[3]));
+    }
+    const Vec3 spread = hi - lo;
+    const int axis = spread.x >= spread.y && spread.x >= spread.z ? 0 : spread.y >= spread.z ? 1 : 2;
+    std::stable_sort(batch.members.begin(), batch.members.end(),
+                     [&](size_t a, size_t b) { return members_[a].model[3][axis] < members_[b].model[3][axis]; });
+  }
   std::vector<Vec3> vertices, normals;
   std::vector<Vec2> uvs;
   std::vector<uint32_t> triangles;
+  batch.spans.clear();
   for (size_t index : batch.members) {
     const Member& m = members_[index];
+    Batch::Span& span = batch.spans.emplace_back();
+    span.run.first_index = static_cast<uint32_t>(triangles.size());
+    const size_t first_vertex = vertices.size();
     const Mesh& mesh = *m.mesh;
     const auto& v = mesh.vertices();
     const std::vector<Vec3> n = mesh.normals().size() == v.size() ? mesh.normals() : mesh.computed_normals();
@@ -193,6 +221,13 @@ void StaticBatches::merge(Batch& batch) {
         triangles.push_back(at->second);
       }
     }
+    span.run.index_count = static_cast<uint32_t>(triangles.size()) - span.run.first_index;
+    Vec3 lo(1e30f), hi(-1e30f);
+    for (size_t k = first_vertex; k < vertices.size(); ++k) {
+      lo = glm::min(lo, vertices[k]);
+      hi = glm::max(hi, vertices[k]);
+    }
+    if (vertices.size() > first_vertex) span.bounds = {(lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f};
   }
   batch.mesh.clear();
   batch.mesh.set_vertices(std::move(vertices));

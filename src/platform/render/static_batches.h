@@ -6,6 +6,11 @@
 // each group drawn with one call. A group never spans rooms: it lies wholly in
 // one room, or its pieces are in none (see room_visibility.h).
 //
+// A view draws only the pieces of a group that it can see, in as few runs of
+// the merged indices as the gaps between them allow: the pieces are laid
+// along the group's longest side, so those behind the eye or past the far
+// plane come together at one end.
+//
 // Nothing in the scene says a piece never moves, so every frame the scene
 // pass asks `holds` for each renderer: a member that moved, went inactive,
 // changed mesh or material, or disappeared leaves its group for good and is
@@ -36,7 +41,16 @@ class StaticBatches {
     Sphere bounds;
     std::vector<size_t> members;         // indices of the pieces merged into it
     int room = RoomVisibility::kNoRoom;  // the room all its pieces are in
+    // Each piece's triangles in the merged mesh, in the order of `members`.
+    struct Span {
+      SubMesh run;
+      Sphere bounds;
+    };
+    std::vector<Span> spans;
   };
+
+  // The runs of `batch`'s indices that draw the pieces the view can see.
+  static void visible_runs(const Batch& batch, const Mat4& view_proj, std::vector<SubMesh>& out);
 
   // Groups the scene's pieces afresh (at load, or when a new scene is drawn);
   // `rooms` is built for the same scene.

@@ -123,6 +123,27 @@ TEST_F(EffectChainTest, FogEffectReachesItsColourWithDistance) {
   EXPECT_TRUE(near(centre(), {0, 255, 0})) << centre();
 }
 
+// A thin fog still hides the far plane: whatever lies near it is nearly all
+// fog, so what lies past it (cut off, the clear colour) never shows as a
+// hard edge. The walls are 19.5 units away.
+TEST_F(EffectChainTest, FogIsWholeAtTheFarPlane) {
+  auto& fx = camera->object().add<game::Fog>();
+  fx.fogShader = &e.assets().get<engine::Shader>("fog");
+  fx.awake();
+  fx.fogColor = Color(0.f, 1.f, 0.f, 1.f);
+  fx.fogDensity = 0.01f;
+  const struct {
+    float far;
+    bool fogged;
+  } cases[] = {{200.f, false}, {60.f, false}, {20.f, true}, {15.f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.far);
+    camera->far_clip = c.far;
+    frame();
+    EXPECT_EQ(near(centre(), {0, 255, 0}), c.fogged) << centre();
+  }
+}
+
 TEST_F(EffectChainTest, EffectsRunInComponentOrder) {
   // Grey first, then fog to pure green: the result is green. The other way round it is grey.
   auto& grey = camera->object().add<game::ScanlinesEffect>();

@@ -118,6 +118,29 @@ TEST_F(StaticBatchTest, PanelsAlongARoomAreOneDraw) {
   EXPECT_LE(worst_difference(), 2);
 }
 
+// The wall runs on behind the eye and past the far plane: the merged draw
+// leaves out at least the panels the view leaves out when they are drawn one
+// by one, stays one draw, and looks the same.
+TEST_F(StaticBatchTest, PanelsOutOfViewAreLeftOutOfTheMergedDraw) {
+  auto& wall = make_material(e, "wall", Color(0.5f, 0.6f, 0.7f, 1.f));
+  constexpr int kPanels = 11;
+  for (int i = 0; i < kPanels; ++i)
+    add_shape("box", {-1.5f, 0.f, -20.f + 8.f * static_cast<float>(i)}, wall, Vec3(0.2f, 2.f, 7.5f));
+  camera->far_clip = 30.f;
+  renderer->preload(*scene);
+  renderer->batching = true;
+  frame();
+  const long long merged_indices = renderer->stats().indices;
+  renderer->batching = false;
+  frame();
+  const long long alone_indices = renderer->stats().indices;
+  draw_both_ways();
+  EXPECT_EQ(batched_draws, 1);
+  EXPECT_LT(alone_draws, kPanels - 4);
+  EXPECT_LE(merged_indices, alone_indices) << "each panel's own box, tighter than its mesh's sphere";
+  EXPECT_LE(worst_difference(), 2);
+}
+
 // The same wall with a lamp at each end, each reaching only its own panels,
 // and a panel beyond both: the panels are merged by the lamps that reach
 // them, one draw per lamp's end (the dark panel joins one of them rather than
