@@ -4,13 +4,13 @@
 # starts the game again on the same settings file and does the same. The
 # settings file then holds two steps (60 to 70 degrees) only if the first
 # run's step was kept.
-# Usage: options_window.sh FIRST_DAY_EXE OUT_DIR DISPLAY_NUMBER
+# Usage: options_window.sh FIRST_DAY_EXE OUT_DIR
 # Leaves run1.png, run2.png (the screen after each click), the transcripts
 # (out1.txt, out2.txt) and settings.json in OUT_DIR.
 set -u
-exe="$1"; out="$2"; display=":$3"
+exe="$1"; out="$2"
 source "$(dirname "$0")/virtual_display.sh"
-start_virtual_display "$display" 1280x720
+start_virtual_display 1280x720
 wait_for() {  # FILE PATTERN: up to a minute for a transcript line
   for _ in $(seq 1 600); do
     grep -q "$2" "$1" 2>/dev/null && return 0

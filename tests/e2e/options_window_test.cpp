@@ -30,8 +30,7 @@ TEST(OptionsWindow, AClickedValueIsKeptAcrossARestart) {
   const fs::path out = fs::temp_directory_path() / ("fd_options_window_" + std::to_string(::getpid()));
   fs::remove_all(out);
   fs::create_directories(out);
-  const std::string cmd = std::string(FD_SOURCE_DIR) + "/tests/e2e/options_window.sh " + FD_EXE + " " + out.string() +
-                          " " + std::to_string(300 + ::getpid() % 100);
+  const std::string cmd = std::string(FD_SOURCE_DIR) + "/tests/e2e/options_window.sh " + FD_EXE + " " + out.string();
   ASSERT_EQ(std::system(cmd.c_str()), 0) << read_text(out / "out1.txt") << read_text(out / "out2.txt");
   ASSERT_TRUE(fs::exists(out / "settings.json")) << read_text(out / "out1.txt");
   const auto settings = nlohmann::json::parse(read_text(out / "settings.json"));

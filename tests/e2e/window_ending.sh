@@ -3,16 +3,16 @@
 # bot leaves a store at checkpoint 3 (book read, fuses fitted), then a window
 # plays window_ending3.script from there to ending 3's game-over panel,
 # screenshots it and records what is heard.
-# Usage: window_ending.sh FIRST_DAY_EXE OUT_DIR DISPLAY_NUMBER
+# Usage: window_ending.sh FIRST_DAY_EXE OUT_DIR
 # Leaves screenshots every 3 s (over_SECONDS.png), ending_pcm.wav and the
 # transcript (out.txt) in OUT_DIR.
 set -u
-exe="$1"; out="$2"; display=":$3"
+exe="$1"; out="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 "$exe" --headless --seed 1 --edition desktop --store "$out/near_end.sqlite" --autoplay ending3 >"$out/bot.txt" 2>&1 || {
   echo "the bot did not finish ending 3" >>"$out/out.txt"; exit 1; }
 source "$(dirname "$0")/virtual_display.sh"
-start_virtual_display "$display" 640x400
+start_virtual_display 640x400
 shots=()
 for t in $(seq 30 3 300); do shots+=(--screenshot "$out/over_$t.png@$t"); done
 DISPLAY="$display" "$exe" --edition desktop --seed 1 --store "$out/near_end.sqlite" --scene scene_gamePC --transcript \

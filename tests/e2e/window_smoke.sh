@@ -3,13 +3,13 @@
 # and key presses: LANGUAGE, ENGLISH, NEW GAME, then Return at the prologue;
 # in the game Escape pauses, a click on CONTINUE plays on, Escape pauses again
 # and a click on the home button goes back to the menu.
-# Usage: window_smoke.sh FIRST_DAY_EXE OUT_DIR DISPLAY_NUMBER
+# Usage: window_smoke.sh FIRST_DAY_EXE OUT_DIR
 # Leaves menu.png, lang.png, game.png and pause.png and the transcript
 # (out.txt) in OUT_DIR.
 set -u
-exe="$1"; out="$2"; display=":$3"
+exe="$1"; out="$2"
 source "$(dirname "$0")/virtual_display.sh"
-start_virtual_display "$display" 1280x720
+start_virtual_display 1280x720
 # Window pixels from the top-left; the menu's buttons sit at the screen's centre column.
 # Screenshots come at set game times; each click waits for the transcript to
 # say the screenshot before it was written, so a busy machine (a slow clock

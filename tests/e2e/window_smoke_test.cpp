@@ -92,8 +92,7 @@ TEST(Window, MenuAnswersClicksAndTheGameAppears) {
   const fs::path out = fs::temp_directory_path() / ("fd_window_" + std::to_string(::getpid()));
   fs::remove_all(out);
   fs::create_directories(out);
-  const std::string cmd = std::string(FD_SOURCE_DIR) + "/tests/e2e/window_smoke.sh " + FD_EXE + " " + out.string() +
-                          " " + std::to_string(90 + ::getpid() % 100);
+  const std::string cmd = std::string(FD_SOURCE_DIR) + "/tests/e2e/window_smoke.sh " + FD_EXE + " " + out.string();
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   std::stringstream transcript;
   transcript << std::ifstream(out / "out.txt").rdbuf();
@@ -123,8 +122,7 @@ TEST(Window, MenuAnswersClicksAndTheGameAppears) {
 TEST(Window, AControllerPlaysTheMenusAndThePausePanel) {
   if (!have("Xvfb")) GTEST_SKIP() << "needs Xvfb";
   const fs::path out = fresh_dir("fd_window_pad_");
-  const std::string cmd = std::string(FD_SOURCE_DIR) + "/tests/e2e/window_pad.sh " + FD_EXE + " " + out.string() +
-                          " " + std::to_string(300 + ::getpid() % 100);
+  const std::string cmd = std::string(FD_SOURCE_DIR) + "/tests/e2e/window_pad.sh " + FD_EXE + " " + out.string();
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   const std::string text = read_text(out / "out.txt");
   EXPECT_NE(text.find("controller connected: Virtual Controller"), std::string::npos) << text;
@@ -143,8 +141,7 @@ TEST(Window, EndingShowsItsPanelAndPlaysItsMusic) {
   // test time limit, and the plain suite plays it.
   if (std::getenv("ASAN_OPTIONS")) GTEST_SKIP() << "too slow under the sanitizers";
   const fs::path out = fresh_dir("fd_window_ending_");
-  const std::string cmd = std::string(FD_SOURCE_DIR) + "/tests/e2e/window_ending.sh " + FD_EXE + " " + out.string() +
-                          " " + std::to_string(200 + ::getpid() % 100);
+  const std::string cmd = std::string(FD_SOURCE_DIR) + "/tests/e2e/window_ending.sh " + FD_EXE + " " + out.string();
   ASSERT_EQ(std::system(cmd.c_str()), 0);
   const std::string text = read_text(out / "out.txt");
   const double ending = time_of(text, " ending 3\n");
