@@ -2,7 +2,7 @@
 // The retro console look: a low-resolution picture with few colours per
 // channel, ordered dithering hiding the bands. With a fog folded in, each cell
 // is fogged from its own colour and depth first, as the fog's pass does
-// (whole at the far plane).
+// (fading into the clear colour near the far plane).
 in vec2 uv;
 uniform sampler2D _MainTex;
 uniform sampler2D _CameraDepthTexture;
@@ -13,6 +13,7 @@ uniform float _ColorDepth;  // levels per channel
 uniform vec4 _FogColor;
 uniform float _FogDensity;  // 0: no fog folded in
 uniform float _FogOffset;
+uniform vec4 _FarColor;     // the camera's clear colour
 out vec4 frag;
 
 const float bayer[16] = float[16](0.0, 8.0, 2.0, 10.0, 12.0, 4.0, 14.0, 6.0,
@@ -22,8 +23,9 @@ vec3 fogged(vec3 c, vec2 at) {
   float z = texture(_CameraDepthTexture, at).r * 2.0 - 1.0;
   float n = _ZParams.x, f = _ZParams.y;
   float dist = 2.0 * n * f / (f + n - z * (f - n));
-  float keep = exp(-_FogDensity * max(dist - _FogOffset, 0.0)) * clamp((f - dist) / (0.4 * f), 0.0, 1.0);
-  return mix(_FogColor.rgb, c, keep);
+  vec3 surface = mix(_FarColor.rgb, c, clamp((f - dist) / (0.4 * f), 0.0, 1.0));
+  float keep = exp(-_FogDensity * max(dist - _FogOffset, 0.0));
+  return mix(_FogColor.rgb, surface, keep);
 }
 
 void main() {

@@ -28,7 +28,13 @@ void Fog::render_image(engine::EffectContext& context) {
   fogMat->set_vector("_FogColor", fogColor);
   fogMat->set_float("_FogDensity", fogDensity);
   fogMat->set_float("_FogOffset", fogOffset);
+  fogMat->set_vector("_FarColor", far_colour());
   context.blit(fogMat);
+}
+
+engine::Color Fog::far_colour() const {
+  const auto* cam = object().get<engine::Camera>();
+  return cam ? cam->clear_color : engine::Color(0.f, 0.f, 0.f, 1.f);
 }
 
 bool Fog::folds_forward() const { return fogMat && fogMat->shader && fogMat->shader->name == "fog"; }

@@ -33,6 +33,9 @@ class Fog : public engine::ImageEffect {
   // With the stock fog shader, a pixelation right after it fogs each cell as
   // it reads it (see sc_psx_shader).
   bool folds_forward() const override;
+  // What lies past the far plane: its camera's clear colour. Surfaces fade
+  // into it as they near the far plane, before the fog.
+  engine::Color far_colour() const;
 
   static void describe(engine::TypeBuilder<Fog>& t);
 

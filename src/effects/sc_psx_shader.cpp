@@ -14,6 +14,7 @@ void sc_psx_shader::render_image(engine::EffectContext& context) {
     if (fog) {
       material->set_vector("_FogColor", fog->fogColor);
       material->set_float("_FogOffset", fog->fogOffset);
+      material->set_vector("_FarColor", fog->far_colour());
     }
   }
   context.blit(material);

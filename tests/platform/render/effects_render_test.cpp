@@ -123,24 +123,31 @@ TEST_F(EffectChainTest, FogEffectReachesItsColourWithDistance) {
   EXPECT_TRUE(near(centre(), {0, 255, 0})) << centre();
 }
 
-// A thin fog still hides the far plane: whatever lies near it is nearly all
-// fog, so what lies past it (cut off, the clear colour) never shows as a
-// hard edge. The walls are 19.5 units away.
-TEST_F(EffectChainTest, FogIsWholeAtTheFarPlane) {
+// Near the far plane a surface fades into the camera's clear colour before
+// the fog, so it looks as what lies past the far plane does (nothing drawn):
+// the view has no seam there and nothing pops as it crosses it. Far from the
+// far plane the walls, 19.5 units away, show through the thin fog.
+TEST_F(EffectChainTest, FogMeetsTheFarPlaneWithoutASeam) {
   auto& fx = camera->object().add<game::Fog>();
   fx.fogShader = &e.assets().get<engine::Shader>("fog");
   fx.awake();
-  fx.fogColor = Color(0.f, 1.f, 0.f, 1.f);
+  fx.fogColor = Color(0.f, 0.6f, 0.f, 1.f);
   fx.fogDensity = 0.01f;
+  camera->clear_color = Color(0.f, 0.f, 0.5f, 1.f);
   const struct {
     float far;
-    bool fogged;
-  } cases[] = {{200.f, false}, {60.f, false}, {20.f, true}, {15.f, true}};
+    bool seamless;
+  } cases[] = {{60.f, false}, {20.f, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.far);
     camera->far_clip = c.far;
     frame();
-    EXPECT_EQ(near(centre(), {0, 255, 0}), c.fogged) << centre();
+    const Rgb walls = centre();
+    for (engine::MeshRenderer* r : scene->find_components<engine::MeshRenderer>()) r->set_enabled(false);
+    frame();
+    const Rgb past_the_far_plane = centre();
+    for (engine::MeshRenderer* r : scene->find_components<engine::MeshRenderer>()) r->set_enabled(true);
+    EXPECT_EQ(near(walls, past_the_far_plane), c.seamless) << walls << " against " << past_the_far_plane;
   }
 }
 
