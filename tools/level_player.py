@@ -52,6 +52,9 @@ def player(desktop):
     x, z, yaw = CHECKPOINTS[0]
     s = "_PC" if desktop else ""
     ray = "sc_raycast" if desktop else "sc_rayacast"
+    # The view ends at 40 m: by then the fog has all but everything, and the
+    # fog fades a surface into the clear colour on its last stretch, so the
+    # freezer hall's far end costs nothing to leave undrawn.
     view = obj("main_camera", pos=(0, 1.65, 0), tag="MainCamera",
                comps=[comp("Camera", fov=62, near=0.05, far=40, clear_color=[0.02, 0.02, 0.03, 1]),
                       comp("AudioListener"),

@@ -98,8 +98,8 @@ bool NavMesh::build(const std::vector<Vec3>& vertices, const std::vector<int>& i
   if (!k.compact || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *k.solid, *k.compact))
     return false;
   // Each stage's input goes as soon as the next stage holds what it needs:
-  // the solid heightfield is the largest, and with it alive the build's peak
-  // is the game's peak in memory.
+  // the solid heightfield is the largest, and the build runs while the level
+  // loads, when the game's memory is at its highest.
   rcFreeHeightField(k.solid);
   k.solid = nullptr;
   if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *k.compact)) return false;

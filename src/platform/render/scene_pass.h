@@ -56,7 +56,7 @@ class ScenePass {
   SkinnedDraw skinned_;
   ShadowMaps shadows_;
   StaticBatches batches_;
-  std::vector<SubMesh> runs_;  // a batch's runs in view this frame, kept for its room
+  std::vector<SubMesh> runs_;  // a batch's runs in view this frame (reused)
   RoomVisibility rooms_;
   GLuint line_vao_ = 0, line_vbo_ = 0;
   int draw_calls_ = 0;
