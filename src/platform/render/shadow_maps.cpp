@@ -245,8 +245,6 @@ void ShadowMaps::draw_casters(Scene& scene, const Mat4& view_proj, Vec3 light_po
     draw_still(merged, view_proj);
   } else {
     copy_still_depth(merged, view_proj, layer, still_key.value);
-  }
-  if (!posed.empty()) {
     skinning_->use();
     skinning_->set("u_light_view_proj", view_proj);
   }

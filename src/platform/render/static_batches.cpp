@@ -198,7 +198,8 @@ void StaticBatches::merge(Batch& batch) {
     const Member& m = members_[index];
     Batch::Span& span = batch.spans.emplace_back();
     span.run.first_index = static_cast<uint32_t>(triangles.size());
-    const size_t first_vertex = vertices.size();
+    const Bounds box = world_box(*m.mesh, m.model);
+    span.bounds = {box.center(), glm::length(box.size()) * 0.5f};
     const Mesh& mesh = *m.mesh;
     const auto& v = mesh.vertices();
     const std::vector<Vec3> n = mesh.normals().size() == v.size() ? mesh.normals() : mesh.computed_normals();
@@ -222,12 +223,6 @@ void StaticBatches::merge(Batch& batch) {
       }
     }
     span.run.index_count = static_cast<uint32_t>(triangles.size()) - span.run.first_index;
-    Vec3 lo(1e30f), hi(-1e30f);
-    for (size_t k = first_vertex; k < vertices.size(); ++k) {
-      lo = glm::min(lo, vertices[k]);
-      hi = glm::max(hi, vertices[k]);
-    }
-    if (vertices.size() > first_vertex) span.bounds = {(lo + hi) * 0.5f, glm::length(hi - lo) * 0.5f};
   }
   batch.mesh.clear();
   batch.mesh.set_vertices(std::move(vertices));

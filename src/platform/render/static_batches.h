@@ -41,7 +41,8 @@ class StaticBatches {
     Sphere bounds;
     std::vector<size_t> members;         // indices of the pieces merged into it
     int room = RoomVisibility::kNoRoom;  // the room all its pieces are in
-    // Each piece's triangles in the merged mesh, in the order of `members`.
+    // Each piece's triangles in the merged mesh, in the order of `members`,
+    // and the sphere around its world box.
     struct Span {
       SubMesh run;
       Sphere bounds;

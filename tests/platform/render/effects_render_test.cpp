@@ -36,6 +36,15 @@ class EffectChainTest : public RenderTest {
     return n;
   }
   engine::Material& effect_material(const std::string& name) { return e.assets().get<engine::Material>(name); }
+  // A fog of the stock shader on the fixture's camera.
+  game::Fog& add_fog(Color color, float density) {
+    auto& fog = camera->object().add<game::Fog>();
+    fog.fogShader = &e.assets().get<engine::Shader>("fog");
+    fog.awake();
+    fog.fogColor = color;
+    fog.fogDensity = density;
+    return fog;
+  }
   std::vector<uint8_t> plain;
 };
 
@@ -114,11 +123,7 @@ TEST_F(EffectChainTest, EachEffectChangesTheImageOnlyWhenOn) {
 }
 
 TEST_F(EffectChainTest, FogEffectReachesItsColourWithDistance) {
-  auto& fx = camera->object().add<game::Fog>();
-  fx.fogShader = &e.assets().get<engine::Shader>("fog");
-  fx.awake();
-  fx.fogColor = Color(0.f, 1.f, 0.f, 1.f);
-  fx.fogDensity = 2.f;
+  add_fog(Color(0.f, 1.f, 0.f, 1.f), 2.f);
   frame();
   EXPECT_TRUE(near(centre(), {0, 255, 0})) << centre();
 }
@@ -128,11 +133,7 @@ TEST_F(EffectChainTest, FogEffectReachesItsColourWithDistance) {
 // the view has no seam there and nothing pops as it crosses it. Far from the
 // far plane the walls, 19.5 units away, show through the thin fog.
 TEST_F(EffectChainTest, FogMeetsTheFarPlaneWithoutASeam) {
-  auto& fx = camera->object().add<game::Fog>();
-  fx.fogShader = &e.assets().get<engine::Shader>("fog");
-  fx.awake();
-  fx.fogColor = Color(0.f, 0.6f, 0.f, 1.f);
-  fx.fogDensity = 0.01f;
+  add_fog(Color(0.f, 0.6f, 0.f, 1.f), 0.01f);
   camera->clear_color = Color(0.f, 0.f, 0.5f, 1.f);
   const struct {
     float far;
@@ -159,11 +160,7 @@ TEST_F(EffectChainTest, EffectsRunInComponentOrder) {
   grey.grayscale = 1;
   grey.strength = 0.f;
   grey.noise = 0.f;
-  auto& fog = camera->object().add<game::Fog>();
-  fog.fogShader = &e.assets().get<engine::Shader>("fog");
-  fog.awake();
-  fog.fogColor = Color(0.f, 1.f, 0.f, 1.f);
-  fog.fogDensity = 2.f;
+  add_fog(Color(0.f, 1.f, 0.f, 1.f), 2.f);
   frame();
   EXPECT_TRUE(near(centre(), {0, 255, 0})) << centre();
 }
