@@ -18,7 +18,10 @@ endif()
 if(FD_SANITIZE)
   # -O1 as the sanitizers' authors advise: the whole story runs many times in
   # the suite, and unoptimised instrumented code plays it 30 times slower.
-  add_compile_options(-O1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  # Line tables are all a sanitizer's report needs (-g1): with every test
+  # program holding its own instrumented copy of the engine, full debug
+  # information would make this tree several gigabytes.
+  add_compile_options(-O1 -g1 -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -28,6 +31,11 @@ else()
 # Less work for the dynamic loader at every start: no library linked in that
 # nothing calls, the GNU hash table only, and optimised symbol tables.
 add_link_options(-Wl,-O1,--as-needed,--hash-style=gnu)
+# Debug sections go compressed: every build tree is a third of its size, which
+# matters where a CI machine has a few gigabytes to spare, and gdb and the
+# sanitizers' symbolizer read them as they are.
+add_compile_options(-gz)
+add_link_options(-gz)
 find_package(PkgConfig REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
