@@ -1,6 +1,7 @@
 #include "platform/render/room_visibility.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -40,6 +41,26 @@ bool holds(const Bounds& room, Vec3 p) {
 // True when the boxes share more than a touching face.
 bool reaches_into(const Bounds& room, const Bounds& box) {
   return glm::all(glm::lessThan(room.min + kTouch, box.max)) && glm::all(glm::lessThan(box.min, room.max - kTouch));
+}
+
+// True when the box lies against one of the room's faces from outside, with
+// area in common, and that face is not one of `own`'s (the box's own room):
+// a block round a room nested in its own (the duct's sides in the freezer) is
+// that room's wall too, seen from inside it. Against a face the two rooms
+// share (a wall between neighbours), a lining faces its own room only.
+bool walls_from_outside(const Bounds& room, const Bounds& box, const Bounds& own) {
+  for (int axis = 0; axis < 3; ++axis) {
+    const int a = (axis + 1) % 3, b = (axis + 2) % 3;
+    const bool in_common = box.min[a] < room.max[a] - kTouch && room.min[a] + kTouch < box.max[a] &&
+                           box.min[b] < room.max[b] - kTouch && room.min[b] + kTouch < box.max[b];
+    if (!in_common) continue;
+    for (const float face : {room.min[axis], room.max[axis]}) {
+      const bool against = std::abs(box.max[axis] - face) <= kTouch || std::abs(box.min[axis] - face) <= kTouch;
+      const bool shared = std::abs(own.min[axis] - face) <= kTouch || std::abs(own.max[axis] - face) <= kTouch;
+      if (against && !shared) return true;
+    }
+  }
+  return false;
 }
 
 float volume(const Bounds& b) {
@@ -120,7 +141,8 @@ int RoomVisibility::room_of(const Bounds& box) const {
   if (best == kNoRoom) return kNoRoom;
   for (int i = 0; i < rooms(); ++i) {
     const Bounds& other = rooms_[static_cast<size_t>(i)];
-    if (i != best && reaches_into(other, box) && !holds(other, box)) return kNoRoom;
+    if (i == best || holds(other, box)) continue;
+    if (reaches_into(other, box) || walls_from_outside(other, box, rooms_[static_cast<size_t>(best)])) return kNoRoom;
   }
   return best;
 }

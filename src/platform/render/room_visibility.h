@@ -44,7 +44,8 @@ class RoomVisibility {
 
   // The room an item is culled with: the smallest room wholly holding its
   // world box, unless the box also reaches into another room (a wall between
-  // a room and the one around it); kNoRoom then, or when no room holds it.
+  // a room and the one around it) or bounds a room nested in its own from
+  // outside; kNoRoom then, or when no room holds it.
   int room_of(const Bounds& box) const;
 
   // Works out the rooms seen from the eye this frame.

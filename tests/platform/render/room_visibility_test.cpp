@@ -33,13 +33,29 @@ const char* kFixture = R"({"objects": [
   {"name": "blue", "position": [-8, 0.5, 10], "components": [{"type": "MeshRenderer", "mesh": "box", "materials": ["blue"]}]}
 ]})";
 
+// A duct (x -1..1, z -3..3) nested in a hall, with a doorway at its north end
+// into a bay (z 3..8), also in the hall. Green is the block beside the duct:
+// it stands in the hall, and its face is the duct's east wall. Red stands in
+// the hall beyond the bay, where only a wall would hide it.
+const char* kNestedFixture = R"({"objects": [
+  {"name": "camera", "tag": "MainCamera", "position": [0, 1, -2], "components": [{"type": "Camera"}]},
+  {"name": "hall", "components": [{"type": "Room", "center": [0, 2.5, 0], "size": [20, 5, 20]}]},
+  {"name": "duct", "components": [{"type": "Room", "center": [0, 1, 0], "size": [2, 2, 6]}]},
+  {"name": "bay", "components": [{"type": "Room", "center": [0, 1.5, 5.5], "size": [6, 3, 5]}]},
+  {"name": "duct_end", "components": [{"type": "Portal", "center": [0, 1, 3], "size": [2, 2, 0.4],
+                                       "room_a": "duct", "room_b": "bay"}]},
+  {"name": "green", "position": [2, 1, 0], "scale": [2, 2, 6],
+   "components": [{"type": "MeshRenderer", "mesh": "box", "materials": ["green"]}]},
+  {"name": "red", "position": [-5, 1, 7], "components": [{"type": "MeshRenderer", "mesh": "box", "materials": ["red"]}]}
+]})";
+
 class RoomVisibilityTest : public RenderTest {
  public:
-  void load() {
+  void load(const char* fixture = kFixture) {
     make_material(e, "red", Color(0.f, 0.f, 0.f, 1.f), Vec3(1.f, 0.f, 0.f));
     make_material(e, "green", Color(0.f, 0.f, 0.f, 1.f), Vec3(0.f, 1.f, 0.f));
     make_material(e, "blue", Color(0.f, 0.f, 0.f, 1.f), Vec3(0.f, 0.f, 1.f));
-    scene = &e.load_scene_document(engine::parse_scene_text(kFixture, "fixture.json", "fixture"));
+    scene = &e.load_scene_document(engine::parse_scene_text(fixture, "fixture.json", "fixture"));
     renderer->preload(*scene);
   }
 
@@ -88,6 +104,20 @@ TEST_F(RoomVisibilityTest, DrawsWhatTheDoorwaysShowAndLeavesOutTheRest) {
       renderer->room_culling = true;
       EXPECT_EQ(colours_shown(), c.shown);
     }
+}
+
+// From inside the duct, looking through its far end, the hall is not seen:
+// yet the block beside the duct, which stands in the hall, is the duct's wall.
+TEST_F(RoomVisibilityTest, ABlockRoundANestedRoomIsDrawnAsThatRoomsWall) {
+  load(kNestedFixture);
+  for (const bool batching : {true, false}) {
+    SCOPED_TRACE(batching ? "pieces merged" : "pieces alone");
+    renderer->batching = batching;
+    renderer->room_culling = false;
+    EXPECT_EQ(colours_shown(), (std::set<std::string>{"red", "green"}));
+    renderer->room_culling = true;
+    EXPECT_EQ(colours_shown(), std::set<std::string>{"green"});
+  }
 }
 
 TEST(RoomFields, BadFieldsNameTheFileObjectAndField) {
