@@ -1,6 +1,6 @@
 // The game scene in a window from every fixed view of the viewpoints and the
-// gallery (and the freezer door open): leaving out what the rooms' doorways
-// cannot show changes not one pixel of the picture.
+// gallery (and the freezer door open, and inside the crouch duct): leaving out
+// what the rooms' doorways cannot show changes not one pixel of the picture.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -22,6 +22,7 @@ struct View {
   engine::Vec3 at;
   float yaw;
   bool door_open = false;
+  float eye_y = 0.f;  // the eye's height where the view is not the standing player's (0: it is)
 };
 
 std::vector<View> fixed_views() {
@@ -35,6 +36,9 @@ std::vector<View> fixed_views() {
   }
   out.push_back({"the freezer door open, from the warehouse", {0.f, 1.f, -11.f}, 0.f, true});
   out.push_back({"the freezer door open, from inside", {1.f, 1.f, 3.f}, 170.f, true});
+  // Crouched in the duct, where a standing eye would be above its roof.
+  out.push_back({"in the crouch duct, toward the secret room", {-24.f, 1.f, 25.f}, 0.f, true, 2.1f});
+  out.push_back({"in the crouch duct, toward the freezer", {-24.f, 1.f, 29.f}, 180.f, true, 2.1f});
   return out;
 }
 
@@ -67,6 +71,11 @@ TEST(RoomCullingWindow, EveryFixedViewIsThePictureWithoutIt) {
     player->transform().set_position(v.at);
     player->transform().set_euler_angles({0.f, v.yaw, 0.f});
     for (int i = 0; i < 3; ++i) e.step(1.f / 60.f);  // the view follows the player
+    if (v.eye_y > 0.f) {
+      engine::GameObject* eye = e.scene()->find_with_tag("MainCamera");
+      ASSERT_TRUE(eye);
+      eye->transform().set_position({v.at.x, v.eye_y, v.at.z});
+    }
     // The same frame drawn twice: what was left out cannot have shown.
     renderer.room_culling = true;
     renderer.render();

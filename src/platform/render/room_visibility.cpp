@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -54,10 +55,11 @@ bool walls_from_outside(const Bounds& room, const Bounds& box, const Bounds& own
     const bool in_common = box.min[a] < room.max[a] - kTouch && room.min[a] + kTouch < box.max[a] &&
                            box.min[b] < room.max[b] - kTouch && room.min[b] + kTouch < box.max[b];
     if (!in_common) continue;
-    for (const float face : {room.min[axis], room.max[axis]}) {
-      const bool against = std::abs(box.max[axis] - face) <= kTouch || std::abs(box.min[axis] - face) <= kTouch;
+    // Each of the room's faces on this axis, and the box's face that would lie on it.
+    const std::pair<float, float> faces[] = {{room.min[axis], box.max[axis]}, {room.max[axis], box.min[axis]}};
+    for (const auto& [face, side] : faces) {
       const bool shared = std::abs(own.min[axis] - face) <= kTouch || std::abs(own.max[axis] - face) <= kTouch;
-      if (against && !shared) return true;
+      if (std::abs(side - face) <= kTouch && !shared) return true;
     }
   }
   return false;
