@@ -6,9 +6,11 @@ be compared across changes.
 
 Each view in tools/viewpoints.json ({"name", "at": [x, y, z], "yaw"}) puts the
 player there with the input script's `teleport` and writes OUT_DIR/<name>.png
-a second and a half later (the view settles: head bob, fog, exposure). One run
-of the game in a window takes every view; without a display it runs under
-xvfb-run at 1280x720.
+a second and a half later (the view settles: head bob, fog, exposure); with
+"crouch": true the player crouches from just before the teleport until the
+picture (the crouch duct, where a standing eye is above the roof). One run of
+the game in a window takes every view, with every option at its default;
+without a display it runs under xvfb-run at 1280x720.
 """
 import json
 import os
@@ -20,6 +22,7 @@ import tempfile
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 EXE = os.path.join(ROOT, "build", "app", "first-day")
 FIRST, STEP, SETTLE = 1.0, 2.0, 1.5  # seconds: first teleport, between views, teleport to picture
+CROUCH_KEY = "left ctrl"  # crouch's default key (the run takes every option at its default)
 
 
 def main(argv):
@@ -53,11 +56,16 @@ def take(views, out_dir, scene, assets=None):
     for i, v in enumerate(views):
         t = FIRST + STEP * i
         x, y, z = v["at"]
+        crouch = v.get("crouch", False)
+        if crouch:
+            lines.append(f"{t - 0.3:.2f} key down {CROUCH_KEY}")
         lines.append(f"{t:.2f} teleport {x} {y} {z} {v.get('yaw', 0)}")
+        if crouch:
+            lines.append(f"{t + SETTLE + 0.1:.2f} key up {CROUCH_KEY}")
         shots += ["--screenshot", f"{os.path.join(out_dir, v['name'] + '.png')}@{t + SETTLE:.2f}"]
     with tempfile.NamedTemporaryFile("w", suffix=".script", delete=False) as script:
         script.write("# written by tools/viewpoints.py\n" + "\n".join(lines) + "\n")
-    cmd = [EXE, "--edition", "desktop", "--scene", scene, "--memory-store",
+    cmd = [EXE, "--edition", "desktop", "--scene", scene, "--memory-store", "--default-settings",
            "--script", script.name, "--max-seconds", f"{FIRST + STEP * len(views) + 0.5:.2f}"] + shots
     if assets:
         cmd += ["--assets", assets]

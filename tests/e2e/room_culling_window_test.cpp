@@ -30,9 +30,12 @@ std::vector<View> fixed_views() {
   for (const char* file : {"/tools/viewpoints.json", "/tools/gallery.json"}) {
     std::ifstream in(std::string(FD_SOURCE_DIR) + file);
     const nlohmann::json views = nlohmann::json::parse(in).at("views");
-    for (const auto& v : views)
-      out.push_back({v.at("name").get<std::string>(), {v["at"][0].get<float>(), v["at"][1].get<float>(), v["at"][2].get<float>()},
-                     v.value("yaw", 0.f)});
+    for (const auto& v : views) {
+      const engine::Vec3 at{v["at"][0].get<float>(), v["at"][1].get<float>(), v["at"][2].get<float>()};
+      // A crouched view's eye: the player's camera (1.65 m up) less the crouch's half metre.
+      const float eye_y = v.value("crouch", false) ? at.y + 1.15f : 0.f;
+      out.push_back({v.at("name").get<std::string>(), at, v.value("yaw", 0.f), false, eye_y});
+    }
   }
   out.push_back({"the freezer door open, from the warehouse", {0.f, 1.f, -11.f}, 0.f, true});
   out.push_back({"the freezer door open, from inside", {1.f, 1.f, 3.f}, 170.f, true});
