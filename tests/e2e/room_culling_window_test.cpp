@@ -25,6 +25,9 @@ struct View {
   float eye_y = 0.f;  // the eye's height where the view is not the standing player's (0: it is)
 };
 
+// A crouched eye above the floor: the player's camera (1.65 m up) less the crouch's half metre.
+constexpr float kCrouchedEye = 1.15f;
+
 std::vector<View> fixed_views() {
   std::vector<View> out;
   for (const char* file : {"/tools/viewpoints.json", "/tools/gallery.json"}) {
@@ -32,16 +35,15 @@ std::vector<View> fixed_views() {
     const nlohmann::json views = nlohmann::json::parse(in).at("views");
     for (const auto& v : views) {
       const engine::Vec3 at{v["at"][0].get<float>(), v["at"][1].get<float>(), v["at"][2].get<float>()};
-      // A crouched view's eye: the player's camera (1.65 m up) less the crouch's half metre.
-      const float eye_y = v.value("crouch", false) ? at.y + 1.15f : 0.f;
+      const float eye_y = v.value("crouch", false) ? at.y + kCrouchedEye : 0.f;
       out.push_back({v.at("name").get<std::string>(), at, v.value("yaw", 0.f), false, eye_y});
     }
   }
   out.push_back({"the freezer door open, from the warehouse", {0.f, 1.f, -11.f}, 0.f, true});
   out.push_back({"the freezer door open, from inside", {1.f, 1.f, 3.f}, 170.f, true});
   // Crouched in the duct, where a standing eye would be above its roof.
-  out.push_back({"in the crouch duct, toward the secret room", {-24.f, 1.f, 25.f}, 0.f, true, 2.1f});
-  out.push_back({"in the crouch duct, toward the freezer", {-24.f, 1.f, 29.f}, 180.f, true, 2.1f});
+  out.push_back({"in the crouch duct, toward the secret room", {-24.f, 1.f, 25.f}, 0.f, true, 1.f + kCrouchedEye});
+  out.push_back({"in the crouch duct, toward the freezer", {-24.f, 1.f, 29.f}, 180.f, true, 1.f + kCrouchedEye});
   return out;
 }
 
